@@ -1,0 +1,83 @@
+// Components: the behaviour attached to scene objects. The world calls the hooks below in
+// the frame order of DESIGN.md; override the ones you need.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/type_registry.h"
+
+namespace diner {
+
+class Collider;
+struct Collision;
+class Animator;
+class World;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& Owner() const { return *owner_; }
+  World& GetWorld() const { return owner_->GetWorld(); }
+  // The registered type; null for a type that was never registered.
+  virtual const TypeInfo* StaticTypeInfo() const { return TypeRegistry::Get().Of<Component>(); }
+  std::string TypeName() const;
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+
+  //---- Life cycle hooks -----------------------------------------------------------------------
+  virtual void Awake() {}      // once, when the component first exists on an active object
+  virtual void OnEnable() {}   // becoming active and enabled
+  virtual void OnDisable() {}  // ceasing to be active and enabled (also before destruction)
+  virtual void Start() {}      // once, before the first Update or FixedUpdate
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}  // at the end of the frame of Destroy, if Awake ran
+
+  //---- Contact hooks (called after each physics step) --------------------------------------------
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  // After the animation phase, for components on an animator's object (head look-at).
+  virtual void OnAnimatorLookAt(Animator& /*animator*/) {}
+
+  //---- Routines -----------------------------------------------------------------------------
+  // Runs the routine at once up to its first wait. Returns an empty handle, and does not run
+  // it, when this component's object is inactive.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  //---- Scheduled calls ------------------------------------------------------------------------
+  // Runs the registered operation `operation` (no argument) after `delay` scaled seconds.
+  void Invoke(std::string_view operation, float delay);
+  void CancelInvoke();
+  bool IsInvoking() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;    // OnEnable ran and OnDisable has not yet
+  bool removing_ = false;         // Destroy(component) was called
+  int updateSlot_ = -1;           // index in the world's update list, -1 when not listed
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace diner

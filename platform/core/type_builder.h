@@ -1,0 +1,349 @@
+// Registration of a component type's fields and operations, and the codecs that read,
+// copy and re-point each kind of field. Included by the .cpp files that register types.
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/asset.h"
+#include "platform/core/authored_event.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/type_registry.h"
+
+namespace diner {
+
+//---- Field codecs: one per field type ------------------------------------------------------------
+// Read: authored value -> field (false after ctx.Expected); Write: field -> Value;
+// Remap: re-point references inside a copied tree.
+
+template <class T, class = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+  static bool Read(bool& f, const Value& v, ReadContext& ctx) {
+    if (!v.IsBool()) return ctx.Expected("true or false"), false;
+    f = v.AsBool();
+    return true;
+  }
+  static Value Write(const bool& f) { return f; }
+  static void Remap(bool&, const RefRemap&) {}
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool Read(T& f, const Value& v, ReadContext& ctx) {
+    if (!v.IsNumber() || v.AsNumber() != static_cast<double>(v.AsInt()))
+      return ctx.Expected("a whole number"), false;
+    f = static_cast<T>(v.AsInt());
+    return true;
+  }
+  static Value Write(const T& f) { return static_cast<int64_t>(f); }
+  static void Remap(T&, const RefRemap&) {}
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static bool Read(T& f, const Value& v, ReadContext& ctx) {
+    if (!v.IsInt()) return ctx.Expected("a whole number"), false;
+    f = static_cast<T>(v.AsInt());
+    return true;
+  }
+  static Value Write(const T& f) { return static_cast<int64_t>(f); }
+  static void Remap(T&, const RefRemap&) {}
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool Read(T& f, const Value& v, ReadContext& ctx) {
+    if (!v.IsNumber()) return ctx.Expected("a number"), false;
+    f = static_cast<T>(v.AsNumber());
+    return true;
+  }
+  static Value Write(const T& f) { return static_cast<double>(f); }
+  static void Remap(T&, const RefRemap&) {}
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static bool Read(std::string& f, const Value& v, ReadContext& ctx) {
+    if (!v.IsString()) return ctx.Expected("a string"), false;
+    f = v.AsString();
+    return true;
+  }
+  static Value Write(const std::string& f) { return f; }
+  static void Remap(std::string&, const RefRemap&) {}
+};
+
+// Reads an array of exactly `n` numbers.
+bool ReadFloats(const Value& v, float* out, int n, ReadContext& ctx, const char* expected);
+Value WriteFloats(const float* in, int n);
+
+template <>
+struct FieldCodec<Vector2> {
+  static bool Read(Vector2& f, const Value& v, ReadContext& ctx) {
+    return ReadFloats(v, &f.x, 2, ctx, "[x, y]");
+  }
+  static Value Write(const Vector2& f) { return WriteFloats(&f.x, 2); }
+  static void Remap(Vector2&, const RefRemap&) {}
+};
+
+template <>
+struct FieldCodec<Vector3> {
+  static bool Read(Vector3& f, const Value& v, ReadContext& ctx) {
+    return ReadFloats(v, &f.x, 3, ctx, "[x, y, z]");
+  }
+  static Value Write(const Vector3& f) { return WriteFloats(&f.x, 3); }
+  static void Remap(Vector3&, const RefRemap&) {}
+};
+
+// Authored as Euler angles in degrees.
+template <>
+struct FieldCodec<Quaternion> {
+  static bool Read(Quaternion& f, const Value& v, ReadContext& ctx) {
+    Vector3 e;
+    if (!ReadFloats(v, &e.x, 3, ctx, "Euler angles [x, y, z]")) return false;
+    f = Quaternion::Euler(e);
+    return true;
+  }
+  static Value Write(const Quaternion& f) {
+    const Vector3 e = f.EulerAngles();
+    return WriteFloats(&e.x, 3);
+  }
+  static void Remap(Quaternion&, const RefRemap&) {}
+};
+
+// "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a] with components 0..1.
+template <>
+struct FieldCodec<Color> {
+  static bool Read(Color& f, const Value& v, ReadContext& ctx);
+  static Value Write(const Color& f) { return WriteFloats(&f.r, 4); }
+  static void Remap(Color&, const RefRemap&) {}
+};
+
+// A path to an object; null or "" for none.
+template <>
+struct FieldCodec<Ref<GameObject>> {
+  static bool Read(Ref<GameObject>& f, const Value& v, ReadContext& ctx);
+  static Value Write(const Ref<GameObject>& f);
+  static void Remap(Ref<GameObject>& f, const RefRemap& map);
+};
+
+// A path to an object; the field takes the first component of type T on it.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static bool Read(Ref<T>& f, const Value& v, ReadContext& ctx) {
+    if (v.IsNull() || (v.IsString() && v.AsString().empty())) return f = nullptr, true;
+    if (!v.IsString()) return ctx.Expected("a path to an object"), false;
+    ctx.ResolveLater(v.AsString(), [&f](GameObject* target) -> std::string {
+      T* c = target->GetComponent<T>();
+      if (!c) {
+        const TypeInfo* info = TypeRegistry::Get().Of<T>();
+        return std::string("an object with a ") + (info ? info->name : "matching") +
+               " component";
+      }
+      f = c;
+      return "";
+    });
+    return true;
+  }
+  static Value Write(const Ref<T>& f) {
+    return f ? Value(f->Owner().Path()) : Value();
+  }
+  static void Remap(Ref<T>& f, const RefRemap& map) {
+    if (!f) return;
+    auto it = map.find(f.Get());
+    if (it != map.end()) f = static_cast<T*>(static_cast<Component*>(it->second));
+  }
+};
+
+// "prefix:name", or null / "" for none.
+template <class T>
+struct FieldCodec<Asset<T>> {
+  static bool Read(Asset<T>& f, const Value& v, ReadContext& ctx) {
+    if (v.IsNull() || (v.IsString() && v.AsString().empty())) return f = {}, true;
+    const std::string prefix = std::string(T::kAssetPrefix) + ":";
+    if (!v.IsString() || v.AsString().rfind(prefix, 0) != 0)
+      return ctx.Expected("\"" + prefix + "NAME\""), false;
+    f.name = v.AsString().substr(prefix.size());
+    f.ptr = std::static_pointer_cast<T>(ctx.LoadAsset(T::kAssetPrefix, f.name));
+    return f.ptr != nullptr;
+  }
+  static Value Write(const Asset<T>& f) {
+    return f.name.empty() ? Value() : Value(std::string(T::kAssetPrefix) + ":" + f.name);
+  }
+  static void Remap(Asset<T>&, const RefRemap&) {}
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static bool Read(std::vector<T>& f, const Value& v, ReadContext& ctx) {
+    if (!v.IsArray()) return ctx.Expected("an array"), false;
+    f.clear();
+    f.resize(v.AsArray().size());
+    for (size_t i = 0; i < f.size(); ++i) {
+      ctx.PushPlace("[" + std::to_string(i) + "]");
+      const bool ok = FieldCodec<T>::Read(f[i], v.AsArray()[i], ctx);
+      ctx.PopPlace();
+      if (!ok) return false;
+    }
+    return true;
+  }
+  static Value Write(const std::vector<T>& f) {
+    Value::Array out;
+    for (const T& e : f) out.push_back(FieldCodec<T>::Write(e));
+    return out;
+  }
+  static void Remap(std::vector<T>& f, const RefRemap& map) {
+    for (T& e : f) FieldCodec<T>::Remap(e, map);
+  }
+};
+
+// [{ "target": PATH, "type": TYPE, "operation": OP, "argument": CONSTANT }, ...]
+template <>
+struct FieldCodec<AuthoredEvent> {
+  static bool Read(AuthoredEvent& f, const Value& v, ReadContext& ctx);
+  static Value Write(const AuthoredEvent& f);
+  static void Remap(AuthoredEvent& f, const RefRemap& map);
+};
+
+//---- Operation arguments ---------------------------------------------------------------------
+
+template <class A>
+struct ArgTraits;
+template <>
+struct ArgTraits<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+  static bool Get(const Argument& a) { return std::holds_alternative<bool>(a) && std::get<bool>(a); }
+};
+template <>
+struct ArgTraits<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+  static int Get(const Argument& a) {
+    if (auto* i = std::get_if<int>(&a)) return *i;
+    if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
+    return 0;
+  }
+};
+template <>
+struct ArgTraits<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+  static float Get(const Argument& a) {
+    if (auto* f = std::get_if<float>(&a)) return *f;
+    if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+    return 0;
+  }
+};
+template <>
+struct ArgTraits<std::string> {
+  static constexpr ArgKind kind = ArgKind::String;
+  static std::string Get(const Argument& a) {
+    auto* s = std::get_if<std::string>(&a);
+    return s ? *s : std::string();
+  }
+};
+template <>
+struct ArgTraits<const std::string&> : ArgTraits<std::string> {};
+template <>
+struct ArgTraits<std::string_view> : ArgTraits<std::string> {};
+template <>
+struct ArgTraits<GameObject*> {
+  static constexpr ArgKind kind = ArgKind::Object;
+  static GameObject* Get(const Argument& a) {
+    auto* r = std::get_if<Ref<GameObject>>(&a);
+    return r ? r->Get() : nullptr;
+  }
+};
+
+// A component argument: the first component of that type on the object passed.
+template <class C>
+  requires std::is_base_of_v<Component, C>
+struct ArgTraits<C*> {
+  static constexpr ArgKind kind = ArgKind::Object;
+  static C* Get(const Argument& a) {
+    auto* r = std::get_if<Ref<GameObject>>(&a);
+    return r && r->Get() ? r->Get()->template GetComponent<C>() : nullptr;
+  }
+};
+
+//---- The builder -----------------------------------------------------------------------------------
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T>);
+    info_.baseType = typeid(B);
+    return *this;
+  }
+
+  // An authored field: read from scene files, copied by Instantiate, shown to automation.
+  template <class M>
+  TypeBuilder& Field(const char* name, M T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.read = [member](Component& c, const Value& v, ReadContext& ctx) {
+      return FieldCodec<M>::Read(static_cast<T&>(c).*member, v, ctx);
+    };
+    f.write = [member](const Component& c) {
+      return FieldCodec<M>::Write(static_cast<const T&>(c).*member);
+    };
+    f.copy = [member](const Component& from, Component& to) {
+      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+    };
+    f.remap = [member](Component& c, const RefRemap& map) {
+      FieldCodec<M>::Remap(static_cast<T&>(c).*member, map);
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Run-time state readable by automation and the console, never authored or copied.
+  template <class M>
+  TypeBuilder& State(const char* name, M T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.authored = false;
+    f.write = [member](const Component& c) {
+      return FieldCodec<M>::Write(static_cast<const T&>(c).*member);
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  template <class R>
+  TypeBuilder& State(const char* name, R (T::*getter)() const) {
+    FieldInfo f;
+    f.name = name;
+    f.authored = false;
+    f.write = [getter](const Component& c) {
+      return FieldCodec<std::decay_t<R>>::Write((static_cast<const T&>(c).*getter)());
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A callable operation with no argument or one; any return value is dropped.
+  template <class R>
+  TypeBuilder& Operation(const char* name, R (T::*fn)()) {
+    info_.operations.push_back(
+        {name, ArgKind::None, [fn](Component& c, const Argument&) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  template <class R, class A>
+  TypeBuilder& Operation(const char* name, R (T::*fn)(A)) {
+    info_.operations.push_back({name, ArgTraits<A>::kind, [fn](Component& c, const Argument& a) {
+                                  (static_cast<T&>(c).*fn)(ArgTraits<A>::Get(a));
+                                }});
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+}  // namespace diner

@@ -1,0 +1,163 @@
+// The world: every scene object, the frame clock, input, the services, routines, scheduled
+// calls and deferred destruction. One frame runs the phases in DESIGN.md's order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/asset.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/service.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/input/screen.h"
+
+namespace diner {
+
+// A template: an object tree outside the world, copied by Instantiate ("template:Patty").
+struct Template {
+  static constexpr const char* kAssetPrefix = "template";
+  std::unique_ptr<GameObject> root;
+};
+
+class World {
+ public:
+  // Builds the scene named `name` into the world; returns an error text or "".
+  using SceneLoader = std::function<std::string(World&, std::string_view name)>;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Time time;
+  Input input;
+  Screen screen;
+  Random random;
+  Log log;
+  AssetStore assets;
+
+  //---- Services -------------------------------------------------------------------------------
+  template <class T>
+  T* AddService(std::unique_ptr<T> service) {
+    T* raw = service.get();
+    services_.push_back({std::type_index(typeid(T)), std::move(service)});
+    return raw;
+  }
+  // The service of exactly type T, or null when the world runs without it.
+  template <class T>
+  T* GetService() const {
+    for (const auto& s : services_)
+      if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.service.get());
+    return nullptr;
+  }
+
+  //---- Objects ---------------------------------------------------------------------------------
+  // A new active object at the origin under `parent` (null: a scene root).
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Deep copy of `source` with every registered field copied and references inside the
+  // copied tree re-pointed to the copies. Awake of the copies runs before it returns.
+  GameObject* Instantiate(const GameObject& source, GameObject* parent = nullptr);
+  GameObject* Instantiate(const GameObject& source, Vector3 position, Quaternion rotation,
+                          GameObject* parent = nullptr);
+  GameObject* Instantiate(const Template& source, Vector3 position, Quaternion rotation,
+                          GameObject* parent = nullptr);
+  // A tree that is outside the world until Adopt (templates and objects being loaded).
+  std::unique_ptr<GameObject> CreateDetached(std::string name);
+  std::unique_ptr<GameObject> CloneDetached(const GameObject& source);
+  // Puts a detached tree into the world under `parent`, waking what is active.
+  GameObject* Adopt(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+
+  // Destroys at the end of the frame, or after `delay` scaled seconds.
+  void Destroy(GameObject* object, float delay = 0);
+  void Destroy(Component* component, float delay = 0);
+  // Keeps a root object (and its tree) across scene loads.
+  void DontDestroyOnLoad(GameObject* object);
+
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+  // "/A/B/C" from the scene root (also "A/B/C"); null when nothing matches.
+  GameObject* Find(std::string_view path) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  // The first component of type T in the scene, depth first over roots.
+  template <class T>
+  T* FindFirst(bool includeInactive = false) const {
+    for (const auto& root : roots_)
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& root : roots_) {
+      auto part = root->GetComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+  }
+  Component* FindFirst(std::string_view typeName, bool includeInactive = false) const;
+
+  //---- Scenes ------------------------------------------------------------------------------------
+  void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+  // Loads at the end of this frame: every object but the persistent ones is destroyed first.
+  void LoadScene(std::string name);
+  void ReloadScene() { LoadScene(sceneName_); }
+  // Loads now (start-up and tests). Returns an error text or "".
+  std::string LoadSceneNow(std::string name);
+  const std::string& SceneName() const { return sceneName_; }
+  // Destroys every object that is not persistent, at once.
+  void ClearScene();
+
+  //---- Frame -------------------------------------------------------------------------------------
+  // Runs one frame of `dt` real seconds through every phase.
+  void Frame(float dt);
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Opening a web address is left to the window backend; headless runs log it.
+  std::function<void(std::string_view url)> openUrl;
+
+  //---- Used by components and services ------------------------------------------------------------
+  RoutineHandle StartRoutine(Component& host, Routine routine);
+  void Invoke(Component& host, std::string_view operation, float delay);
+  void CancelInvoke(const Component& host);
+  bool IsInvoking(const Component& host) const;
+  // Run an operation with an argument, as authored events and the runner do.
+  bool CallOperation(Component& target, std::string_view operation, const Argument& arg);
+
+  // Counts, for benchmarks and tests.
+  size_t UpdateListSize() const;
+  size_t PendingRoutineCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct Impl;
+
+  void OnComponentAdded(Component& c);
+  void OnActiveChanged(GameObject& root, bool active);
+  void WakeTree(GameObject& object);
+  void ApplyDestruction();
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+
+  struct ServiceSlot {
+    std::type_index type;
+    std::unique_ptr<Service> service;
+  };
+  std::vector<ServiceSlot> services_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::unique_ptr<Impl> impl_;
+  SceneLoader sceneLoader_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace diner
