@@ -1,0 +1,44 @@
+// The shared game-state record: the day and customer counters, the meat looks, the
+// container of loose items, the player's standing points and the item templates.
+// One per scene; everything else reaches it through `GameManager::instance`.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/asset.h"
+#include "platform/core/component.h"
+#include "platform/core/world.h"
+
+namespace diner {
+
+class Material;
+
+class GameManager : public Component {
+  DINER_COMPONENT(GameManager)
+
+ public:
+  // The scene's record, published in Awake; reads as none once it is destroyed.
+  static inline Ref<GameManager> instance;
+
+  //---- Counters -------------------------------------------------------------------------------
+  int currentDay = 0;       // index of the current day, from 0
+  int currentCustomer = 0;  // index of the current customer within the day's list
+
+  //---- Authored references --------------------------------------------------------------------
+  int playerMask = 0;                       // layer mask of the player's layers
+  std::vector<Asset<Template>> allObjects;  // items handed out by package boxes, by packageID
+  Ref<GameObject> coins;                    // the payment on the counter (inactive at first)
+  Asset<Material> cookedHotdogMat;          // look of a cooked sausage
+  Asset<Material> burnedHotdogMat;          // look of a burned sausage
+  Asset<Material> cookedBurgerMat;          // look of a cooked patty
+  Asset<Material> burnedBurgerMat;          // look of a burned patty
+  Ref<GameObject> startingPos;              // where the player stands for play
+  Ref<GameObject> mainMenuPos;              // where the player stands behind the main menu
+  Ref<GameObject> currentGrabObjects;       // container of every loose grab object
+  Asset<Template> grabObjectsTemplate;      // the complete starting set of grab objects
+
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace diner
