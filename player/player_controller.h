@@ -1,0 +1,176 @@
+// PlayerController: the first-person player. One component on the body, beside its capsule
+// character controller. Each frame it bobs the head, walks, looks, drives the hand (ray,
+// hover, press, hold, throw) and picks the step sound; scripted focus turns the view.
+#pragma once
+
+#include <string>
+
+#include "platform/core/asset.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/math.h"
+#include "platform/core/routine.h"
+
+namespace diner {
+
+class AudioClip;
+class AudioSource;
+class Camera;
+class CharacterController;
+class GrabObject;
+class Interactable;
+struct RaycastHit;
+
+class PlayerController : public Component {
+  DINER_COMPONENT(PlayerController)
+
+ public:
+  // The scene's player, published in Awake; reads as none once it is destroyed.
+  static inline Ref<PlayerController> instance;
+  // While true the per-frame update only silences the steps. True at program start; the
+  // screens, dialogs and focus-and-release set and clear it.
+  static inline bool blockGlobal = true;
+
+  //---- Authored: body, view and steps ------------------------------------------------------------
+  Ref<Camera> mainCamera;               // first-person camera; hangs under the body
+  Ref<GameObject> recoilObj;            // bobs (local height) and leans (local roll)
+  Asset<AudioClip> walkMetal;           // step clip on a playerMask surface
+  Asset<AudioClip> walkTile;            // step clip elsewhere
+  Ref<AudioSource> stepsAudio;          // looping step source; clip and volume set here
+  float mouseSensitivity = 30;          // degrees of turn per unit of look axis
+  float movementSpeed = 10;             // walking speed, m/s
+  float jumpSpeed = 7.5f;               // not read: Space does nothing under a diner ceiling
+  float gravity = 9.81f;                // downward acceleration, m/s^2
+  float zoomSpeed = 20;                 // field-of-view easing rate, 1/s
+  Vector3 crouchCameraPos{0, 0.2f, 0};  // head box centre above the camera, metres
+  int crouchLayerMask = 0;              // layers that keep the player from standing up
+  Vector3 GizmosScale;                  // full size of the head box, metres
+  float crouchValue = 0.8f;             // capsule height while crouched, metres
+  float walkingBobbingSpeed = 14;       // bob phase rate, rad/s; also the settle rate at rest
+  float bobbingAmount = 0.05f;          // bob amplitude, metres
+  Ref<GameObject> stepCube;             // step box: position = centre, local scale = size
+  int playerMask = 0;                   // layers under the step box that select walkMetal
+
+  //---- Authored: the hand
+  //---------------------------------------------------------------------------
+  Ref<GameObject> grabHolder;   // hold point in front of the view, under the camera
+  int interactableMask = 0;     // layers the interaction ray hits (must hold 6 and 8)
+  int pointMask = 0;            // layers the pointer ray hits
+  float interactableRange = 5;  // declared; the ray's reach is the fixed kRayReach
+
+  // Raised after an item has been taken into the hand; stations subscribe.
+  Event<GrabObject&> onGrabObjEquip;
+
+  static constexpr float kRayReach = 2.4f;    // interaction ray, metres
+  static constexpr float kPointReach = 2.0f;  // pointer ray, metres
+  static constexpr float kStandingHeight = 2.0f;
+  static constexpr float kStandingCamera = 0.6f;
+  static constexpr float kNormalFov = 60;
+  static constexpr float kZoomFov = 50;
+  static constexpr float kPitchLimit = 85;
+  // While grounded the stored vertical speed rests here instead of growing without bound.
+  static constexpr float kGroundedFallSpeed = -2.0f;
+
+  //---- Life cycle -------------------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  // Block check, head bob, movement, look, interaction, footsteps.
+  void Update() override;
+
+  //---- Movement and look ------------------------------------------------------------------------
+  // true: cursor visible and free (menus); false: hidden and locked (play).
+  void LockCursor(bool b);
+  bool isGroudned() const;
+  float GetMouseX() const { return mouseX_; }
+  void SetSensitivity(float value) { mouseSensitivity = value; }
+  // No collider of crouchLayerMask in the head box. One box query.
+  bool CanStandUp() const;
+  void SetControllerHeight(float height);
+
+  //---- The hand --------------------------------------------------------------------------------
+  // The object of the first collider on the view's centre line within 2.4 m, or null.
+  GameObject* ShootRay() const;
+  // The hit under the pointer within 2 m (pointMask); an empty record when nothing is hit.
+  RaycastHit shootPoint() const;
+  // Takes the item into an empty hand and raises onGrabObjEquip; refused when full.
+  void EquipGrabObj(GrabObject* tempGrabObj);
+  // Sets the item in hand (none to empty it) and updates the overlay's hint.
+  void SetGrabObj(GrabObject* tempGrabObj);
+  bool hasGrabObj() const;
+  GrabObject* getGrabObj() const;
+  bool isCurrentGrabObject(const GrabObject* thisGrabObj) const;
+  // Refreshes the hover label's text from the hovered object's current name.
+  void UpdateHoverName();
+  // Un-highlights and forgets the hovered object; the label is left alone.
+  void DeactivateHoverObj();
+  // The first enabled Interactable on `object`, or null.
+  static Interactable* GetActiveInteractable(const GameObject* object);
+  Interactable* HoveredInteractable() const;
+  Interactable* PressedInteractable() const;
+
+  //---- Focus ------------------------------------------------------------------------------------
+  // Turns body and camera onto the target over 0.38 s and zooms to 50; does not block.
+  void FocusViewOn(GameObject* targetFocus);
+  // Blocks the player, turns onto the target over `speed` s (> 0), then unblocks.
+  void FocusAndRelease(GameObject* targetFocus, float speed);
+  // Stops the running focus where it is; nothing is restored.
+  void ForceStopFocus();
+  // Puts the body at newPos's pose and levels the camera. Does not stop a focus.
+  void MoveAndRotateTo(GameObject* newPos);
+  bool IsFocusing() const { return focusRoutine_.IsRunning(); }
+
+  //---- Automation ----------------------------------------------------------------------------
+  // Places the body (yaw in degrees) and levels the camera; the automation runner's teleport.
+  void Teleport(Vector3 position, float yaw);
+  // Turns the body (yaw) and the camera (pitch) onto a point; the automation runner's aim.
+  void AimAt(Vector3 point);
+
+  //---- Read-outs -------------------------------------------------------------------------------
+  float TargetFov() const { return targetFov_; }
+  float CameraHeight() const { return cameraHeight_; }
+  Vector3 MoveVelocity() const { return moveVelocity_; }
+  bool ZoomBlocked() const { return zoomBlocked_; }
+  float BobBaseHeight() const { return bobBaseHeight_; }
+
+ private:
+  void UpdateHeadBob(float dt);
+  void UpdateMovement(float dt);
+  void UpdateLook(float dt, float lowerYaw, float upperYaw);
+  void UpdateInteraction();
+  void UpdateHeldItem(GrabObject& item);
+  void UpdateFootsteps();
+  void SetCameraPitch(float pitch);
+  // Puts the hovered object back on layer 6, hides the label and forgets it.
+  void Unhighlight();
+  void SetLabelActive(bool b) const;
+  void SetLabelText(const std::string& text) const;
+  bool HoverUsable() const;
+  Routine FocusViewRoutine(Ref<GameObject> target);
+  Routine FocusAndReleaseRoutine(Ref<GameObject> target, float duration);
+
+  Ref<CharacterController> characterController_;
+  float bobBaseHeight_ = 0;
+  float bobTimer_ = 0;
+  float mouseX_ = 0;
+  float mouseY_ = 0;
+  float cameraFollowSpeed_ = 6;
+  float cameraHeight_ = kStandingCamera;
+  float targetFov_ = kNormalFov;
+  float tiltSpeed_ = 8;
+  float horizontalInput_ = 0;
+  float verticalInput_ = 0;
+  Vector3 moveVelocity_;
+  Vector3 bodyEuler_;
+  Vector3 cameraEuler_;
+  Vector3 tiltEuler_;
+  bool zoomBlocked_ = false;
+
+  Ref<GrabObject> currentGrabObj_;
+  Ref<Interactable> pressedInteractable_;
+  Ref<Interactable> hoveredInteractable_;
+
+  RoutineHandle focusRoutine_;
+};
+
+}  // namespace diner
