@@ -1,0 +1,16 @@
+// Grab object ids of the kitchen's items: stations test them and customers order by them.
+#pragma once
+
+namespace diner::item_id {
+
+inline constexpr int kBurgerBun = 0;
+inline constexpr int kHotdogBun = 1;
+inline constexpr int kSausage = 2;
+inline constexpr int kAssembledHotdog = 3;
+inline constexpr int kMustardBottle = 9;
+inline constexpr int kKetchupBottle = 10;
+inline constexpr int kPatty = 12;
+inline constexpr int kCheddar = 13;
+inline constexpr int kLettuce = 14;
+
+}  // namespace diner::item_id
