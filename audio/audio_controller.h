@@ -12,6 +12,7 @@
 
 namespace diner {
 
+class AudioMixer;
 class AudioSource;
 
 class AudioController : public Component {
@@ -22,6 +23,7 @@ class AudioController : public Component {
   static inline Ref<AudioController> instance;
 
   //---- Authored --------------------------------------------------------------------------------
+  Asset<AudioMixer> myMixer;  // whose exposed levels are set; none: the audio system's mixer
   Asset<Template> grabObjectCombineSound;  // an AudioObject template: items joined together
   Asset<Template> dialogLetterTick;        // an AudioObject template: one typed dialog letter
   Asset<Template> dropSound;               // an AudioObject template: an item hitting something
@@ -52,6 +54,7 @@ class AudioController : public Component {
   void TurnOffAllSound();
 
  private:
+  AudioMixer* Mixer() const;
   Routine FadeRoutine(float fullValue, float newTime);
   void SpawnOneShot(const Asset<Template>& sound, Vector3 position, const float* volume);
 
