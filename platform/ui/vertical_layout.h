@@ -1,0 +1,27 @@
+// Stacks the active children of its object from the top down (a log, a menu column). With
+// fitHeight the object's own height follows its children, so a scroll view knows its reach.
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace diner {
+
+class VerticalLayout : public Component {
+  DINER_COMPONENT(VerticalLayout)
+
+ public:
+  float spacing = 0;     // between children, canvas units
+  float paddingTop = 0;  // canvas units
+  float paddingBottom = 0;
+  float paddingLeft = 0;
+  float paddingRight = 0;
+  bool controlChildWidth = true;  // children stretch over the width between the paddings
+  bool labelHeights = true;       // a child with a Label takes the height its wrapped text needs
+  bool fitHeight = false;         // the object's height becomes the children's total
+
+  // Places the children now (the service does it every frame before drawing and routing).
+  // Cost: one text layout per child with a Label.
+  void Arrange();
+};
+
+}  // namespace diner
