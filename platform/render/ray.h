@@ -1,0 +1,29 @@
+// A half-line in world space: what a camera casts through a screen or viewport point.
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace diner {
+
+struct Ray {
+  Vector3 origin;
+  Vector3 direction = Vector3::Forward();  // unit length when made by a camera
+
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// A world-space axis-aligned box (renderer bounds).
+struct Aabb {
+  Vector3 min;
+  Vector3 max;
+
+  Vector3 Center() const { return (min + max) * 0.5f; }
+  Vector3 Size() const { return max - min; }
+  Vector3 Extents() const { return (max - min) * 0.5f; }
+  bool Contains(Vector3 p) const {
+    return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y &&
+           p.z <= max.z;
+  }
+};
+
+}  // namespace diner

@@ -1,0 +1,69 @@
+// The render service: cameras, renderers, lights, sky, particles and the pipeline, drawn
+// each frame into the SDL window with OpenGL 3.3 core (GLES 3.0 shaders), or kept as state
+// only in headless runs. It also owns the window and pumps its events into world.input.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/engine_options.h"
+#include "platform/core/service.h"
+#include "platform/render/render_pipeline.h"
+
+namespace diner {
+
+class World;
+class Camera;
+struct TouchEvent;
+
+class RenderService final : public Service {
+ public:
+  // Opens the window unless options.headless; a window that cannot be opened is logged and
+  // the service falls back to headless (see Headless()).
+  RenderService(World& world, const EngineOptions& options);
+  ~RenderService() override;
+
+  // The world's render service, or null when rendering is not installed.
+  static RenderService* Of(const World& world);
+
+  bool Headless() const;
+  RenderPipeline& Pipeline() { return pipeline_; }
+
+  //---- Hooks for the interface and the app -------------------------------------------------------
+  // Called after the 3D scene and post-processing of every windowed frame, with the GL
+  // context current and the default framebuffer bound; never in headless runs.
+  void SetInterfaceDraw(std::function<void(int width, int height)> draw);
+  // Writes the last drawn frame to a PNG file. False (and a log message) in headless runs
+  // or when the file cannot be written.
+  bool SaveScreenshot(const std::string& pngPath);
+  // Feeds a touch to the on-screen controls (the window does this for real touches).
+  void HandleTouch(const TouchEvent& touch);
+
+  //---- Figures of the last frame -----------------------------------------------------------------
+  struct FrameStats {
+    int cameras = 0;
+    int renderersDrawn = 0;   // after layer culling, summed over cameras
+    int renderersCulled = 0;  // skipped by a camera's culling mask
+    int outlined = 0;         // drawn with an outline (layer 8)
+    int particles = 0;
+    int drawCalls = 0;  // 0 in headless runs
+  };
+  const FrameStats& LastFrameStats() const { return stats_; }
+  // The renderers a camera draws this frame, in draw order (layer culling applied).
+  std::vector<const class Renderer*> VisibleRenderers(const Camera& camera) const;
+
+  //---- Service hooks -----------------------------------------------------------------------------
+  void OnInputPhase() override;
+  void OnRenderPhase() override;
+  void OnSceneUnloading() override;
+
+ private:
+  struct Impl;
+  World& world_;
+  RenderPipeline pipeline_;
+  FrameStats stats_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace diner

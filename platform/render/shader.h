@@ -1,0 +1,36 @@
+// Shaders by name ("Diner/Lit", "PostEffect/Fog"): GLSL ES 3.0 sources per pass. Built-in
+// shaders are registered by the render service; more are read from content/shaders/NAME.glsl,
+// a file whose vertex and fragment stages follow "//@vertex" and "//@fragment" lines (a
+// "//@pass" line starts another pass). Headless runs find shaders the same way.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace diner {
+
+class World;
+
+struct ShaderPass {
+  std::string vertexSource;    // GLSL ES 3.0 body without the #version line
+  std::string fragmentSource;  // idem
+};
+
+struct Shader {
+  static constexpr const char* kAssetPrefix = "shader";
+
+  std::string name;
+  std::vector<ShaderPass> passes;  // pass 0 is what Blit through a material uses
+
+  // The shader named `name`, or null when there is none; the caller reports a missing one.
+  static std::shared_ptr<const Shader> Find(World& world, std::string_view name);
+  // A stable small integer for a property name, the same for the whole run.
+  static int PropertyToID(std::string_view propertyName);
+  static const std::string& PropertyName(int id);
+  // Splits a shader file's text into passes; an empty list when it has no stage markers.
+  static std::vector<ShaderPass> ParseSource(std::string_view text);
+};
+
+}  // namespace diner

@@ -1,0 +1,168 @@
+// Volumes: post-processing parameters. A VolumeProfile holds volume components; each
+// parameter carries a value and an override flag. The VolumeStack blends, every frame, the
+// overriding parameters of the active volumes onto the components' defaults; passes read it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/asset.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace diner {
+
+class World;
+
+//---- Parameters ----------------------------------------------------------------------------------
+
+class VolumeParameterBase {
+ public:
+  virtual ~VolumeParameterBase() = default;
+  bool overrideState = false;  // true: this parameter overrides what lies below it
+  // Takes `from`'s value blended by `weight` (0..1); both are the same parameter kind.
+  virtual void BlendFrom(const VolumeParameterBase& from, float weight) = 0;
+};
+
+template <class T>
+class VolumeParameter : public VolumeParameterBase {
+ public:
+  explicit VolumeParameter(T initial = T(), bool overrides = false) : value(initial) {
+    overrideState = overrides;
+  }
+  T value;
+  void Override(T v) {
+    value = v;
+    overrideState = true;
+  }
+  void BlendFrom(const VolumeParameterBase& from, float weight) override {
+    const T& other = static_cast<const VolumeParameter<T>&>(from).value;
+    if constexpr (std::is_same_v<T, float>)
+      value = LerpUnclamped(value, other, weight);
+    else if constexpr (std::is_same_v<T, Color>)
+      value = Lerp(value, other, weight);
+    else if (weight > 0)
+      value = other;
+  }
+};
+
+using FloatParameter = VolumeParameter<float>;
+using IntParameter = VolumeParameter<int>;
+using BoolParameter = VolumeParameter<bool>;
+using ColorParameter = VolumeParameter<Color>;
+
+//---- Components ----------------------------------------------------------------------------------
+
+// Base of effect parameter sets. A derived class declares its parameters as members and
+// lists them, in declaration order, with Parameters({&a, &b, ...}) in its constructor.
+class VolumeComponent {
+ public:
+  virtual ~VolumeComponent() = default;
+  VolumeComponent() = default;
+  VolumeComponent(const VolumeComponent&) = delete;
+  VolumeComponent& operator=(const VolumeComponent&) = delete;
+
+  bool active = true;  // an inactive component is skipped by the stack
+  virtual bool IsActive() const { return active; }
+  const std::vector<VolumeParameterBase*>& AllParameters() const { return parameters_; }
+
+ protected:
+  void Parameters(std::vector<VolumeParameterBase*> list) { parameters_ = std::move(list); }
+
+ private:
+  std::vector<VolumeParameterBase*> parameters_;
+};
+
+//---- Profiles ------------------------------------------------------------------------------------
+
+// "volume:Name": a shared, initially empty profile per name; game code adds its components.
+class VolumeProfile {
+ public:
+  static constexpr const char* kAssetPrefix = "volume";
+
+  // Adds a component of type T with its defaults (or returns the one already there).
+  template <class T>
+  T* Add() {
+    if (T* t = Get<T>()) return t;
+    auto c = std::make_unique<T>();
+    T* raw = c.get();
+    components_.push_back({std::type_index(typeid(T)), std::move(c)});
+    return raw;
+  }
+  template <class T>
+  T* Get() const {
+    for (const auto& s : components_)
+      if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.component.get());
+    return nullptr;
+  }
+  template <class T>
+  bool TryGet(T*& out) const {
+    out = Get<T>();
+    return out != nullptr;
+  }
+  template <class T>
+  bool Has() const {
+    return Get<T>() != nullptr;
+  }
+  template <class T>
+  void Remove() {
+    std::erase_if(components_, [](const Slot& s) { return s.type == std::type_index(typeid(T)); });
+  }
+  // The component of a type, or null (used by the stack).
+  const VolumeComponent* Find(std::type_index type) const;
+
+ private:
+  struct Slot {
+    std::type_index type;
+    std::unique_ptr<VolumeComponent> component;
+  };
+  std::vector<Slot> components_;
+};
+
+// A scene component that makes a profile take effect: global, by priority and weight.
+class Volume : public Component {
+  DINER_COMPONENT(Volume)
+ public:
+  Asset<VolumeProfile> profile;  // "volume:Name"
+  float priority = 0;            // higher priorities are applied last
+  float weight = 1;              // 0..1 blend of this volume's overrides
+  bool isGlobal = true;          // only global volumes are supported
+};
+
+//---- The stack -----------------------------------------------------------------------------------
+
+// The blended values of this frame, one component per type asked for.
+class VolumeStack {
+ public:
+  // The blended component of type T: defaults, then every active volume's overriding
+  // parameters in priority order. Built on first use in a frame; never null.
+  template <class T>
+  T* GetComponent() {
+    const std::type_index type(typeid(T));
+    for (auto& s : slots_)
+      if (s.type == type) return static_cast<T*>(Refresh(s));
+    slots_.push_back({type, std::make_unique<T>(),
+                      []() -> std::unique_ptr<VolumeComponent> { return std::make_unique<T>(); },
+                      0});
+    return static_cast<T*>(Refresh(slots_.back()));
+  }
+  // Starts a new frame: the volumes to blend, lowest priority first (the render service).
+  void Update(std::vector<const Volume*> volumes, uint64_t frame);
+
+ private:
+  struct Slot {
+    std::type_index type;
+    std::unique_ptr<VolumeComponent> component;
+    std::unique_ptr<VolumeComponent> (*make)();
+    uint64_t frame;
+  };
+  VolumeComponent* Refresh(Slot& slot);
+
+  std::vector<const Volume*> volumes_;
+  uint64_t frame_ = 1;
+  std::vector<Slot> slots_;
+};
+
+}  // namespace diner
