@@ -23,6 +23,7 @@ class Component : public Object {
  public:
   Component() = default;
   ~Component() override;
+  static void Register(TypeBuilder<Component>& type);
 
   GameObject& Owner() const { return *owner_; }
   World& GetWorld() const { return owner_->GetWorld(); }
@@ -74,9 +75,9 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool enabledCalled_ = false;    // OnEnable ran and OnDisable has not yet
-  bool removing_ = false;         // Destroy(component) was called
-  int updateSlot_ = -1;           // index in the world's update list, -1 when not listed
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool removing_ = false;       // Destroy(component) was called
+  int updateSlot_ = -1;         // index in the world's update list, -1 when not listed
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

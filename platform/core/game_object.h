@@ -87,6 +87,10 @@ class GameObject final : public Object {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  // A new child at the local origin (in the world and woken when this object is).
+  GameObject* CreateChild(std::string name);
+  // Takes a detached tree as the last child, keeping its local pose.
+  GameObject* AddChild(std::unique_ptr<GameObject> child);
   GameObject& Root();
   bool IsChildOf(const GameObject& ancestor) const;  // true for the object itself too
   // A child by relative path "A/B" (".." climbs); null when nothing matches.
@@ -106,14 +110,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsPendingRemoval(*c)) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsPendingRemoval(*c)) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
     return out;
   }
   // Depth-first from this object; inactive descendants only with includeInactive.
@@ -150,11 +154,12 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchyOrTemplate()) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsPendingRemoval(*c)) out.push_back(t);
-    for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+    for (const auto& child : children_)
+      child->CollectInChildren<T>(out, includeInactive);
   }
-  static bool IsPendingRemoval(const Component& c);
-  bool ActiveInHierarchyOrTemplate() const { return activeInHierarchy_ || (isTemplate_ && activeSelf_); }
+  // Active in the world, or, for a tree outside the world, active itself and its parents.
+  bool ActiveInHierarchyOrTemplate() const;
   void MarkTransformDirty();
   void UpdateActiveInHierarchy(bool parentActive);
   std::unique_ptr<GameObject> DetachFromParent();
@@ -166,7 +171,6 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set once the object joins the world
   bool inWorld_ = false;            // false for templates and objects being built
-  bool isTemplate_ = false;
   bool destroying_ = false;
   bool persistent_ = false;  // survives scene loads
 

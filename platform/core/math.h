@@ -15,10 +15,18 @@ inline constexpr float kEpsilon = 1e-6f;
 
 //---- Scalar helpers ---------------------------------------------------------------------------
 
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+  return std::min(std::max(v, lo), hi);
+}
+inline float Clamp01(float v) {
+  return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 inline float MoveTowards(float from, float to, float maxDelta) {
   if (std::fabs(to - from) <= maxDelta) return to;
   return from + (to > from ? maxDelta : -maxDelta);
@@ -29,15 +37,21 @@ inline float Repeat(float v, float length) {
   return r >= length ? 0.0f : r;
 }
 // The angle in [0, 360).
-inline float NormalizeAngle(float degrees) { return Repeat(degrees, 360.0f); }
+inline float NormalizeAngle(float degrees) {
+  return Repeat(degrees, 360.0f);
+}
 // The angle in (-180, 180].
 inline float SignedAngle(float degrees) {
   float a = NormalizeAngle(degrees);
   return a > 180.0f ? a - 360.0f : a;
 }
 // The shortest signed turn from `from` to `to`, in (-180, 180].
-inline float DeltaAngle(float from, float to) { return SignedAngle(to - from); }
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float DeltaAngle(float from, float to) {
+  return SignedAngle(to - from);
+}
+inline float LerpAngle(float a, float b, float t) {
+  return a + DeltaAngle(a, b) * Clamp01(t);
+}
 inline float InverseLerp(float a, float b, float v) {
   return a == b ? 0.0f : Clamp01((v - a) / (b - a));
 }
@@ -122,15 +136,27 @@ struct Vector3 {
   float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
-constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
+constexpr float Dot(Vector3 a, Vector3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Vector3 Cross(Vector3 a, Vector3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
-inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float Distance(Vector3 a, Vector3 b) {
+  return (a - b).Length();
+}
+inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
+  return a + (b - a) * t;
+}
 inline Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDelta) {
   const Vector3 d = to - from;
   const float l = d.Length();

@@ -37,8 +37,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target), life_(target ? target->LifeToken() : nullptr) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   // The target, or nullptr once it has been destroyed.
   T* Get() const { return life_ && life_->alive ? target_ : nullptr; }

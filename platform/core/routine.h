@@ -102,14 +102,20 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Scaled seconds (paused by timeScale 0).
-inline detail::WaitAwaiter Wait(float seconds) { return {WaitKind::Seconds, seconds}; }
+inline detail::WaitAwaiter Wait(float seconds) {
+  return {WaitKind::Seconds, seconds};
+}
 // Real seconds, ignoring timeScale.
 inline detail::WaitAwaiter WaitRealtime(float seconds) {
   return {WaitKind::RealtimeSeconds, seconds};
 }
 // Resumes in the next frame's routine phase.
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {WaitKind::NextFrame, 0};
+}
 // Resumes after this frame's rendering.
-inline detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
+inline detail::WaitAwaiter EndOfFrame() {
+  return {WaitKind::EndOfFrame, 0};
+}
 
 }  // namespace diner

@@ -11,13 +11,13 @@ class Service {
  public:
   virtual ~Service() = default;
 
-  virtual void OnInputPhase() {}                // after input events are read
-  virtual void OnPhysicsStep(float /*dt*/) {}   // one step, then its contact callbacks
+  virtual void OnInputPhase() {}                  // after input events are read
+  virtual void OnPhysicsStep(float /*dt*/) {}     // one step, then its contact callbacks
   virtual void OnAnimationPhase(float /*dt*/) {}  // animation, then look-at callbacks
   virtual void OnRenderPhase() {}
-  virtual void OnEndOfFrame() {}                // after destruction
-  virtual void OnSceneLoaded() {}               // after a scene's objects have woken
-  virtual void OnSceneUnloading() {}            // before a scene's objects are destroyed
+  virtual void OnEndOfFrame() {}      // after destruction
+  virtual void OnSceneLoaded() {}     // after a scene's objects have woken
+  virtual void OnSceneUnloading() {}  // before a scene's objects are destroyed
 };
 
 }  // namespace diner

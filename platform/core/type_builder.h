@@ -141,17 +141,14 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       T* c = target->GetComponent<T>();
       if (!c) {
         const TypeInfo* info = TypeRegistry::Get().Of<T>();
-        return std::string("an object with a ") + (info ? info->name : "matching") +
-               " component";
+        return std::string("an object with a ") + (info ? info->name : "matching") + " component";
       }
       f = c;
       return "";
     });
     return true;
   }
-  static Value Write(const Ref<T>& f) {
-    return f ? Value(f->Owner().Path()) : Value();
-  }
+  static Value Write(const Ref<T>& f) { return f ? Value(f->Owner().Path()) : Value(); }
   static void Remap(Ref<T>& f, const RefRemap& map) {
     if (!f) return;
     auto it = map.find(f.Get());
@@ -193,11 +190,13 @@ struct FieldCodec<std::vector<T>> {
   }
   static Value Write(const std::vector<T>& f) {
     Value::Array out;
-    for (const T& e : f) out.push_back(FieldCodec<T>::Write(e));
+    for (const T& e : f)
+      out.push_back(FieldCodec<T>::Write(e));
     return out;
   }
   static void Remap(std::vector<T>& f, const RefRemap& map) {
-    for (T& e : f) FieldCodec<T>::Remap(e, map);
+    for (T& e : f)
+      FieldCodec<T>::Remap(e, map);
   }
 };
 
@@ -216,7 +215,9 @@ struct ArgTraits;
 template <>
 struct ArgTraits<bool> {
   static constexpr ArgKind kind = ArgKind::Bool;
-  static bool Get(const Argument& a) { return std::holds_alternative<bool>(a) && std::get<bool>(a); }
+  static bool Get(const Argument& a) {
+    return std::holds_alternative<bool>(a) && std::get<bool>(a);
+  }
 };
 template <>
 struct ArgTraits<int> {
@@ -259,7 +260,7 @@ struct ArgTraits<GameObject*> {
 
 // A component argument: the first component of that type on the object passed.
 template <class C>
-  requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct ArgTraits<C*> {
   static constexpr ArgKind kind = ArgKind::Object;
   static C* Get(const Argument& a) {
@@ -268,7 +269,8 @@ struct ArgTraits<C*> {
   }
 };
 
-//---- The builder -----------------------------------------------------------------------------------
+//---- The builder
+//-----------------------------------------------------------------------------------
 
 template <class T>
 class TypeBuilder {

@@ -55,8 +55,8 @@ struct FieldInfo {
   bool authored = true;  // false: read-only state, shown to automation and the console
   std::function<bool(Component&, const Value&, ReadContext&)> read;  // authored fields only
   std::function<Value(const Component&)> write;
-  std::function<void(const Component& from, Component& to)> copy;    // authored fields only
-  std::function<void(Component&, const RefRemap&)> remap;            // authored fields only
+  std::function<void(const Component& from, Component& to)> copy;  // authored fields only
+  std::function<void(Component&, const RefRemap&)> remap;          // authored fields only
 };
 
 struct OperationInfo {
@@ -68,7 +68,7 @@ struct OperationInfo {
 struct TypeInfo {
   std::string name;
   std::type_index cppType = typeid(void);
-  std::type_index baseType = typeid(void);  // typeid(void) for the root
+  std::type_index baseType = typeid(void);             // typeid(void) for the root
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
@@ -113,18 +113,18 @@ class TypeRegistry {
 }  // namespace diner
 
 // Inside a component's class body: declares its registration.
-#define DINER_COMPONENT(T)                                            \
- public:                                                              \
-  static void Register(::diner::TypeBuilder<T>& type);                \
-  const ::diner::TypeInfo* StaticTypeInfo() const override {          \
-    return ::diner::TypeRegistry::Get().Of<T>();                      \
-  }                                                                   \
-                                                                      \
+#define DINER_COMPONENT(T)                                   \
+ public:                                                     \
+  static void Register(::diner::TypeBuilder<T>& type);       \
+  const ::diner::TypeInfo* StaticTypeInfo() const override { \
+    return ::diner::TypeRegistry::Get().Of<T>();             \
+  }                                                          \
+                                                             \
  private:
 
 // In the component's .cpp, inside namespace diner: defines its registration, e.g.
 //   DINER_REGISTER(Grill) { type.Base<TriggerObject>().Field("grillSpeed", &Grill::grillSpeed); }
-#define DINER_REGISTER(T)                                                          \
-  [[maybe_unused]] static const bool kDinerRegistered_##T =                        \
-      ::diner::TypeRegistry::Get().Register<T>(#T);                                \
+#define DINER_REGISTER(T)                                   \
+  [[maybe_unused]] static const bool kDinerRegistered_##T = \
+      ::diner::TypeRegistry::Get().Register<T>(#T);         \
   void T::Register([[maybe_unused]] ::diner::TypeBuilder<T>& type)

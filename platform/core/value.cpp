@@ -76,23 +76,34 @@ void Value::Set(std::string key, Value v) {
 
 const char* Value::KindName() const {
   switch (data_.index()) {
-    case 0: return "null";
-    case 1: return "a bool";
+    case 0:
+      return "null";
+    case 1:
+      return "a bool";
     case 2:
-    case 3: return "a number";
-    case 4: return "a string";
-    case 5: return "an array";
-    default: return "an object";
+    case 3:
+      return "a number";
+    case 4:
+      return "a string";
+    case 5:
+      return "an array";
+    default:
+      return "an object";
   }
 }
 
 std::string Value::ToText() const {
   switch (data_.index()) {
-    case 0: return "null";
-    case 1: return AsBool() ? "true" : "false";
-    case 2: return std::to_string(std::get<int64_t>(data_));
-    case 3: return NumberText(std::get<double>(data_));
-    case 4: return AsString();
+    case 0:
+      return "null";
+    case 1:
+      return AsBool() ? "true" : "false";
+    case 2:
+      return std::to_string(std::get<int64_t>(data_));
+    case 3:
+      return NumberText(std::get<double>(data_));
+    case 4:
+      return AsString();
     case 5: {
       std::string out = "[";
       for (size_t i = 0; i < AsArray().size(); ++i) {

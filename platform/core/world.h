@@ -75,6 +75,9 @@ class World {
   std::unique_ptr<GameObject> CloneDetached(const GameObject& source);
   // Puts a detached tree into the world under `parent`, waking what is active.
   GameObject* Adopt(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+  // Puts several roots into the world at once: every object is in place before any wakes,
+  // so Awake may look up any other object of the scene.
+  void Adopt(std::vector<std::unique_ptr<GameObject>> roots);
 
   // Destroys at the end of the frame, or after `delay` scaled seconds.
   void Destroy(GameObject* object, float delay = 0);
@@ -123,7 +126,8 @@ class World {
   // Opening a web address is left to the window backend; headless runs log it.
   std::function<void(std::string_view url)> openUrl;
 
-  //---- Used by components and services ------------------------------------------------------------
+  //---- Used by components and services
+  //------------------------------------------------------------
   RoutineHandle StartRoutine(Component& host, Routine routine);
   void Invoke(Component& host, std::string_view operation, float delay);
   void CancelInvoke(const Component& host);
@@ -140,12 +144,18 @@ class World {
   friend class Component;
   struct Impl;
 
-  void OnComponentAdded(Component& c);
-  void OnActiveChanged(GameObject& root, bool active);
-  void WakeTree(GameObject& object);
-  void ApplyDestruction();
+  void Attach(std::unique_ptr<GameObject> tree, GameObject* parent);
+  void RefreshActive(GameObject& object);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void ApplyDestruction(bool all);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
+  void ApplyPendingScene();
+  void RunStarts();
+  void Settle(const std::shared_ptr<RoutineState>& routine);
+  template <class Fn>
+  void ForEachStarted(Fn&& fn);
 
   struct ServiceSlot {
     std::type_index type;

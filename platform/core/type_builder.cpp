@@ -1,0 +1,183 @@
+#include "platform/core/type_builder.h"
+
+#include <cctype>
+
+namespace diner {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+bool ParseHexColor(const std::string& s, Color& out) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+  float c[4] = {1, 1, 1, 1};
+  for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+    const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  out = {c[0], c[1], c[2], c[3]};
+  return true;
+}
+
+bool ReadArgument(const Value& v, ArgKind kind, Argument& out, ReadContext& ctx,
+                  std::vector<AuthoredCall>& calls, size_t index) {
+  switch (kind) {
+    case ArgKind::None:
+      out = std::monostate{};
+      return true;
+    case ArgKind::Bool:
+      if (!v.IsBool()) break;
+      out = v.AsBool();
+      return true;
+    case ArgKind::Int:
+      if (!v.IsInt()) break;
+      out = static_cast<int>(v.AsInt());
+      return true;
+    case ArgKind::Float:
+      if (!v.IsNumber()) break;
+      out = static_cast<float>(v.AsNumber());
+      return true;
+    case ArgKind::String:
+      if (!v.IsString()) break;
+      out = v.AsString();
+      return true;
+    case ArgKind::Object:
+      if (v.IsNull()) return out = Ref<GameObject>(), true;
+      if (!v.IsString()) break;
+      ctx.ResolveLater(v.AsString(), [&calls, index](GameObject* target) {
+        calls[index].argument = Ref<GameObject>(target);
+        return std::string();
+      });
+      return true;
+  }
+  ctx.Expected(ArgKindName(kind));
+  return false;
+}
+
+}  // namespace
+
+bool ReadFloats(const Value& v, float* out, int n, ReadContext& ctx, const char* expected) {
+  const Value::Array& a = v.AsArray();
+  if (!v.IsArray() || static_cast<int>(a.size()) != n) return ctx.Expected(expected), false;
+  for (int i = 0; i < n; ++i) {
+    if (!a[i].IsNumber()) return ctx.Expected(expected), false;
+    out[i] = static_cast<float>(a[i].AsNumber());
+  }
+  return true;
+}
+
+Value WriteFloats(const float* in, int n) {
+  Value::Array a;
+  for (int i = 0; i < n; ++i)
+    a.emplace_back(static_cast<double>(in[i]));
+  return a;
+}
+
+bool FieldCodec<Color>::Read(Color& f, const Value& v, ReadContext& ctx) {
+  constexpr const char* kExpected = "a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]";
+  if (v.IsString()) {
+    if (ParseHexColor(v.AsString(), f)) return true;
+    return ctx.Expected(kExpected), false;
+  }
+  const size_t n = v.AsArray().size();
+  if (!v.IsArray() || (n != 3 && n != 4)) return ctx.Expected(kExpected), false;
+  float c[4] = {1, 1, 1, 1};
+  if (!ReadFloats(v, c, static_cast<int>(n), ctx, kExpected)) return false;
+  f = {c[0], c[1], c[2], c[3]};
+  return true;
+}
+
+bool FieldCodec<Ref<GameObject>>::Read(Ref<GameObject>& f, const Value& v, ReadContext& ctx) {
+  if (v.IsNull() || (v.IsString() && v.AsString().empty())) return f = nullptr, true;
+  if (!v.IsString()) return ctx.Expected("a path to an object"), false;
+  ctx.ResolveLater(v.AsString(), [&f](GameObject* target) {
+    f = target;
+    return std::string();
+  });
+  return true;
+}
+
+Value FieldCodec<Ref<GameObject>>::Write(const Ref<GameObject>& f) {
+  return f ? Value(f->Path()) : Value();
+}
+
+void FieldCodec<Ref<GameObject>>::Remap(Ref<GameObject>& f, const RefRemap& map) {
+  if (!f) return;
+  auto it = map.find(f.Get());
+  if (it != map.end()) f = static_cast<GameObject*>(it->second);
+}
+
+bool FieldCodec<AuthoredEvent>::Read(AuthoredEvent& f, const Value& v, ReadContext& ctx) {
+  if (!v.IsArray()) return ctx.Expected("an array of calls"), false;
+  f.calls.assign(v.AsArray().size(), AuthoredCall{});
+  for (size_t i = 0; i < f.calls.size(); ++i) {
+    const Value& call = v.AsArray()[i];
+    ctx.PushPlace("[" + std::to_string(i) + "]");
+    const Value* target = call.Find("target");
+    const Value* type = call.Find("type");
+    const Value* op = call.Find("operation");
+    bool ok = true;
+    if (!call.IsObject() || !target || !target->IsString() || !type || !type->IsString() || !op ||
+        !op->IsString()) {
+      ctx.Expected("{\"target\": PATH, \"type\": TYPE, \"operation\": NAME, \"argument\": VALUE}");
+      ok = false;
+    }
+    const TypeInfo* info = ok ? TypeRegistry::Get().Find(type->AsString()) : nullptr;
+    if (ok && !info) {
+      ctx.Expected("a registered component type, not \"" + type->AsString() + "\"");
+      ok = false;
+    }
+    const OperationInfo* opInfo = ok ? info->FindOperation(op->AsString()) : nullptr;
+    if (ok && !opInfo) {
+      ctx.Expected("an operation of " + info->name + ", not \"" + op->AsString() + "\"");
+      ok = false;
+    }
+    if (ok) {
+      AuthoredCall& c = f.calls[i];
+      c.targetPath = target->AsString();
+      c.type = info->name;
+      c.operation = opInfo->name;
+      const Value* arg = call.Find("argument");
+      ctx.PushPlace(".argument");
+      ok = ReadArgument(arg ? *arg : Value(), opInfo->arg, c.argument, ctx, f.calls, i);
+      ctx.PopPlace();
+      if (ok) {
+        ctx.ResolveLater(c.targetPath, [&f, i](GameObject* t) {
+          f.calls[i].target = t;
+          return std::string();
+        });
+      }
+    }
+    ctx.PopPlace();
+    if (!ok) return false;
+  }
+  return true;
+}
+
+Value FieldCodec<AuthoredEvent>::Write(const AuthoredEvent& f) {
+  Value::Array out;
+  for (const AuthoredCall& c : f.calls) {
+    Value call;
+    call.Set("target", c.target ? Value(c.target->Path()) : Value(c.targetPath));
+    call.Set("type", c.type);
+    call.Set("operation", c.operation);
+    out.push_back(std::move(call));
+  }
+  return out;
+}
+
+void FieldCodec<AuthoredEvent>::Remap(AuthoredEvent& f, const RefRemap& map) {
+  for (AuthoredCall& c : f.calls) {
+    FieldCodec<Ref<GameObject>>::Remap(c.target, map);
+    if (auto* r = std::get_if<Ref<GameObject>>(&c.argument))
+      FieldCodec<Ref<GameObject>>::Remap(*r, map);
+  }
+}
+
+}  // namespace diner

@@ -1,0 +1,594 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace diner {
+
+struct World::Impl {
+  // Components that are active and enabled, in the order they became so. Slots of components
+  // that stopped being so are null until the end of the frame compacts the list.
+  std::vector<Component*> live;
+  bool liveHasHoles = false;
+  std::vector<Ref<Component>> pendingStart;
+
+  struct QueuedRoutine {
+    std::shared_ptr<RoutineState> state;
+    int64_t frame;  // frame in which it suspended: it resumes in a later one
+  };
+  std::vector<QueuedRoutine> nextFrame, timed, endOfFrame;
+
+  struct ScheduledCall {
+    Ref<Component> host;
+    const Component* hostKey;
+    std::string operation;
+    double due;
+    uint64_t order;
+  };
+  std::vector<ScheduledCall> invokes;
+  uint64_t invokeOrder = 0;
+
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;  // negative: at the end of this frame
+  };
+  std::vector<PendingDestroy> destroys;
+
+  double accumulator = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+namespace {
+
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+template <class Fn>
+void ForEachInTree(GameObject& root, Fn&& fn) {
+  fn(root);
+  for (int i = 0; i < root.ChildCount(); ++i)
+    if (GameObject* child = root.Child(i)) ForEachInTree(*child, fn);
+}
+
+}  // namespace
+
+World::World() : impl_(std::make_unique<Impl>()) {}
+
+World::~World() {
+  // Components may reach services while they are torn down: objects go first.
+  while (!roots_.empty())
+    DestroyNow(*roots_.back());
+  for (auto* q : {&impl_->nextFrame, &impl_->timed, &impl_->endOfFrame})
+    for (auto& r : *q)
+      r.state->Destroy();
+  while (!services_.empty())
+    services_.pop_back();
+}
+
+//---- Objects
+//---------------------------------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  return Adopt(CreateDetached(std::move(name)), parent);
+}
+
+std::unique_ptr<GameObject> World::CreateDetached(std::string name) {
+  return std::make_unique<GameObject>(*this, std::move(name));
+}
+
+void World::Attach(std::unique_ptr<GameObject> tree, GameObject* parent) {
+  if (parent && !parent->inWorld_) parent = nullptr;
+  ForEachInTree(*tree, [](GameObject& o) {
+    o.inWorld_ = true;
+    o.activeInHierarchy_ = false;
+  });
+  tree->parent_ = parent;
+  tree->MarkTransformDirty();
+  (parent ? parent->children_ : roots_).push_back(std::move(tree));
+}
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> tree, GameObject* parent) {
+  if (!tree || tree->inWorld_) return nullptr;
+  GameObject* raw = tree.get();
+  Attach(std::move(tree), parent);
+  RefreshActive(*raw);
+  return raw;
+}
+
+void World::Adopt(std::vector<std::unique_ptr<GameObject>> roots) {
+  std::vector<Ref<GameObject>> added;
+  for (auto& root : roots) {
+    if (!root || root->inWorld_) continue;
+    added.emplace_back(root.get());
+    Attach(std::move(root), nullptr);
+  }
+  for (const auto& r : added)
+    if (r) RefreshActive(*r);
+}
+
+std::unique_ptr<GameObject> World::CloneDetached(const GameObject& source) {
+  RefRemap map;
+  std::vector<Component*> copies;
+  // Copies the tree, its objects' state and every component's authored fields.
+  std::function<std::unique_ptr<GameObject>(const GameObject&)> clone = [&](const GameObject& src) {
+    auto copy = std::make_unique<GameObject>(*this, src.name_);
+    copy->tag_ = src.tag_;
+    copy->layer_ = src.layer_;
+    copy->activeSelf_ = src.activeSelf_;
+    copy->localPosition_ = src.localPosition_;
+    copy->localRotation_ = src.localRotation_;
+    copy->localScale_ = src.localScale_;
+    map[&src] = copy.get();
+    for (const auto& c : src.components_) {
+      const TypeInfo* info = c->StaticTypeInfo();
+      if (!info || !info->create) {
+        log.Warning("Instantiate: a component of " + src.Path() + " is not registered; left out",
+                    &src);
+        continue;
+      }
+      std::unique_ptr<Component> nc = info->create();
+      nc->owner_ = copy.get();
+      nc->enabled_ = c->enabled_;
+      for (const FieldInfo* f : info->AllFields())
+        if (f->authored && f->copy) f->copy(*c, *nc);
+      map[c.get()] = nc.get();
+      copies.push_back(nc.get());
+      copy->components_.push_back(std::move(nc));
+    }
+    for (const auto& child : src.children_) {
+      auto cc = clone(*child);
+      cc->parent_ = copy.get();
+      copy->children_.push_back(std::move(cc));
+    }
+    return copy;
+  };
+  std::unique_ptr<GameObject> root = clone(source);
+  for (Component* c : copies)
+    for (const FieldInfo* f : c->StaticTypeInfo()->AllFields())
+      if (f->authored && f->remap) f->remap(*c, map);
+  return root;
+}
+
+GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
+  return Adopt(CloneDetached(source), parent);
+}
+
+GameObject* World::Instantiate(const GameObject& source, Vector3 position, Quaternion rotation,
+                               GameObject* parent) {
+  std::unique_ptr<GameObject> copy = CloneDetached(source);
+  GameObject* raw = copy.get();
+  Attach(std::move(copy), parent);
+  raw->SetPositionAndRotation(position, rotation);
+  RefreshActive(*raw);
+  return raw;
+}
+
+GameObject* World::Instantiate(const Template& source, Vector3 position, Quaternion rotation,
+                               GameObject* parent) {
+  if (!source.root) return nullptr;
+  return Instantiate(*source.root, position, rotation, parent);
+}
+
+void World::Destroy(GameObject* object, float delay) {
+  if (!object || !object->IsAlive() || object->destroying_) return;
+  if (delay <= 0) {
+    ForEachInTree(*object, [](GameObject& o) { o.destroying_ = true; });
+    impl_->destroys.push_back({object, nullptr, -1.0});
+  } else {
+    impl_->destroys.push_back({object, nullptr, time.time + static_cast<double>(delay)});
+  }
+}
+
+void World::Destroy(Component* component, float delay) {
+  if (!component || !component->IsAlive() || component->removing_) return;
+  if (delay <= 0) component->removing_ = true;
+  impl_->destroys.push_back(
+      {nullptr, component, delay <= 0 ? -1.0 : time.time + static_cast<double>(delay)});
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (object) object->Root().persistent_ = true;
+}
+
+GameObject* World::Find(std::string_view path) const {
+  while (!path.empty() && path.front() == '/')
+    path.remove_prefix(1);
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->name_ != rootName) continue;
+    if (slash == std::string_view::npos) return root.get();
+    if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  for (const auto& root : roots_) {
+    ForEachInTree(*root, [&](GameObject& o) {
+      if (!found && o.activeInHierarchy_ && o.tag_ == tag) found = &o;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+Component* World::FindFirst(std::string_view typeName, bool includeInactive) const {
+  const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+  if (!type) return nullptr;
+  Component* found = nullptr;
+  for (const auto& root : roots_) {
+    ForEachInTree(*root, [&](GameObject& o) {
+      if (!found && (includeInactive || o.activeInHierarchy_)) found = o.GetComponent(*type);
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+//---- Activation and the component lists --------------------------------------------------------
+
+void World::ActivateComponent(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  // Awake may have disabled the component or deactivated its object.
+  if (c.enabledCalled_ || !c.IsActiveAndEnabled() || c.removing_) return;
+  c.enabledCalled_ = true;
+  c.updateSlot_ = static_cast<int>(impl_->live.size());
+  impl_->live.push_back(&c);
+  c.OnEnable();
+  if (!c.started_) impl_->pendingStart.emplace_back(&c);
+}
+
+void World::DeactivateComponent(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  if (c.updateSlot_ >= 0 && c.updateSlot_ < static_cast<int>(impl_->live.size()))
+    impl_->live[static_cast<size_t>(c.updateSlot_)] = nullptr;
+  c.updateSlot_ = -1;
+  impl_->liveHasHoles = true;
+  c.OnDisable();
+}
+
+void World::RefreshActive(GameObject& object) {
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  const bool was = object.activeInHierarchy_;
+  object.UpdateActiveInHierarchy(parentActive);
+  const bool now = object.activeInHierarchy_;
+  if (now && !was) {
+    for (size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i)
+      ActivateComponent(*object.components_[i]);
+  } else if (!now && was) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
+      DeactivateComponent(c);
+      c.StopAllRoutines();
+    }
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i)
+    RefreshActive(*object.children_[i]);
+}
+
+template <class Fn>
+void World::ForEachStarted(Fn&& fn) {
+  // New components land at the end and are not started yet; removed ones leave null slots.
+  for (size_t i = 0; i < impl_->live.size(); ++i) {
+    Component* c = impl_->live[i];
+    if (c && c->started_) fn(*c);
+  }
+}
+
+void World::RunStarts() {
+  for (size_t i = 0; i < impl_->pendingStart.size(); ++i) {
+    Component* c = impl_->pendingStart[i].Get();
+    if (!c || c->started_ || !c->enabledCalled_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  impl_->pendingStart.clear();
+}
+
+size_t World::UpdateListSize() const {
+  return static_cast<size_t>(
+      std::count_if(impl_->live.begin(), impl_->live.end(), [](Component* c) { return c; }));
+}
+
+//---- Destruction
+//----------------------------------------------------------------------------------
+
+void World::DestroyNow(Component& c) {
+  if (!c.IsAlive()) return;
+  c.removing_ = true;
+  DeactivateComponent(c);
+  c.StopAllRoutines();
+  if (c.awoken_) c.OnDestroy();
+  GameObject& owner = c.Owner();
+  auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                         [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  if (it != owner.components_.end()) owner.components_.erase(it);
+}
+
+void World::DestroyNow(GameObject& object) {
+  if (!object.IsAlive()) return;
+  std::vector<GameObject*> tree;
+  ForEachInTree(object, [&](GameObject& o) {
+    o.destroying_ = true;
+    tree.push_back(&o);
+  });
+  for (GameObject* o : tree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      DeactivateComponent(c);
+      c.StopAllRoutines();
+    }
+    o->activeInHierarchy_ = false;
+  }
+  for (GameObject* o : tree)
+    for (size_t i = 0; i < o->components_.size(); ++i)
+      if (o->components_[i]->awoken_) o->components_[i]->OnDestroy();
+  for (GameObject* o : tree)
+    o->inWorld_ = false;
+  std::unique_ptr<GameObject> owned = object.DetachFromParent();
+  // `owned` frees the tree here; a detached tree that someone else owns is left to them.
+}
+
+void World::ApplyDestruction(bool all) {
+  // OnDestroy may destroy more; those due now go in the same frame.
+  for (int round = 0; round < 16; ++round) {
+    std::vector<Impl::PendingDestroy> due;
+    std::vector<Impl::PendingDestroy> later;
+    for (auto& d : impl_->destroys) {
+      if (all || d.due < 0 || d.due <= time.time) {
+        due.push_back(std::move(d));
+      } else {
+        later.push_back(std::move(d));
+      }
+    }
+    impl_->destroys = std::move(later);
+    if (due.empty()) break;
+    for (auto& d : due) {
+      if (GameObject* o = d.object.Get()) DestroyNow(*o);
+      if (Component* c = d.component.Get()) DestroyNow(*c);
+    }
+  }
+  if (impl_->liveHasHoles) {
+    auto& live = impl_->live;
+    live.erase(std::remove(live.begin(), live.end(), nullptr), live.end());
+    for (size_t i = 0; i < live.size(); ++i)
+      live[i]->updateSlot_ = static_cast<int>(i);
+    impl_->liveHasHoles = false;
+  }
+}
+
+//---- Scenes
+//-------------------------------------------------------------------------------------------
+
+void World::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+}
+
+void World::ClearScene() {
+  for (size_t i = roots_.size(); i-- > 0;) {
+    if (i >= roots_.size()) continue;
+    if (!roots_[i]->persistent_) DestroyNow(*roots_[i]);
+  }
+}
+
+std::string World::LoadSceneNow(std::string name) {
+  for (auto& s : services_)
+    s.service->OnSceneUnloading();
+  ClearScene();
+  if (!sceneLoader_) return "no scene loader is installed";
+  std::string error = sceneLoader_(*this, name);
+  if (!error.empty()) return error;
+  sceneName_ = std::move(name);
+  for (auto& s : services_)
+    s.service->OnSceneLoaded();
+  return "";
+}
+
+void World::ApplyPendingScene() {
+  if (!pendingScene_) return;
+  std::string name = std::move(*pendingScene_);
+  pendingScene_.reset();
+  const std::string error = LoadSceneNow(name);
+  if (!error.empty()) log.Error("Scene " + name + " failed to load: " + error);
+}
+
+//---- Routines and scheduled calls ----------------------------------------------------------------
+
+namespace {
+
+void Resume(RoutineState& s) {
+  s.running = true;
+  s.frame.resume();
+  s.running = false;
+}
+
+}  // namespace
+
+RoutineHandle World::StartRoutine(Component& host, Routine routine) {
+  auto frame = routine.Release();
+  if (!frame) return {};
+  auto state = std::make_shared<RoutineState>();
+  state->frame = frame;
+  frame.promise().state = state.get();
+  std::erase_if(host.routines_, [](const std::shared_ptr<RoutineState>& r) { return r->done; });
+  host.routines_.push_back(state);
+
+  Resume(*state);
+  Settle(state);
+  return RoutineHandle(state);
+}
+
+void World::Invoke(Component& host, std::string_view operation, float delay) {
+  const TypeInfo* type = host.StaticTypeInfo();
+  if (!type || !type->FindOperation(operation)) {
+    log.Warning("Invoke: " + host.TypeName() + " has no operation " + std::string(operation),
+                &host.Owner());
+    return;
+  }
+  impl_->invokes.push_back({&host, &host, std::string(operation),
+                            time.time + static_cast<double>(std::max(delay, 0.0f)),
+                            impl_->invokeOrder++});
+}
+
+void World::CancelInvoke(const Component& host) {
+  std::erase_if(impl_->invokes, [&](const Impl::ScheduledCall& s) { return s.hostKey == &host; });
+}
+
+bool World::IsInvoking(const Component& host) const {
+  return std::any_of(impl_->invokes.begin(), impl_->invokes.end(),
+                     [&](const Impl::ScheduledCall& s) { return s.hostKey == &host && s.host; });
+}
+
+bool World::CallOperation(Component& target, std::string_view operation, const Argument& arg) {
+  const TypeInfo* type = target.StaticTypeInfo();
+  const OperationInfo* op = type ? type->FindOperation(operation) : nullptr;
+  if (!op) return false;
+  op->call(target, arg);
+  return true;
+}
+
+void World::Settle(const std::shared_ptr<RoutineState>& s) {
+  if (s->stopRequested || s->frame.done()) {
+    s->Destroy();
+    return;
+  }
+  // Files the routine under what it waits for; timed waits become absolute here.
+  switch (s->wait) {
+    case WaitKind::Seconds:
+      s->until += time.time;
+      impl_->timed.push_back({s, time.frameCount});
+      break;
+    case WaitKind::RealtimeSeconds:
+      s->until += time.unscaledTime;
+      impl_->timed.push_back({s, time.frameCount});
+      break;
+    case WaitKind::EndOfFrame:
+      impl_->endOfFrame.push_back({s, time.frameCount});
+      break;
+    default:
+      impl_->nextFrame.push_back({s, time.frameCount});
+      break;
+  }
+}
+
+size_t World::PendingRoutineCount() const {
+  return impl_->nextFrame.size() + impl_->timed.size() + impl_->endOfFrame.size();
+}
+
+//---- The frame
+//---------------------------------------------------------------------------------------
+
+void World::Frame(float dt) {
+  const float real = std::max(dt, 0.0f);
+  time.frameCount++;
+  time.unscaledDeltaTime = real;
+  time.unscaledTime += real;
+  time.realtimeSinceStartup =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - impl_->start).count();
+  const float scaled = std::min(real, time.maximumDeltaTime) * std::max(time.timeScale, 0.0f);
+  time.deltaTime = scaled;
+  time.time += scaled;
+  const float frameTime = time.time;
+
+  // 1. Input.
+  for (auto& s : services_)
+    s.service->OnInputPhase();
+
+  // 2. Start.
+  RunStarts();
+
+  // 3. Fixed steps.
+  impl_->accumulator += scaled;
+  const double step = time.fixedDeltaTime;
+  int steps = 0;
+  while (step > 0 && impl_->accumulator + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+    impl_->accumulator -= step;
+    ++steps;
+    time.inFixedStep = true;
+    time.deltaTime = time.fixedDeltaTime;
+    time.fixedTime += time.fixedDeltaTime;
+    time.time = time.fixedTime;
+    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+    for (auto& s : services_)
+      s.service->OnPhysicsStep(time.fixedDeltaTime);
+    time.inFixedStep = false;
+  }
+  if (steps == kMaxFixedStepsPerFrame) impl_->accumulator = std::min(impl_->accumulator, step);
+  time.time = frameTime;
+  time.deltaTime = scaled;
+
+  // 4. Update.
+  ForEachStarted([](Component& c) { c.Update(); });
+
+  // 5. Scheduled calls that are due, earliest first.
+  {
+    std::vector<Impl::ScheduledCall> due;
+    std::erase_if(impl_->invokes, [&](Impl::ScheduledCall& s) {
+      if (s.due > time.time + 1e-6) return false;
+      due.push_back(std::move(s));
+      return true;
+    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a.due < b.due; });
+    for (auto& s : due)
+      if (Component* c = s.host.Get()) CallOperation(*c, s.operation, std::monostate{});
+  }
+
+  // 6. Routines waiting for a frame or for time.
+  auto resumeQueue = [this](std::vector<Impl::QueuedRoutine>& queue, auto isDue) {
+    auto pending = std::move(queue);
+    queue.clear();
+    for (auto& e : pending) {
+      if (e.state->done) continue;
+      if (e.frame >= time.frameCount || !isDue(*e.state)) {
+        queue.push_back(std::move(e));
+        continue;
+      }
+      Resume(*e.state);
+      Settle(e.state);
+    }
+  };
+  resumeQueue(impl_->nextFrame, [](const RoutineState&) { return true; });
+  resumeQueue(impl_->timed, [this](const RoutineState& s) {
+    const double now = s.wait == WaitKind::RealtimeSeconds ? time.unscaledTime : time.time;
+    return now + 1e-6 >= s.until;
+  });
+
+  // 7. Animation and look-at.
+  for (auto& s : services_)
+    s.service->OnAnimationPhase(scaled);
+
+  // 8. LateUpdate.
+  ForEachStarted([](Component& c) { c.LateUpdate(); });
+
+  // 9. Rendering.
+  for (auto& s : services_)
+    s.service->OnRenderPhase();
+
+  // 10. End of frame: routines queued before now resume; those queued from here wait a frame.
+  {
+    auto pending = std::move(impl_->endOfFrame);
+    impl_->endOfFrame.clear();
+    for (auto& e : pending) {
+      if (e.state->done) continue;
+      e.frame = time.frameCount - 1;  // due in this frame's end
+      impl_->endOfFrame.push_back(std::move(e));
+    }
+    resumeQueue(impl_->endOfFrame, [](const RoutineState&) { return true; });
+  }
+
+  // 11. Destruction, then a requested scene load.
+  ApplyDestruction(false);
+  ApplyPendingScene();
+  for (auto& s : services_)
+    s.service->OnEndOfFrame();
+  input.BeginFrame();
+}
+
+}  // namespace diner
