@@ -1,0 +1,50 @@
+// The navigation service: bakes the nav-mesh when a scene has loaded and answers path queries
+// for the walking agents.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/service.h"
+#include "platform/nav/nav_settings.h"
+
+namespace diner {
+
+class World;
+
+class NavWorld final : public Service {
+ public:
+  NavWorld(World& world, NavSettings settings);
+  ~NavWorld() override;
+
+  // The world's navigation service; installs one with default settings when the engine did not.
+  static NavWorld& Of(World& world);
+
+  // Bakes from the scene's colliders now (see NavWalkable). Returns "" or what went wrong; an
+  // empty scene gives an empty mesh, not an error. Cost: about 100 ms for a 20 × 20 m room.
+  std::string Bake();
+  bool HasMesh() const;
+  const NavSettings& Settings() const { return settings_; }
+
+  // The mesh point nearest `point` within `searchExtents` (half sizes); false when none.
+  bool NearestPoint(Vector3 point, Vector3& onMesh, Vector3 searchExtents = Vector3(2, 4, 2)) const;
+  // Corners of the shortest path from `from` to `to` (both snapped to the mesh), `from` first.
+  // Empty when no mesh or no path; a partial path ends at the reachable point nearest `to`.
+  std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
+  // Slides from `from` toward `to` along the mesh surface, stopping at walls; the result lies
+  // on the mesh (height included).
+  Vector3 MoveAlongSurface(Vector3 from, Vector3 to) const;
+
+  void OnSceneLoaded() override;  // bakes
+
+  struct Impl;
+
+ private:
+  World& world_;
+  NavSettings settings_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace diner

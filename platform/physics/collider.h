@@ -1,0 +1,45 @@
+// The base of every collision shape. A collider whose object (or an ancestor) carries an enabled
+// Rigidbody is part of that body; one without is static geometry that follows its transform when
+// code moves it. World scale applies to sizes. Enable or disable it with SetEnabled (Component).
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/physics/bounds.h"
+
+namespace diner {
+
+class Rigidbody;
+
+namespace detail {
+struct ColliderSlot;
+}
+
+class Collider : public Component {
+  DINER_COMPONENT(Collider)
+
+ public:
+  ~Collider() override;
+
+  //---- Authored --------------------------------------------------------------------------------
+  bool isTrigger = false;  // reports enter, stay and exit instead of blocking; switchable any time
+
+  // The enabled body this collider belongs to, or null for a static collider.
+  Rigidbody* AttachedRigidbody() const;
+  // World-space box around the shape as last placed in the physics world; zero when not in it.
+  Bounds GetBounds() const;
+  // The point on the shape nearest to `point` (the point itself when inside).
+  Vector3 ClosestPoint(Vector3 point) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  Collider() = default;
+
+ private:
+  friend class PhysicsWorld;
+  detail::ColliderSlot* slot_ = nullptr;  // set while the collider is in the physics world
+};
+
+}  // namespace diner
