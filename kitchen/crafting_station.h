@@ -6,6 +6,8 @@
 
 namespace diner {
 
+class Bun;
+
 class CraftingStation : public TriggerObject {
   DINER_COMPONENT(CraftingStation)
 
@@ -25,7 +27,7 @@ class CraftingStation : public TriggerObject {
 
  private:
   void TakeBun(GrabObject& bun);
-  void LayOn(GrabObject& item, GrabObject& bun);
+  void LayOn(GrabObject& item, Bun& bun);
 };
 
 }  // namespace diner
