@@ -1,0 +1,81 @@
+// The engine core's hot paths: the frame loop, routine resumption and instantiation.
+#include <benchmark/benchmark.h>
+
+#include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+
+namespace diner {
+
+// A component that does nothing, so only the engine's own cost is measured.
+class IdleComponent : public Component {
+  DINER_COMPONENT(IdleComponent)
+ public:
+  int value = 0;             // copied on instantiation
+  Ref<GameObject> sibling;   // re-pointed on instantiation
+  void Update() override {}
+};
+
+DINER_REGISTER(IdleComponent) {
+  type.Base<Component>().Field("value", &IdleComponent::value).Field("sibling",
+                                                                   &IdleComponent::sibling);
+}
+
+namespace {
+
+void FrameWithIdleComponents(benchmark::State& state) {
+  World world;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* o = world.CreateObject("o" + std::to_string(i));
+    for (int k = 0; k < 100; ++k) o->AddComponent<IdleComponent>();
+  }
+  world.Frame(1.0f / 60);
+  for (auto _ : state) world.Frame(1.0f / 60);
+  state.counters["components"] = static_cast<double>(world.UpdateListSize());
+}
+BENCHMARK(FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
+
+struct Waiter : Component {
+  Routine Loop() {
+    while (true) co_await NextFrame();
+  }
+};
+
+void RoutinesWaitingOneFrame(benchmark::State& state) {
+  World world;
+  auto* host = world.CreateObject("host")->AddComponent<Waiter>();
+  constexpr int kRoutines = 10000;
+  for (int i = 0; i < kRoutines; ++i) host->StartRoutine(host->Loop());
+  world.Frame(1.0f / 60);
+  for (auto _ : state) world.Frame(1.0f / 60);
+  state.SetItemsProcessed(state.iterations() * kRoutines);  // items/s: resumed routines
+}
+BENCHMARK(RoutinesWaitingOneFrame)->Unit(benchmark::kMicrosecond);
+
+void InstantiateTemplate(benchmark::State& state) {
+  World world;
+  Template tpl;
+  tpl.root = world.CreateDetached("root");
+  GameObject* previous = tpl.root.get();
+  for (int i = 1; i < 50; ++i) {
+    GameObject* child = tpl.root->CreateChild("part" + std::to_string(i));
+    for (int k = 0; k < 2; ++k) {
+      auto* c = child->AddComponent<IdleComponent>();
+      c->sibling = previous;
+    }
+    previous = child;
+  }
+  tpl.root->AddComponent<IdleComponent>();
+  tpl.root->AddComponent<IdleComponent>();
+  for (auto _ : state) {
+    GameObject* copy = world.Instantiate(tpl, {}, Quaternion::Identity());
+    benchmark::DoNotOptimize(copy);
+    state.PauseTiming();
+    world.Destroy(copy);
+    world.Frame(0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace diner
