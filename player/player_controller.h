@@ -132,6 +132,7 @@ class PlayerController : public Component {
   Vector3 MoveVelocity() const { return moveVelocity_; }
   bool ZoomBlocked() const { return zoomBlocked_; }
   float BobBaseHeight() const { return bobBaseHeight_; }
+  bool BlockGlobal() const { return blockGlobal; }
 
  private:
   void UpdateHeadBob(float dt);

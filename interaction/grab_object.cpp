@@ -1,0 +1,275 @@
+#include "interaction/grab_object.h"
+
+#include "audio/audio_controller.h"
+#include "audio/audio_object.h"
+#include "customers/game_manager.h"
+#include "interaction/trigger_object.h"
+#include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "player/player_controller.h"
+
+namespace diner {
+
+namespace {
+
+constexpr float kHeldMass = 0.01f;
+constexpr float kHoldPull = 700;  // times the fixed step: the held item's chase rate
+constexpr float kBreakSpeed = 2.4f;
+constexpr float kDropSoundSpeed = 0.35f;
+constexpr float kDropSoundScale = 13;  // impact speed that plays the drop sound at full volume
+constexpr float kMoveToPlaceTime = 0.15f;
+constexpr float kRotateToPlaceTime = 0.25f;
+constexpr float kBreakSoundLife = 2;
+
+// Placing motions live on the player's component so they outlast the item's deactivation;
+// without an active player they fall back to the item itself.
+RoutineHandle StartPlacing(GrabObject& item, Routine routine) {
+  PlayerController* player = PlayerController::instance.Get();
+  Component& host =
+      player && player->IsActiveAndEnabled() ? static_cast<Component&>(*player) : item;
+  return host.StartRoutine(std::move(routine));
+}
+
+}  // namespace
+
+DINER_REGISTER(GrabObject) {
+  type.Base<Interactable>()
+      .Field("grabObjectID", &GrabObject::grabObjectID)
+      .Field("throwForce", &GrabObject::throwForce)
+      .Field("breakable", &GrabObject::breakable)
+      .Field("localPosOffset", &GrabObject::localPosOffset)
+      .Field("breakParticle", &GrabObject::breakParticle)
+      .Field("breakSound", &GrabObject::breakSound)
+      .State("equiped", &GrabObject::isEquiped)
+      .State("initialized", &GrabObject::IsInitialized)
+      .State("isCut", &GrabObject::IsCut)
+      .State("savedMass", &GrabObject::SavedMass)
+      .State("placing", &GrabObject::IsPlacing)
+      .Operation("InstantEquip", &GrabObject::InstantEquip)
+      .Operation("EnableGrabObject", &GrabObject::EnableGrabObject)
+      .Operation("DisableGrabObject", &GrabObject::DisableGrabObject)
+      .Operation("Cut", &GrabObject::Cut)
+      .Operation("Break", &GrabObject::Break)
+      .Operation("PlayBreakSound", &GrabObject::PlayBreakSound)
+      .Operation("FreezeObj", &GrabObject::FreezeObj)
+      .Operation("ResetScale", &GrabObject::ResetScale)
+      .Operation("SetHelpLettuceObj", &GrabObject::SetHelpLettuceObj);
+}
+
+//---- Start-up ----------------------------------------------------------------------------------
+
+void GrabObject::SecondStart() {
+  Interactable::SecondStart();
+  if (!initialized_) InitGrabObject();
+}
+
+void GrabObject::InitGrabObject() {
+  initialized_ = true;
+  initialScale_ = Owner().LocalScale();
+  myRb_ = Owner().GetComponent<Rigidbody>();
+  if (PlayerController* player = PlayerController::instance.Get()) holder_ = player->grabHolder;
+  GetChildMeshes();
+}
+
+void GrabObject::PressVirtual() {
+  Interactable::PressVirtual();
+  if (PlayerController* player = PlayerController::instance.Get()) player->EquipGrabObj(this);
+}
+
+void GrabObject::InstantEquip() {
+  if (!initialized_) InitGrabObject();
+  if (canInteract) PressVirtual();
+}
+
+//---- Simple operations ---------------------------------------------------------------------------
+
+void GrabObject::EnableGrabObject() {
+  canInteract = true;
+  if (Collider* c = Owner().GetComponent<Collider>()) c->SetEnabled(true);
+}
+
+void GrabObject::DisableGrabObject() {
+  canInteract = false;
+  if (Collider* c = Owner().GetComponent<Collider>()) c->SetEnabled(false);
+}
+
+void GrabObject::FreezeObj() {
+  if (Rigidbody* rb = getMyRb()) rb->useGravity = false;
+}
+
+Rigidbody* GrabObject::getMyRb() {
+  if (!myRb_) myRb_ = Owner().GetComponent<Rigidbody>();
+  return myRb_.Get();
+}
+
+void GrabObject::ResetScale() {
+  Owner().SetLocalScale(initialScale_);
+}
+
+//---- Hand and spot -----------------------------------------------------------------------------
+
+void GrabObject::Equip(GameObject* parentTransform, bool resetRot) {
+  placeRotationRoutine_.Stop();
+  placePositionRoutine_.Stop();
+  Rigidbody* rb = getMyRb();
+  if (!rb) return;
+  FreezeObj();
+  if (!resetRot) {
+    if (GameObject* h = holder_.Get()) Owner().SetParent(h, true);
+    rb->constraints = RigidbodyConstraints::None;
+    rb->isKinematic = false;
+    equiped_ = true;
+    rb->interpolation = false;
+    Owner().SetLayer(kHeldItemLayer);
+    savedMass_ = rb->mass;
+    rb->mass = kHeldMass;
+    return;
+  }
+  Owner().SetParent(parentTransform, true);
+  rb->constraints = RigidbodyConstraints::FreezeAll;
+  placeRotationRoutine_ = StartPlacing(*this, RotateToPlaceRoutine(this));
+  placePositionRoutine_ = StartPlacing(*this, MoveToPlaceRoutine(this));
+}
+
+void GrabObject::FixedUpdate() {
+  if (!equiped_) return;
+  Rigidbody* rb = getMyRb();
+  const GameObject* h = holder_.Get();
+  if (!rb || !h) return;
+  const Vector3 target = h->Position() + h->Right() * dragOffset_.x + h->Up() * dragOffset_.y;
+  rb->SetVelocity((target - Owner().Position()) * kHoldPull * GetWorld().time.fixedDeltaTime);
+}
+
+void GrabObject::Throw(bool addForce, bool addTorque) {
+  equiped_ = false;
+  Rigidbody* rb = getMyRb();
+  if (rb) rb->mass = savedMass_;
+  const GameManager* manager = GameManager::instance.Get();
+  Owner().SetParent(manager ? manager->currentGrabObjects.Get() : nullptr, true);
+  if (rb) {
+    rb->constraints = RigidbodyConstraints::None;
+    rb->useGravity = true;
+    rb->interpolation = true;
+    const PlayerController* player = PlayerController::instance.Get();
+    const Camera* camera = player ? player->mainCamera.Get() : nullptr;
+    if (addForce && camera) {
+      const float step = GetWorld().time.fixedDeltaTime;
+      const Vector3 forward = camera->Owner().Forward();
+      rb->AddForce(forward * throwForce * step, ForceMode::Impulse);
+      if (addTorque) {
+        const float r = GetWorld().random.Range(-throwForce / 2, throwForce / 2);
+        const Vector3 spin = forward * r + camera->Owner().Right() * throwForce;
+        rb->AddTorque(spin * step, ForceMode::Impulse);
+      }
+    }
+  }
+  Owner().SetLayer(kInteractableLayer);
+}
+
+void GrabObject::SetOnPlace(GameObject* placeTransform, GrabObject* otherGrabObj,
+                            bool setParentOfGrabObj) {
+  DisableGrabObject();
+  SetMeshesLayer(kDefaultLayer);
+  Equip(placeTransform, true);
+  if (setParentOfGrabObj && otherGrabObj) Owner().SetParent(&otherGrabObj->Owner(), true);
+  ResetScale();
+  if (Rigidbody* rb = getMyRb()) {
+    rb->useGravity = false;
+    rb->interpolation = false;
+    rb->isKinematic = true;
+    rb->constraints = RigidbodyConstraints::FreezeAll;
+  }
+}
+
+Routine GrabObject::MoveToPlaceRoutine(Ref<GrabObject> self) {
+  GrabObject* item = self.Get();
+  const Vector3 start = item->Owner().LocalPosition();
+  const Vector3 target = item->localPosOffset;
+  if (AudioController* audio = AudioController::instance.Get())
+    audio->SpawnCombineSoundAtPos(item->Owner().Position());
+  float elapsed = 0;
+  while (elapsed <= kMoveToPlaceTime) {
+    item->Owner().SetLocalPosition(Lerp(start, target, elapsed / kMoveToPlaceTime));
+    elapsed += item->GetWorld().time.deltaTime;
+    co_await NextFrame();
+    if (!(item = self.Get())) co_return;
+  }
+  item->Owner().SetLocalPosition(target);
+  item->placePositionRoutine_.Reset();
+  if (GameObject* stand = item->helpLettuceObj_.Get()) {
+    item->placeRotationRoutine_.Stop();
+    stand->SetActive(true);
+    item->Owner().SetActive(false);
+  }
+}
+
+Routine GrabObject::RotateToPlaceRoutine(Ref<GrabObject> self) {
+  GrabObject* item = self.Get();
+  const Vector3 start = item->Owner().LocalEulerAngles();
+  const Vector3 target;
+  float elapsed = 0;
+  while (elapsed <= kRotateToPlaceTime) {
+    item->Owner().SetLocalEulerAngles(LerpAngles(start, target, elapsed / kRotateToPlaceTime));
+    elapsed += item->GetWorld().time.deltaTime;
+    co_await NextFrame();
+    if (!(item = self.Get())) co_return;
+  }
+  item->Owner().SetLocalEulerAngles(target);
+  item->placeRotationRoutine_.Reset();
+}
+
+//---- Contacts, cutting and breaking
+//----------------------------------------------------------------
+
+void GrabObject::OnCollisionEnter(const Collision& collision) {
+  Rigidbody* rb = getMyRb();
+  const float speed = rb ? rb->Velocity().Length() : 0;
+  const Collider* otherCollider = collision.collider;
+  const GameObject* other = otherCollider ? &otherCollider->Owner() : nullptr;
+  if (speed > kBreakSpeed && breakable && !IsPlacing() && !equiped_) {
+    // Customers arrive later; they are found by their registered name.
+    if (!other || !other->GetComponent("Customer")) Break();
+    return;
+  }
+  if (IsPlacing()) return;
+  if (speed > kDropSoundSpeed && !(other && other->GetComponent<TriggerObject>())) {
+    if (AudioController* audio = AudioController::instance.Get())
+      audio->SpawnDropSound(Owner().Position(), speed / kDropSoundScale);
+  }
+}
+
+void GrabObject::Cut() {
+  if (isCut_) return;
+  isCut_ = true;
+  CutVirtual();
+  if (breakParticle) Break();
+}
+
+void GrabObject::Break() {
+  if (ParticleSystem* particle = breakParticle.Get()) {
+    GameObject& effect = particle->Owner();
+    effect.SetLayer(kDefaultLayer);
+    particle->Play(true);
+    effect.SetParent(nullptr, true);
+    PlayBreakSound();
+  }
+  GetWorld().Destroy(&Owner());
+}
+
+void GrabObject::PlayBreakSound() {
+  AudioObject* sound = breakSound.Get();
+  if (!sound) return;
+  GameObject& object = sound->Owner();
+  object.SetParent(nullptr, true);
+  sound->PlayAudioOnThisObject();
+  // The detached sound object goes with its component, so breaks leave nothing behind.
+  if (&object != &Owner()) GetWorld().Destroy(&object, kBreakSoundLife);
+}
+
+}  // namespace diner

@@ -1,0 +1,279 @@
+#include "player/player_controller.h"
+
+#include <cmath>
+
+#include "interaction/grab_object.h"
+#include "interaction/interactable.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+
+namespace diner {
+
+namespace {
+
+constexpr float kYawLimit = 181;
+constexpr float kBobMotion = 0.1f;      // horizontal speed below which the head is at rest
+constexpr float kStepFullSpeed = 3.2f;  // speed / this = step volume
+constexpr float kStepMaxVolume = 0.5f;
+constexpr float kStrafeLean = 2;  // degrees of roll per unit of strafe input
+constexpr int kTargetFrameRate = 300;
+
+}  // namespace
+
+DINER_REGISTER(PlayerController) {
+  type.Base<Component>()
+      .Field("mainCamera", &PlayerController::mainCamera)
+      .Field("recoilObj", &PlayerController::recoilObj)
+      .Field("walkMetal", &PlayerController::walkMetal)
+      .Field("walkTile", &PlayerController::walkTile)
+      .Field("stepsAudio", &PlayerController::stepsAudio)
+      .Field("mouseSensitivity", &PlayerController::mouseSensitivity)
+      .Field("movementSpeed", &PlayerController::movementSpeed)
+      .Field("jumpSpeed", &PlayerController::jumpSpeed)
+      .Field("gravity", &PlayerController::gravity)
+      .Field("zoomSpeed", &PlayerController::zoomSpeed)
+      .Field("crouchCameraPos", &PlayerController::crouchCameraPos)
+      .Field("crouchLayerMask", &PlayerController::crouchLayerMask)
+      .Field("GizmosScale", &PlayerController::GizmosScale)
+      .Field("crouchValue", &PlayerController::crouchValue)
+      .Field("walkingBobbingSpeed", &PlayerController::walkingBobbingSpeed)
+      .Field("bobbingAmount", &PlayerController::bobbingAmount)
+      .Field("stepCube", &PlayerController::stepCube)
+      .Field("playerMask", &PlayerController::playerMask)
+      .Field("grabHolder", &PlayerController::grabHolder)
+      .Field("interactableMask", &PlayerController::interactableMask)
+      .Field("pointMask", &PlayerController::pointMask)
+      .Field("interactableRange", &PlayerController::interactableRange)
+      .State("targetFov", &PlayerController::TargetFov)
+      .State("cameraHeight", &PlayerController::CameraHeight)
+      .State("moveVelocity", &PlayerController::MoveVelocity)
+      .State("zoomBlocked", &PlayerController::ZoomBlocked)
+      .State("hasGrabObj", &PlayerController::hasGrabObj)
+      .State("isGroudned", &PlayerController::isGroudned)
+      .State("focusing", &PlayerController::IsFocusing)
+      .State("blockGlobal", &PlayerController::BlockGlobal)
+      .Operation("LockCursor", &PlayerController::LockCursor)
+      .Operation("SetSensitivity", &PlayerController::SetSensitivity)
+      .Operation("UpdateHoverName", &PlayerController::UpdateHoverName)
+      .Operation("DeactivateHoverObj", &PlayerController::DeactivateHoverObj)
+      .Operation("FocusViewOn", &PlayerController::FocusViewOn)
+      .Operation("ForceStopFocus", &PlayerController::ForceStopFocus)
+      .Operation("MoveAndRotateTo", &PlayerController::MoveAndRotateTo);
+}
+
+//---- Life cycle
+//------------------------------------------------------------------------------------
+
+void PlayerController::Awake() {
+  instance = this;
+}
+
+void PlayerController::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void PlayerController::Start() {
+  characterController_ = Owner().GetComponent<CharacterController>();
+  Time& time = GetWorld().time;
+  time.targetFrameRate = kTargetFrameRate;
+  time.vSyncCount = 0;
+  if (Camera* camera = mainCamera.Get())
+    camera->Owner().SetPosition(Owner().Position() + Vector3(0, cameraHeight_, 0));
+  if (const GameObject* recoil = recoilObj.Get()) bobBaseHeight_ = recoil->LocalPosition().y;
+}
+
+void PlayerController::Update() {
+  if (blockGlobal) {
+    if (AudioSource* steps = stepsAudio.Get()) steps->volume = 0;
+    return;
+  }
+  const float dt = GetWorld().time.deltaTime;
+  UpdateHeadBob(dt);
+  UpdateMovement(dt);
+  UpdateLook(dt, -kYawLimit, kYawLimit);
+  UpdateInteraction();
+  UpdateFootsteps();
+}
+
+//---- Head bob and movement
+//-------------------------------------------------------------------------
+
+void PlayerController::UpdateHeadBob(float dt) {
+  GameObject* recoil = recoilObj.Get();
+  if (!recoil) return;
+  const CharacterController* controller = characterController_.Get();
+  const Vector3 velocity = controller ? controller->Velocity() : Vector3();
+  Vector3 p = recoil->LocalPosition();
+  if (std::fabs(velocity.x) > kBobMotion || std::fabs(velocity.z) > kBobMotion) {
+    bobTimer_ += dt * walkingBobbingSpeed;
+    p.y = bobBaseHeight_ + bobbingAmount * std::sin(bobTimer_);
+  } else {
+    bobTimer_ = 0;
+    p.y = Lerp(p.y, bobBaseHeight_, dt * walkingBobbingSpeed);
+  }
+  recoil->SetLocalPosition(p);
+}
+
+void PlayerController::UpdateMovement(float dt) {
+  const Input& input = GetWorld().input;
+  horizontalInput_ = input.GetAxis("Horizontal");
+  verticalInput_ = input.GetAxis("Vertical");
+
+  const bool crouchHeld = input.GetKey(Key::LeftControl);
+  if (CanStandUp()) {
+    cameraHeight_ = crouchHeld ? 0 : kStandingCamera;
+    SetControllerHeight(crouchHeld ? crouchValue : kStandingHeight);
+  } else if (crouchHeld) {
+    cameraHeight_ = 0;
+    SetControllerHeight(crouchValue);
+  }  // blocked overhead and not held: stay as we are until the head is clear
+
+  GameObject& body = Owner();
+  if (Camera* camera = mainCamera.Get()) {
+    const Vector3 target = body.Position() + Vector3(0, cameraHeight_, 0);
+    camera->Owner().SetPosition(Lerp(camera->Owner().Position(), target, cameraFollowSpeed_ * dt));
+  }
+
+  Vector3 horizontal =
+      body.TransformDirection(Vector3(horizontalInput_, 0, verticalInput_)) * movementSpeed;
+  if (horizontal.Length() > movementSpeed) horizontal = horizontal.Normalized() * movementSpeed;
+  moveVelocity_.x = horizontal.x;
+  moveVelocity_.z = horizontal.z;
+
+  moveVelocity_.y -= gravity * dt;
+  // Resting on the floor the fall speed would grow for as long as we stand; keep it small so
+  // that stepping off an edge starts a fall from rest, not at hundreds of metres per second.
+  if (isGroudned() && moveVelocity_.y < kGroundedFallSpeed) moveVelocity_.y = kGroundedFallSpeed;
+
+  if (CharacterController* controller = characterController_.Get())
+    controller->Move(moveVelocity_ * dt);
+}
+
+bool PlayerController::CanStandUp() const {
+  const Camera* camera = mainCamera.Get();
+  PhysicsWorld* physics = GetWorld().GetService<PhysicsWorld>();
+  if (!camera || !physics) return true;
+  const Vector3 centre = camera->Owner().Position() + crouchCameraPos;
+  return !physics->CheckBox(centre, GizmosScale / 2, Quaternion::Identity(), crouchLayerMask,
+                            QueryTriggers::Ignore);
+}
+
+void PlayerController::SetControllerHeight(float height) {
+  CharacterController* controller = characterController_.Get();
+  if (!controller || controller->height == height) return;
+  controller->height = height;
+  const Vector3 c = controller->center;
+  controller->center = height >= kStandingHeight
+                           ? Vector3()
+                           : Vector3(c.x, (crouchValue - kStandingHeight) * 0.5f, c.z);
+}
+
+bool PlayerController::isGroudned() const {
+  const CharacterController* controller = characterController_.Get();
+  return controller && controller->IsGrounded();
+}
+
+void PlayerController::LockCursor(bool b) {
+  Input& input = GetWorld().input;
+  input.SetCursorVisible(b);
+  input.SetCursorLocked(!b);
+}
+
+//---- Look
+//------------------------------------------------------------------------------------------
+
+void PlayerController::SetCameraPitch(float pitch) {
+  cameraEuler_ = Vector3(pitch, 0, 0);
+  if (Camera* camera = mainCamera.Get()) camera->Owner().SetLocalEulerAngles(cameraEuler_);
+}
+
+void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
+  const Input& input = GetWorld().input;
+  mouseX_ = input.GetAxis("Mouse X") * mouseSensitivity;
+  mouseY_ = input.GetAxis("Mouse Y") * mouseSensitivity;
+
+  Camera* camera = mainCamera.Get();
+  // Checked before this frame's turn: a fast flick may pass the limit for one frame.
+  float pitch = camera ? SignedAngle(camera->Owner().LocalEulerAngles().x) : 0;
+  if (pitch > kPitchLimit) {
+    pitch = kPitchLimit;
+    if (mouseY_ < 0) mouseY_ = 0;
+  } else if (pitch < -kPitchLimit) {
+    pitch = -kPitchLimit;
+    if (mouseY_ > 0) mouseY_ = 0;
+  }
+  SetCameraPitch(pitch);
+
+  tiltEuler_ = Vector3(0, 0, -kStrafeLean * horizontalInput_);
+  if (GameObject* recoil = recoilObj.Get()) {
+    recoil->SetLocalRotation(
+        RotateTowards(recoil->LocalRotation(), Quaternion::Euler(tiltEuler_), tiltSpeed_ * dt));
+  }
+
+  if (input.GetMouseButtonDown(1)) zoomBlocked_ = hasGrabObj();
+  if (hasGrabObj() || zoomBlocked_)
+    targetFov_ = kNormalFov;
+  else
+    targetFov_ = input.GetMouseButton(1) ? kZoomFov : kNormalFov;
+  if (camera) {
+    camera->fieldOfView = Lerp(camera->fieldOfView, targetFov_, dt * zoomSpeed);
+    GameObject& eye = camera->Owner();
+    eye.SetLocalRotation(eye.LocalRotation() * Quaternion::AngleAxis(-mouseY_, Vector3::Right()));
+  }
+
+  GameObject& body = Owner();
+  body.SetLocalRotation(body.LocalRotation() * Quaternion::AngleAxis(mouseX_, Vector3::Up()));
+  const Vector3 e = body.LocalEulerAngles();
+  bodyEuler_ =
+      Vector3(SignedAngle(e.x), Clamp(SignedAngle(e.y), lowerYaw, upperYaw), SignedAngle(e.z));
+  body.SetLocalEulerAngles(bodyEuler_);
+}
+
+//---- Footsteps
+//-------------------------------------------------------------------------------------
+
+void PlayerController::UpdateFootsteps() {
+  AudioSource* steps = stepsAudio.Get();
+  if (!steps) return;
+  const CharacterController* controller = characterController_.Get();
+  const float speed = controller ? controller->Velocity().Length() : 0;
+  steps->volume = std::min(speed / kStepFullSpeed, kStepMaxVolume);
+
+  const GameObject* box = stepCube.Get();
+  PhysicsWorld* physics = GetWorld().GetService<PhysicsWorld>();
+  const bool onMetal = box && physics &&
+                       physics->CheckBox(box->Position(), box->LocalScale() / 2, box->Rotation(),
+                                         playerMask, QueryTriggers::Ignore);
+  const Asset<AudioClip>& wanted = onMetal ? walkMetal : walkTile;
+  if (steps->clip.name != wanted.name) {
+    steps->clip = wanted;
+    steps->Play();
+  }
+}
+
+//---- Automation
+//------------------------------------------------------------------------------------
+
+void PlayerController::Teleport(Vector3 position, float yaw) {
+  Owner().SetPositionAndRotation(position, Quaternion::Euler(0, yaw, 0));
+  moveVelocity_ = Vector3();
+  SetCameraPitch(0);
+  if (Camera* camera = mainCamera.Get())
+    camera->Owner().SetPosition(position + Vector3(0, cameraHeight_, 0));
+}
+
+void PlayerController::AimAt(Vector3 point) {
+  const Camera* camera = mainCamera.Get();
+  const Vector3 eye = camera ? camera->Owner().Position() : Owner().Position();
+  const Vector3 d = point - eye;
+  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+  if (flat > kEpsilon) Owner().SetLocalEulerAngles(Vector3(0, std::atan2(d.x, d.z) * kRad2Deg, 0));
+  // Positive pitch looks down.
+  SetCameraPitch(-std::atan2(d.y, flat) * kRad2Deg);
+}
+
+}  // namespace diner
