@@ -1,0 +1,194 @@
+#include "platform/data/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/data/json_value.h"
+
+namespace fs = std::filesystem;
+
+namespace diner {
+namespace {
+
+constexpr const char* kFileName = "settings.json";
+
+// The float's shortest decimal form as a double, so the file reads 1.4 and not 1.39999998.
+double ShortestDouble(float f) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  if (ec != std::errc()) return f;
+  *end = '\0';
+  return std::strtod(buf, nullptr);
+}
+
+// Writes `text` to `path` through a temporary file in the same directory; "" or the reason.
+std::string WriteAtomically(const std::string& dir, const std::string& path,
+                            const std::string& text) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return ec.message();
+  const std::string tmp = path + ".tmp";
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return std::strerror(errno);
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return reason;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const std::string reason = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return reason;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return reason;
+  }
+  return "";
+}
+
+}  // namespace
+
+Settings::Settings(Log& log, std::string dataDir) : log_(log), dir_(std::move(dataDir)) {
+  Load();
+}
+
+std::string Settings::DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+    return std::string(xdg) + "/roadside-diner";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/roadside-diner";
+  return "";
+}
+
+std::string Settings::FilePath() const {
+  return dir_.empty() ? "" : dir_ + "/" + kFileName;
+}
+
+bool Settings::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+int Settings::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  const float f = std::get<float>(it->second);
+  // Out of range would be undefined; such a float never came from SetInt.
+  if (!(f > -2147483648.0f && f < 2147483648.0f)) return fallback;
+  return static_cast<int>(f);
+}
+
+float Settings::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* f = std::get_if<float>(&it->second)) return *f;
+  return static_cast<float>(std::get<int>(it->second));
+}
+
+void Settings::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), Stored(value));
+  Save();
+}
+
+void Settings::SetFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    log_.Warning("settings: \"" + std::string(key) + "\" cannot store a non-finite number; kept " +
+                 std::to_string(GetFloat(key)));
+    return;
+  }
+  values_.insert_or_assign(std::string(key), Stored(value));
+  Save();
+}
+
+void Settings::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  Save();
+}
+
+void Settings::DeleteAll() {
+  values_.clear();
+  Save();
+}
+
+void Settings::Load() {
+  const std::string path = FilePath();
+  std::error_code ec;
+  if (path.empty() || (!fs::exists(path, ec) && !fs::is_symlink(path, ec))) return;
+
+  std::string text, error;
+  if (!ReadTextFile(path, text, error)) return KeepAside("cannot be read (" + error + ")", false);
+  Value root;
+  if (!ParseJson(text, root, error)) return KeepAside("cannot be parsed (" + error + ")", false);
+  if (!root.IsObject()) return KeepAside("does not hold an object", false);
+
+  std::vector<std::string> dropped;
+  for (const auto& [key, v] : root.AsObject()) {
+    if (v.IsInt() && v.AsInt() >= std::numeric_limits<int>::min() &&
+        v.AsInt() <= std::numeric_limits<int>::max()) {
+      values_.insert_or_assign(key, Stored(static_cast<int>(v.AsInt())));
+    } else if (v.IsNumber() && !v.IsInt() && std::fabs(v.AsNumber()) <= 3.4e38) {
+      values_.insert_or_assign(key, Stored(static_cast<float>(v.AsNumber())));
+    } else {
+      dropped.push_back(key);
+    }
+  }
+  if (dropped.empty()) return;
+  std::string names;
+  for (const std::string& k : dropped)
+    names += (names.empty() ? "\"" : ", \"") + k + "\"";
+  KeepAside("holds values that are not numbers: " + names + " dropped", true);
+}
+
+void Settings::KeepAside(const std::string& reason, bool copy) {
+  const std::string path = FilePath();
+  const std::string bad = path + ".bad";
+  std::error_code ec;
+  if (copy)
+    fs::copy_file(path, bad, fs::copy_options::overwrite_existing, ec);
+  else
+    fs::rename(path, bad, ec);
+  std::string message = "settings: " + path + " " + reason + "; ";
+  message += ec ? "it could not be kept aside (" + ec.message() + ")"
+                : "kept aside as " + std::string(kFileName) + ".bad";
+  if (!copy) message += ", starting from defaults";
+  log_.Warning(message);
+}
+
+void Settings::Save() {
+  if (dir_.empty() || writeFailed_) return;
+  Value root{Value::Members{}};
+  for (const auto& [key, stored] : values_) {
+    if (auto* i = std::get_if<int>(&stored))
+      root.AsObject().emplace_back(key, Value(*i));
+    else
+      root.AsObject().emplace_back(key, Value(ShortestDouble(std::get<float>(stored))));
+  }
+  const std::string error = WriteAtomically(dir_, FilePath(), ToJson(root) + "\n");
+  if (error.empty()) return;
+  writeFailed_ = true;
+  log_.Warning("settings: cannot write " + FilePath() + " (" + error +
+               "); settings are kept in memory for this run");
+}
+
+}  // namespace diner

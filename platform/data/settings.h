@@ -1,0 +1,60 @@
+// Stored settings: integers and floats by key, kept in settings.json under the data
+// directory. Every change is written at once, atomically (temporary file, flush, rename).
+//
+// A file that cannot be read or parsed is kept aside as settings.json.bad and the game
+// starts from defaults with one warning; entries of the wrong type are dropped the same
+// way. When the directory cannot be written the values live on in memory, with one warning.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/core/service.h"
+
+namespace diner {
+
+class Log;
+
+class Settings final : public Service {
+ public:
+  // Reads `dataDir`/settings.json. An empty `dataDir` keeps everything in memory only.
+  Settings(Log& log, std::string dataDir);
+
+  // $XDG_DATA_HOME/roadside-diner, else ~/.local/share/roadside-diner; "" without a home.
+  static std::string DefaultDataDir();
+
+  //---- Queries ----------------------------------------------------------------------------
+  bool HasKey(std::string_view key) const;
+  // The stored value, or `fallback` when the key is absent. A float key read as an int is
+  // truncated; an int key read as a float converts.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+
+  //---- Changes (each one rewrites the file) ------------------------------------------------
+  void SetInt(std::string_view key, int value);
+  // Non-finite values cannot be stored: refused with a warning, the old value stays.
+  void SetFloat(std::string_view key, float value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // settings.json's full path; "" when settings live in memory only.
+  std::string FilePath() const;
+  // False once a write has failed: values since then are in memory only.
+  bool Persisting() const { return !writeFailed_; }
+
+ private:
+  using Stored = std::variant<int, float>;
+
+  void Load();
+  void KeepAside(const std::string& reason, bool copy);
+  void Save();
+
+  Log& log_;
+  std::string dir_;
+  std::map<std::string, Stored, std::less<>> values_;
+  bool writeFailed_ = false;
+};
+
+}  // namespace diner

@@ -1,0 +1,27 @@
+#include "platform/engine/engine_setup.h"
+
+#include "platform/anim/anim_module.h"
+#include "platform/audio/audio_module.h"
+#include "platform/core/world.h"
+#include "platform/data/data_module.h"
+#include "platform/nav/nav_module.h"
+#include "platform/physics/physics_module.h"
+#include "platform/render/render_module.h"
+#include "platform/ui/ui_module.h"
+
+namespace diner {
+
+void InstallEngine(World& world, const EngineOptions& options) {
+  world.random.Seed(options.seed);
+  if (options.touch) world.input.SetTouchMode(true);
+  // Data first: the modules below may load assets and templates while they install.
+  InstallData(world, options);
+  InstallPhysics(world, options);
+  InstallNav(world, options);
+  InstallAnim(world, options);
+  InstallAudio(world, options);
+  InstallRender(world, options);
+  InstallUi(world, options);
+}
+
+}  // namespace diner

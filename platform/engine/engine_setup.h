@@ -1,0 +1,16 @@
+// Puts every engine service into a world, headless or windowed: the data services (scene
+// files, templates, stored settings), then physics, navigation, animation, audio, rendering
+// and the interface. The app, game tests and benchmarks all start a world this way.
+#pragma once
+
+#include "platform/core/engine_options.h"
+
+namespace diner {
+
+class World;
+
+// Call once per world, before loading a scene. Seeds world.random with options.seed and
+// applies options.touch to the input state.
+void InstallEngine(World& world, const EngineOptions& options);
+
+}  // namespace diner
