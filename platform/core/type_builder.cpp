@@ -62,6 +62,13 @@ bool ReadArgument(const Value& v, ArgKind kind, Argument& out, ReadContext& ctx,
 
 }  // namespace
 
+std::string IndexPlace(size_t i) {
+  std::string place(1, '[');
+  place += std::to_string(i);
+  place += ']';
+  return place;
+}
+
 bool ReadFloats(const Value& v, float* out, int n, ReadContext& ctx, const char* expected) {
   const Value::Array& a = v.AsArray();
   if (!v.IsArray() || static_cast<int>(a.size()) != n) return ctx.Expected(expected), false;
@@ -118,7 +125,7 @@ bool FieldCodec<AuthoredEvent>::Read(AuthoredEvent& f, const Value& v, ReadConte
   f.calls.assign(v.AsArray().size(), AuthoredCall{});
   for (size_t i = 0; i < f.calls.size(); ++i) {
     const Value& call = v.AsArray()[i];
-    ctx.PushPlace("[" + std::to_string(i) + "]");
+    ctx.PushPlace(IndexPlace(i));
     const Value* target = call.Find("target");
     const Value* type = call.Find("type");
     const Value* op = call.Find("operation");

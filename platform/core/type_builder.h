@@ -77,6 +77,9 @@ struct FieldCodec<std::string> {
   static void Remap(std::string&, const RefRemap&) {}
 };
 
+// "[i]", the place of an array element in messages.
+std::string IndexPlace(size_t i);
+
 // Reads an array of exactly `n` numbers.
 bool ReadFloats(const Value& v, float* out, int n, ReadContext& ctx, const char* expected);
 Value WriteFloats(const float* in, int n);
@@ -181,7 +184,7 @@ struct FieldCodec<std::vector<T>> {
     f.clear();
     f.resize(v.AsArray().size());
     for (size_t i = 0; i < f.size(); ++i) {
-      ctx.PushPlace("[" + std::to_string(i) + "]");
+      ctx.PushPlace(IndexPlace(i));
       const bool ok = FieldCodec<T>::Read(f[i], v.AsArray()[i], ctx);
       ctx.PopPlace();
       if (!ok) return false;
