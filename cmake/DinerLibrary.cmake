@@ -21,9 +21,13 @@ function(diner_library name)
   endforeach()
 endfunction()
 
-# Links libraries whole so that their type registrations are kept.
+# Links libraries whole so that their type registrations are kept. Dependents go first:
+# a library named after one of its dependents would be pulled in whole a second time.
 function(diner_link_whole target)
-  foreach(lib IN LISTS ARGN)
+  set(libs ${ARGN})
+  list(REMOVE_DUPLICATES libs)
+  list(REVERSE libs)
+  foreach(lib IN LISTS libs)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
 endfunction()
