@@ -1,0 +1,29 @@
+#include "tests/platform/data/data_probe.h"
+
+#include "platform/core/type_builder.h"
+
+namespace diner {
+
+DINER_REGISTER(DataProbe) {
+  type.Base<Component>()
+      .Field("count", &DataProbe::count)
+      .Field("speed", &DataProbe::speed)
+      .Field("label", &DataProbe::label)
+      .Field("offset", &DataProbe::offset)
+      .Field("turn", &DataProbe::turn)
+      .Field("tint", &DataProbe::tint)
+      .Field("target", &DataProbe::target)
+      .Field("peer", &DataProbe::peer)
+      .Field("list", &DataProbe::list)
+      .Field("spawn", &DataProbe::spawn)
+      .Field("mesh", &DataProbe::mesh)
+      .Field("onUse", &DataProbe::onUse)
+      .State("hits", &DataProbe::hits_)
+      .Operation("Use", &DataProbe::Use);
+}
+
+DINER_REGISTER(OtherProbe) {
+  type.Base<Component>();
+}
+
+}  // namespace diner

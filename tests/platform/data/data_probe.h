@@ -1,0 +1,50 @@
+// Small components that scene-file tests read fields into.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/asset.h"
+#include "platform/core/authored_event.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+
+namespace diner {
+
+// An asset kind no loader serves in these tests.
+struct ProbeMesh {
+  static constexpr const char* kAssetPrefix = "probemesh";
+};
+
+class DataProbe : public Component {
+  DINER_COMPONENT(DataProbe)
+ public:
+  int count = 0;
+  float speed = 1;
+  std::string label;
+  Vector3 offset;
+  Quaternion turn;
+  Color tint;
+  Ref<GameObject> target;
+  Ref<DataProbe> peer;
+  std::vector<int> list;
+  Asset<Template> spawn;
+  Asset<ProbeMesh> mesh;
+  AuthoredEvent onUse;
+
+  bool peerSeenAtAwake = false;
+  int uses = 0;
+  void Awake() override { peerSeenAtAwake = peer.Get() != nullptr; }
+  void Use() { ++uses; }
+
+ private:
+  int hits_ = 0;
+};
+
+// Another type, so a reference can name an object that lacks the wanted component.
+class OtherProbe : public Component {
+  DINER_COMPONENT(OtherProbe)
+};
+
+}  // namespace diner
