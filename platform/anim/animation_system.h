@@ -2,6 +2,7 @@
 // the look-at callbacks and head turns, in the order the animators were enabled.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/service.h"

@@ -114,8 +114,9 @@ class Animator : public Component {
   ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type,
                                 const char* call);
   const ParameterValue* FindParameter(std::string_view name) const;
-  void InitParameters();
+  void EnsureParameters();
   void EnterDefaultState();
+  float ClipLength(int state) const;
   float StateLength(int state) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
   bool ExitTimeReached(const AnimatorTransition& t) const;
@@ -132,14 +133,21 @@ class Animator : public Component {
   std::vector<std::string> parameterNames_;
   std::vector<ParameterValue> values_;  // parallel to parameterNames_
   Playhead current_;
-  Playhead next_head_;
+  Playhead nextHead_;
   int next_ = -1;           // state being faded into, -1 when none
   float fadeDuration_ = 0;  // seconds
   float fadeElapsed_ = 0;
   bool freshCurrent_ = false;  // started since the last phase: do not advance yet
   bool freshNext_ = false;
   bool requestedWhileDisabled_ = false;
+  bool parametersReady_ = false;
   std::vector<Binding> bindings_;
+  // Per state: the clip its tracks were bound for, and each track's binding.
+  struct StateBinding {
+    const AnimationClip* clip = nullptr;
+    std::vector<int> tracks;
+  };
+  std::vector<StateBinding> stateBindings_;
   std::vector<BonePose> poseA_, poseB_;
   Vector3 lookAtPosition_;
   float lookAtWeight_ = 0;

@@ -8,6 +8,10 @@ namespace diner {
 
 class AudioListener : public Component {
   DINER_COMPONENT(AudioListener)
+
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace diner

@@ -70,7 +70,8 @@ class AudioSource : public Component {
     float time = 0;         // seconds into the clip
     float volumeScale = 1;  // one-shots only
     bool loop = false;
-    VoiceId id = 0;  // the backend's voice; 0 until the system starts it
+    VoiceId id = 0;           // the backend's voice; 0 until the system starts it
+    bool pausedSent = false;  // the backend was told it is paused
   };
 
   void StopVoice(Voice& v);

@@ -8,12 +8,12 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/service.h"
 
 namespace diner {
 
 class AudioListener;
-class AudioSource;
 class World;
 
 class AudioSystem final : public Service {
@@ -44,16 +44,20 @@ class AudioSystem final : public Service {
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
   void StopVoice(VoiceId id);
+  void AddListener(AudioListener& listener);
+  void RemoveListener(AudioListener& listener);
 
  private:
   void Advance(float dt);
   void Sync();
   VoiceParams ParamsFor(const AudioSource& source, float volumeScale, bool loop) const;
+  void SyncVoice(const AudioSource& source, AudioSource::Voice& voice, bool loop);
 
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
   std::shared_ptr<AudioMixer> mixer_;
   std::vector<AudioSource*> sources_;
+  std::vector<AudioListener*> listeners_;
   VoiceId nextVoice_ = 1;
 };
 

@@ -1,0 +1,171 @@
+#include "platform/anim/detail/animator_codecs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace diner {
+
+namespace {
+
+// Reads the members of one authored object; the first problem is reported and sticks.
+class MemberReader {
+ public:
+  MemberReader(const Value& v, ReadContext& ctx, const char* what) : v_(v), ctx_(ctx) {
+    if (!v.IsObject()) ok_ = (ctx.Expected(what), false);
+  }
+
+  template <class M>
+  MemberReader& Get(const char* key, M& field, bool required = false) {
+    known_.push_back(key);
+    if (!ok_) return *this;
+    const Value* member = v_.Find(key);
+    if (!member) {
+      if (required) ok_ = (ctx_.Expected(std::string("a member \"") + key + "\""), false);
+      return *this;
+    }
+    ctx_.PushPlace(key);
+    ok_ = FieldCodec<M>::Read(field, *member, ctx_);
+    ctx_.PopPlace();
+    return *this;
+  }
+
+  // A member read by hand after Done.
+  MemberReader& Allow(const char* key) {
+    known_.push_back(key);
+    return *this;
+  }
+
+  // False when a read failed or the object has a member none of the Gets named.
+  bool Done() {
+    if (!ok_) return false;
+    for (const auto& [key, member] : v_.AsObject()) {
+      if (std::find(known_.begin(), known_.end(), key) != known_.end()) continue;
+      ctx_.PushPlace(key);
+      std::string list;
+      for (const std::string& k : known_)
+        list += (list.empty() ? "" : ", ") + k;
+      ctx_.Expected("one of " + list);
+      ctx_.PopPlace();
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  const Value& v_;
+  ReadContext& ctx_;
+  bool ok_ = true;
+  std::vector<std::string> known_;
+};
+
+constexpr std::array<const char*, 4> kTypeNames = {"bool", "float", "int", "trigger"};
+constexpr std::array<const char*, 6> kModes = {"true", "false", ">", "<", "==", "!="};
+
+}  // namespace
+
+bool FieldCodec<AnimatorParameter>::Read(AnimatorParameter& f, const Value& v, ReadContext& ctx) {
+  std::string type = "bool";
+  Value defaultValue;
+  MemberReader r(v, ctx, "a parameter {name, type, default}");
+  if (!r.Get("name", f.name, true).Get("type", type).Allow("default").Done()) return false;
+  const auto it = std::find(kTypeNames.begin(), kTypeNames.end(), type);
+  if (it == kTypeNames.end()) {
+    ctx.PushPlace("type");
+    ctx.Expected("bool, float, int or trigger");
+    ctx.PopPlace();
+    return false;
+  }
+  f.type = static_cast<AnimatorParameterType>(it - kTypeNames.begin());
+  if (const Value* d = v.Find("default")) {
+    if (d->IsBool()) {
+      f.defaultValue = d->AsBool() ? 1.0f : 0.0f;
+    } else if (d->IsNumber()) {
+      f.defaultValue = static_cast<float>(d->AsNumber());
+    } else {
+      ctx.PushPlace("default");
+      ctx.Expected("true, false or a number");
+      ctx.PopPlace();
+      return false;
+    }
+  }
+  return true;
+}
+
+Value FieldCodec<AnimatorParameter>::Write(const AnimatorParameter& f) {
+  Value out;
+  out.Set("name", f.name);
+  out.Set("type", kTypeNames[static_cast<int>(f.type)]);
+  if (f.type == AnimatorParameterType::Bool || f.type == AnimatorParameterType::Trigger)
+    out.Set("default", f.defaultValue != 0);
+  else
+    out.Set("default", f.defaultValue);
+  return out;
+}
+
+bool FieldCodec<AnimatorState>::Read(AnimatorState& f, const Value& v, ReadContext& ctx) {
+  MemberReader r(v, ctx, "a state {name, clip, speed}");
+  if (!r.Get("name", f.name, true).Get("clip", f.clip).Get("speed", f.speed).Done()) return false;
+  if (!(f.speed > 0)) {
+    ctx.PushPlace("speed");
+    ctx.Expected("a speed above 0");
+    ctx.PopPlace();
+    return false;
+  }
+  return true;
+}
+
+Value FieldCodec<AnimatorState>::Write(const AnimatorState& f) {
+  Value out;
+  out.Set("name", f.name);
+  out.Set("clip", FieldCodec<Asset<AnimationClip>>::Write(f.clip));
+  out.Set("speed", f.speed);
+  return out;
+}
+
+bool FieldCodec<AnimatorCondition>::Read(AnimatorCondition& f, const Value& v, ReadContext& ctx) {
+  MemberReader r(v, ctx, "a condition {parameter, mode, threshold}");
+  if (!r.Get("parameter", f.parameter, true)
+           .Get("mode", f.mode)
+           .Get("threshold", f.threshold)
+           .Done())
+    return false;
+  if (std::find(kModes.begin(), kModes.end(), f.mode) == kModes.end()) {
+    ctx.PushPlace("mode");
+    ctx.Expected("\"true\", \"false\", \">\", \"<\", \"==\" or \"!=\"");
+    ctx.PopPlace();
+    return false;
+  }
+  return true;
+}
+
+Value FieldCodec<AnimatorCondition>::Write(const AnimatorCondition& f) {
+  Value out;
+  out.Set("parameter", f.parameter);
+  out.Set("mode", f.mode);
+  out.Set("threshold", f.threshold);
+  return out;
+}
+
+bool FieldCodec<AnimatorTransition>::Read(AnimatorTransition& f, const Value& v, ReadContext& ctx) {
+  MemberReader r(v, ctx, "a transition {from, to, conditions, duration, hasExitTime, exitTime}");
+  return r.Get("from", f.from)
+      .Get("to", f.to, true)
+      .Get("conditions", f.conditions)
+      .Get("duration", f.duration)
+      .Get("hasExitTime", f.hasExitTime)
+      .Get("exitTime", f.exitTime)
+      .Done();
+}
+
+Value FieldCodec<AnimatorTransition>::Write(const AnimatorTransition& f) {
+  Value out;
+  out.Set("from", f.from);
+  out.Set("to", f.to);
+  out.Set("conditions", FieldCodec<std::vector<AnimatorCondition>>::Write(f.conditions));
+  out.Set("duration", f.duration);
+  out.Set("hasExitTime", f.hasExitTime);
+  out.Set("exitTime", f.exitTime);
+  return out;
+}
+
+}  // namespace diner
