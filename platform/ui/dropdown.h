@@ -39,7 +39,7 @@ class Dropdown : public Component, public PointerHandler {
   //---- The open list ---------------------------------------------------------------------------
   bool IsOpen() const { return open_; }
   void Open();
-  void Close() { open_ = false; }
+  void Close();
   // The rectangle of option `i` of the open list, in canvas units (below the dropdown).
   UiRect OptionRect(int i) const;
   // The option under the canvas point, or -1.
@@ -47,7 +47,7 @@ class Dropdown : public Component, public PointerHandler {
   int HoveredOption() const { return hoveredOption_; }
 
   void OnPointerClick(const PointerEvent& e) override;
-  void OnDisable() override { open_ = false; }
+  void OnDisable() override { Close(); }
 
  private:
   friend class UiService;

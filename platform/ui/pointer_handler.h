@@ -29,7 +29,7 @@ class PointerHandler {
   virtual ~PointerHandler() = default;
 
   virtual void OnPointerEnter(const PointerEvent& /*e*/) {}  // pointer came over the object
-  virtual void OnPointerExit(const PointerEvent& /*e*/) {}   // pointer left it (or it hid)
+  virtual void OnPointerExit(const PointerEvent& /*e*/) {}   // pointer left it
   virtual void OnPointerDown(const PointerEvent& /*e*/) {}   // primary button went down on it
   virtual void OnPointerUp(const PointerEvent& /*e*/) {}     // that press ended, anywhere
   virtual void OnPointerClick(const PointerEvent& /*e*/) {}  // that press ended over it

@@ -18,7 +18,7 @@ class ScrollView : public Component, public PointerHandler {
   bool vertical = true;        // dragging scrolls vertically
   bool clip = true;            // hide what lies outside the view
 
-  // 0 shows the bottom of the content, 1 its top. Content no taller than the view reads 1.
+  // 0 shows the bottom of the content, 1 its top (content that fits the view sits at its top).
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float p);
   // How far the content reaches past the view, canvas units (0 when it fits).

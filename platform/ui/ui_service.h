@@ -12,6 +12,8 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/service.h"
+#include "platform/input/input.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_rect.h"
 
 namespace diner {
@@ -22,16 +24,8 @@ class GameObject;
 class Label;
 class TextInput;
 class World;
+struct PointerEvent;
 struct TextRun;
-
-// One laid-out glyph of a label, for drawing and for tests.
-struct GlyphPlacement {
-  char32_t codePoint = 0;
-  float x = 0, y = 0;  // left of the glyph and top of its line, from the text block's top-left
-  float advance = 0;
-  Color color;
-  int line = 0;
-};
 
 class UiService : public Service {
  public:
@@ -46,17 +40,20 @@ class UiService : public Service {
   // The field that has the keyboard; null when none.
   TextInput* Focused() const;
   void SetFocus(TextInput* field);  // null clears
+  // The dropdown whose list is open, at most one (Dropdown::Open and Close keep it).
+  Dropdown* OpenDropdown() const { return openDropdown_.Get(); }
+  void SetOpenDropdown(Dropdown* dropdown);
   // True when the interface took the pointer this frame.
   bool PointerOverInterface() const { return pointerTaken_; }
 
   //---- Layout and text --------------------------------------------------------------------------
   // Lays out every canvas now (vertical layouts, then scroll positions). Cheap to repeat.
   void Layout();
-  // Lays `text` out in lines no wider than `wrapWidth` (no wrap when <= 0). The font is
-  // built on first use (ASCII plus the generated glyph list).
-  std::vector<GlyphPlacement> LayoutText(const std::vector<TextRun>& runs, float fontSize,
-                                         float wrapWidth, float lineSpacing, int* lineCount,
-                                         Vector2* size);
+  // Lays runs out in lines no wider than `wrapWidth` (no wrap when <= 0), breaking at spaces
+  // and between CJK characters. The font is built on first use (ASCII plus the generated
+  // glyph list). Linear in the text's length.
+  TextLayout LayoutText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
+                        float lineSpacing = 1);
   // The font's file (found through fontconfig), "" when the built-in fallback is used.
   const std::string& FontFile();
   // Builds the font atlas again; returns its glyph count (benchmarks).
@@ -66,6 +63,9 @@ class UiService : public Service {
   // Builds this frame's draw lists for a window of the given size and returns the number of
   // vertices; the windowed backend then hands them to OpenGL. Benchmarks call it headless.
   int BuildDrawLists(int width, int height);
+  // Builds and draws with OpenGL; the render service's interface hook calls it with the
+  // context current. Not for headless runs.
+  void DrawFrame(int width, int height);
 
   //---- Service hooks ---------------------------------------------------------------------------
   void OnInputPhase() override;
@@ -75,9 +75,12 @@ class UiService : public Service {
   struct Impl;
 
  private:
-  std::vector<Canvas*> SortedCanvases() const;
   void RoutePointer();
   void RouteKeyboard();
+  void LayoutIfStale();
+  int Paint(int width, int height);
+  bool RouteOpenDropdown(const PointerEvent& e, bool down, bool up);
+  void UpdateHover(GameObject* hit, const PointerEvent& e);
 
   World& world_;
   bool drawing_;
@@ -89,7 +92,9 @@ class UiService : public Service {
   Ref<Dropdown> openDropdown_;
   Vector2 lastPointer_;
   bool pointerTaken_ = false;
-  float repeatTimer_ = 0;  // key repeat of Backspace, Delete and the arrows
+  bool swallowPress_ = false;  // the press that closed a dropdown list, until it ends
+  Key repeatKey_ = Key::None;  // key repeat of Backspace, Delete and the arrows
+  float repeatTimer_ = 0;
 };
 
 }  // namespace diner

@@ -1,0 +1,93 @@
+#include "platform/ui/detail/font_atlas.h"
+
+#include <imgui_freetype.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/ui/detail/font_locator.h"
+
+namespace diner::detail {
+
+namespace {
+
+// The whole file, or "" when it cannot be read.
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+}  // namespace
+
+FontAtlas::FontAtlas() = default;
+FontAtlas::~FontAtlas() = default;
+
+void FontAtlas::Build(Log& log) {
+  atlas_ = std::make_unique<ImFontAtlas>();
+  atlas_->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors;
+  font_ = nullptr;
+  filePath_.clear();
+  ++version_;
+
+  const std::string glyphPath = GeneratedDir() + "/ui/glyphs.txt";
+  const std::string glyphList = ReadFile(glyphPath);
+  if (glyphList.empty())
+    log.Warning("Interface font: no glyph list at " + glyphPath + "; ASCII and Latin-1 only");
+
+  ImFontGlyphRangesBuilder ranges;
+  ranges.AddRanges(atlas_->GetGlyphRangesDefault());
+  ranges.AddChar(0xfffd);
+  ranges.AddChar(0x2026);  // the ellipsis of cut-off texts
+  if (!glyphList.empty()) ranges.AddText(glyphList.data(), glyphList.data() + glyphList.size());
+  ranges_.clear();
+  ranges.BuildRanges(&ranges_);
+
+  const FontFile file = FindInterfaceFont();
+  std::string bytes = file.path.empty() ? std::string() : ReadFile(file.path);
+  if (file.path.empty()) {
+    log.Warning("Interface font: fontconfig found no font; using the built-in ASCII font");
+  } else if (bytes.empty()) {
+    log.Warning("Interface font: cannot read " + file.path + "; using the built-in ASCII font");
+  } else {
+    if (!file.coversCjk)
+      log.Warning("Interface font: no font covers Chinese; CJK text shows as boxes");
+    ImFontConfig config;
+    config.FontNo = file.index;
+    config.PixelSnapH = true;
+    config.OversampleH = config.OversampleV = 1;
+    // The atlas frees the copy it is given with ImGui's allocator.
+    void* data = ImGui::MemAlloc(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
+    font_ = atlas_->AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), kBaseSize, &config,
+                                         ranges_.Data);
+    if (font_ && atlas_->Build()) {
+      filePath_ = file.path;
+    } else {
+      log.Warning("Interface font: cannot rasterise " + file.path +
+                  "; using the built-in ASCII font");
+      atlas_ = std::make_unique<ImFontAtlas>();
+      font_ = nullptr;
+    }
+  }
+  if (!font_) {
+    ImFontConfig config;
+    config.SizePixels = kBaseSize;
+    font_ = atlas_->AddFontDefault(&config);
+    atlas_->Build();
+  }
+}
+
+float FontAtlas::Advance(char32_t cp) const {
+  if (cp > 0xffff) cp = 0xfffd;
+  return font_->GetCharAdvance(static_cast<ImWchar>(cp));
+}
+
+int FontAtlas::GlyphCount() const {
+  return font_ ? font_->Glyphs.Size : 0;
+}
+
+}  // namespace diner::detail

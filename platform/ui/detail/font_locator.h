@@ -1,0 +1,17 @@
+// Finds the interface font through fontconfig: one that covers Chinese, else any font.
+#pragma once
+
+#include <string>
+
+namespace diner::detail {
+
+struct FontFile {
+  std::string path;  // "" when fontconfig knows no usable font
+  int index = 0;     // face inside a collection (.ttc)
+  bool coversCjk = false;
+};
+
+// Asks fontconfig once per call (tens of milliseconds on a cold cache).
+FontFile FindInterfaceFont();
+
+}  // namespace diner::detail

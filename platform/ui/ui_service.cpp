@@ -1,0 +1,345 @@
+#include "platform/ui/ui_service.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/detail/element_walk.h"
+#include "platform/ui/detail/font_atlas.h"
+#include "platform/ui/detail/gl_backend.h"
+#include "platform/ui/detail/painter.h"
+#include "platform/ui/detail/text_layouter.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text_input.h"
+#include "platform/ui/vertical_layout.h"
+
+namespace diner {
+
+using detail::ElementParts;
+using detail::ElementState;
+
+struct UiService::Impl {
+  std::unique_ptr<detail::FontAtlas> font;
+  std::unique_ptr<detail::Painter> painter;
+  std::unique_ptr<detail::GlBackend> gl;
+  bool glFailed = false;
+  int64_t layoutFrame = -1;
+
+  detail::FontAtlas& Font(Log& log) {
+    if (!font) {
+      font = std::make_unique<detail::FontAtlas>();
+      font->Build(log);
+    }
+    return *font;
+  }
+};
+
+namespace {
+
+constexpr float kRepeatDelay = 0.45f;     // seconds a key is held before it repeats
+constexpr float kRepeatInterval = 0.04f;  // seconds between repeats
+
+struct Hit {
+  GameObject* object = nullptr;
+  bool blocking = false;
+};
+
+// The topmost element under `p` (canvas units) that catches the pointer; later draws win.
+void HitWalk(GameObject& object, const ElementState& parent, Vector2 p, Hit& hit) {
+  const ElementParts parts = detail::PartsOf(object);
+  const ElementState s = detail::Enter(parent, parts);
+  if (!s.pointerable) return;
+  if (s.clip.Contains(p) && s.rect.Contains(p)) {
+    const bool target = parts.handler || (parts.image && parts.image->raycastTarget) ||
+                        (parts.label && parts.label->raycastTarget);
+    if (target) hit = {&object, s.blocking};
+  }
+  ElementState inner = s;
+  inner.clip = detail::ChildClip(s, parts);
+  for (const auto& child : object.Children())
+    if (child->ActiveSelf() && !child->IsDestroying()) HitWalk(*child, inner, p, hit);
+}
+
+void LayoutWalk(GameObject& object, bool parentArranges, std::vector<ScrollView*>& scrolls) {
+  VerticalLayout* layout = object.GetComponent<VerticalLayout>();
+  if (layout && !layout->IsEnabled()) layout = nullptr;
+  // A fitting layout inside another is arranged by its parent, with the width it gets there.
+  if (layout && !(parentArranges && layout->fitHeight)) layout->Arrange();
+  if (ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->IsEnabled())
+    scrolls.push_back(scroll);
+  for (const auto& child : object.Children())
+    if (child->ActiveSelf() && !child->IsDestroying())
+      LayoutWalk(*child, layout != nullptr, scrolls);
+}
+
+// The object that gets presses for a hit: the hit itself or its nearest ancestor with handlers.
+GameObject* HandlerObject(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->Parent()) {
+    if (!detail::HandlersOf(*o).empty()) return o;
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+template <class Fn>
+void Deliver(GameObject* object, Fn fn) {
+  if (!object) return;
+  for (PointerHandler* h : detail::HandlersOf(*object))
+    fn(*h);
+}
+
+}  // namespace
+
+UiService::UiService(World& world, bool drawing)
+    : world_(world), drawing_(drawing), impl_(std::make_unique<Impl>()) {}
+
+UiService::~UiService() = default;
+
+GameObject* UiService::Hovered() const {
+  return hovered_.Get();
+}
+GameObject* UiService::Pressed() const {
+  return pressed_.Get();
+}
+TextInput* UiService::Focused() const {
+  return focused_.Get();
+}
+
+void UiService::SetFocus(TextInput* field) {
+  if (field && !field->IsActiveAndEnabled()) field = nullptr;
+  focused_ = field;
+  repeatKey_ = Key::None;
+}
+
+void UiService::SetOpenDropdown(Dropdown* dropdown) {
+  Dropdown* old = openDropdown_.Get();
+  openDropdown_ = dropdown;
+  if (old && old != dropdown && old->IsOpen()) old->Close();
+}
+
+//---- Layout and text ---------------------------------------------------------------------------
+
+void UiService::Layout() {
+  std::vector<ScrollView*> scrolls;
+  for (Canvas* canvas : detail::RootCanvases(world_))
+    LayoutWalk(canvas->Owner(), false, scrolls);
+  for (ScrollView* scroll : scrolls)
+    scroll->ApplyPosition();
+  impl_->layoutFrame = world_.time.frameCount;
+}
+
+void UiService::LayoutIfStale() {
+  if (impl_->layoutFrame != world_.time.frameCount) Layout();
+}
+
+TextLayout UiService::LayoutText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
+                                 float lineSpacing) {
+  const detail::FontAtlas& font = impl_->Font(world_.log);
+  return detail::LayoutRuns(runs, fontSize, wrapWidth, lineSpacing, detail::FontAtlas::kBaseSize,
+                            [&font](char32_t cp) { return font.Advance(cp); });
+}
+
+const std::string& UiService::FontFile() {
+  return impl_->Font(world_.log).FilePath();
+}
+
+int UiService::RebuildFont() {
+  impl_->painter.reset();
+  detail::FontAtlas& font = impl_->Font(world_.log);
+  font.Build(world_.log);
+  return font.GlyphCount();
+}
+
+//---- Drawing -------------------------------------------------------------------------------------
+
+int UiService::Paint(int width, int height) {
+  detail::FontAtlas& font = impl_->Font(world_.log);
+  if (!impl_->painter) impl_->painter = std::make_unique<detail::Painter>(*this, font);
+  impl_->painter->Build(detail::RootCanvases(world_), width, height, world_.time.unscaledTime);
+  return impl_->painter->List().VtxBuffer.Size;
+}
+
+int UiService::BuildDrawLists(int width, int height) {
+  Layout();
+  return Paint(width, height);
+}
+
+void UiService::DrawFrame(int width, int height) {
+  if (impl_->glFailed) return;
+  LayoutIfStale();
+  Paint(width, height);
+  if (!impl_->gl) {
+    impl_->gl = std::make_unique<detail::GlBackend>();
+    if (!impl_->gl->Ready()) {
+      world_.log.Error(std::string("Interface: ") + impl_->gl->Error() + "; nothing is drawn");
+      impl_->glFailed = true;
+      return;
+    }
+  }
+  impl_->gl->Draw(impl_->painter->List(), impl_->painter->Textures(), *impl_->font, width, height);
+}
+
+//---- Input -------------------------------------------------------------------------------------
+
+void UiService::OnInputPhase() {
+  Layout();
+  RoutePointer();
+  RouteKeyboard();
+}
+
+void UiService::UpdateHover(GameObject* hit, const PointerEvent& e) {
+  std::vector<Ref<GameObject>> chain;
+  for (GameObject* o = hit; o; o = o->Parent())
+    chain.push_back(o);
+  auto contains = [](const std::vector<Ref<GameObject>>& list, const GameObject* o) {
+    return std::any_of(list.begin(), list.end(), [o](const Ref<GameObject>& r) { return r == o; });
+  };
+  const std::vector<Ref<GameObject>> old = std::move(hoverChain_);
+  hoverChain_ = chain;
+  for (const Ref<GameObject>& r : old)
+    if (r && !contains(chain, r.Get()))
+      Deliver(r.Get(), [&](PointerHandler& h) { h.OnPointerExit(e); });
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (*it && !contains(old, it->Get()))
+      Deliver(it->Get(), [&](PointerHandler& h) { h.OnPointerEnter(e); });
+}
+
+bool UiService::RouteOpenDropdown(const PointerEvent& e, bool down, bool up) {
+  if (swallowPress_) {
+    if (up || !world_.input.GetMouseButton(0)) swallowPress_ = false;
+    return true;
+  }
+  Dropdown* open = openDropdown_.Get();
+  if (open && (!open->IsActiveAndEnabled() || !open->IsOpen())) {
+    openDropdown_ = nullptr;
+    open = nullptr;
+  }
+  if (!open) return false;
+  const Canvas* canvas = open->Owner().GetComponentInParent<Canvas>();
+  const int option = canvas ? open->OptionAt(canvas->WindowToCanvas(e.position)) : -1;
+  open->hoveredOption_ = option;
+  // The open list shuts out the rest of the interface until a press closes it.
+  UpdateHover(nullptr, e);
+  if (down) {
+    open->Close();
+    if (option >= 0) open->SetValue(option);
+    swallowPress_ = !up;
+  }
+  return true;
+}
+
+void UiService::RoutePointer() {
+  Input& in = world_.input;
+  const bool down = in.GetMouseButtonDown(0), up = in.GetMouseButtonUp(0);
+  const bool held = in.GetMouseButton(0);
+  PointerEvent e;
+  e.position = in.PointerPosition();
+  e.delta = {e.position.x - lastPointer_.x, lastPointer_.y - e.position.y};
+  const bool moved = e.position != lastPointer_;
+  lastPointer_ = e.position;
+  pointerTaken_ = false;
+
+  if (in.CursorLocked()) {
+    // A locked cursor belongs to the game's look: nothing is under it for the interface.
+    UpdateHover(nullptr, e);
+    hovered_ = nullptr;
+    if (GameObject* pressed = pressed_.Get())
+      Deliver(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+    pressed_ = nullptr;
+    swallowPress_ = false;
+    return;
+  }
+  if (RouteOpenDropdown(e, down, up)) {
+    pointerTaken_ = true;
+    in.TakePointer();
+    return;
+  }
+
+  Hit hit;
+  const std::vector<Canvas*> canvases = detail::RootCanvases(world_);
+  for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.object; ++it) {
+    Canvas* canvas = *it;
+    const ElementState start = detail::CanvasState(*canvas);
+    HitWalk(canvas->Owner(), start, canvas->WindowToCanvas(e.position), hit);
+  }
+  GameObject* target = HandlerObject(hit.object);
+  UpdateHover(hit.object, e);
+  hovered_ = target;
+
+  const bool wasPressed = pressed_.Get() != nullptr;
+  if (down) {
+    pressed_ = target;
+    e.pressed = target;
+    TextInput* focused = focused_.Get();
+    if (focused && &focused->Owner() != target) SetFocus(nullptr);
+    Deliver(target, [&](PointerHandler& h) { h.OnPointerDown(e); });
+  }
+  GameObject* pressed = pressed_.Get();
+  e.pressed = pressed;
+  if (pressed && held && moved && !down) Deliver(pressed, [&](PointerHandler& h) { h.OnDrag(e); });
+  if (pressed && (up || !held)) {
+    Deliver(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+    if (up && target == pressed) Deliver(pressed, [&](PointerHandler& h) { h.OnPointerClick(e); });
+    pressed_ = nullptr;
+  }
+  pointerTaken_ = target || hit.blocking || wasPressed || pressed;
+  if (pointerTaken_) in.TakePointer();
+}
+
+void UiService::RouteKeyboard() {
+  TextInput* field = focused_.Get();
+  if (!field) return;
+  if (!field->IsActiveAndEnabled()) {
+    focused_ = nullptr;
+    return;
+  }
+  Input& in = world_.input;
+  const float dt = world_.time.unscaledDeltaTime;
+  auto pressedOrRepeated = [&](Key key) {
+    if (in.GetKeyDown(key)) {
+      repeatKey_ = key;
+      repeatTimer_ = kRepeatDelay;
+      return true;
+    }
+    if (repeatKey_ != key || !in.GetKey(key)) return false;
+    repeatTimer_ -= dt;
+    if (repeatTimer_ > 0) return false;
+    repeatTimer_ += kRepeatInterval;
+    return true;
+  };
+
+  if (!in.TypedText().empty()) field->InsertText(in.TypedText());
+  if (pressedOrRepeated(Key::Backspace)) field->Backspace();
+  if (pressedOrRepeated(Key::Delete)) field->DeleteForward();
+  if (pressedOrRepeated(Key::Left)) field->MoveCaret(-1);
+  if (pressedOrRepeated(Key::Right)) field->MoveCaret(1);
+  if (in.GetKeyDown(Key::Home)) field->MoveCaret(-(1 << 30));
+  if (in.GetKeyDown(Key::End)) field->MoveCaretToEnd();
+  const bool submit = in.GetKeyDown(Key::Return);
+  std::vector<Key> passed;
+  for (Key key : {Key::Up, Key::Down, Key::Escape, Key::Tab, Key::PageUp, Key::PageDown})
+    if (in.GetKeyDown(key)) passed.push_back(key);
+  in.TakeKeyboard();
+  if (submit) field->Submit();
+  for (Key key : passed)
+    field->onKey.Invoke(key);
+}
+
+void UiService::OnRenderPhase() {
+  Layout();
+}
+
+void UiService::OnSceneUnloading() {
+  hoverChain_.clear();
+  hovered_ = pressed_ = nullptr;
+  focused_ = nullptr;
+  openDropdown_ = nullptr;
+  swallowPress_ = false;
+}
+
+}  // namespace diner
