@@ -52,24 +52,30 @@ void Animator::OnDisable() {
 
 //---- Parameters ---------------------------------------------------------------------------------
 
-void Animator::EnsureParameters() {
-  if (parametersReady_) return;
-  parametersReady_ = true;
-  parameterNames_.clear();
-  values_.clear();
+void Animator::EnsureParameters() const {
+  // Authored lists are read before the animator wakes; code may still add to them later.
+  if (parametersSeen_ == parameters.size()) return;
+  parametersSeen_ = parameters.size();
+  std::vector<std::string> names;
+  std::vector<ParameterValue> values;
   for (const AnimatorParameter& p : parameters) {
-    if (HasParameter(p.name)) continue;
-    parameterNames_.push_back(p.name);
+    if (std::find(names.begin(), names.end(), p.name) != names.end()) continue;
     float v = p.defaultValue;
     if (p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger)
       v = v != 0 ? 1.0f : 0.0f;
     else if (p.type == AnimatorParameterType::Int)
       v = std::round(v);
-    values_.push_back({p.type, v});
+    for (size_t i = 0; i < parameterNames_.size(); ++i)
+      if (parameterNames_[i] == p.name && values_[i].type == p.type) v = values_[i].value;
+    names.push_back(p.name);
+    values.push_back({p.type, v});
   }
+  parameterNames_ = std::move(names);
+  values_ = std::move(values);
 }
 
 const Animator::ParameterValue* Animator::FindParameter(std::string_view name) const {
+  EnsureParameters();
   for (size_t i = 0; i < parameterNames_.size(); ++i)
     if (parameterNames_[i] == name) return &values_[i];
   return nullptr;

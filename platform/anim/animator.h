@@ -114,7 +114,7 @@ class Animator : public Component {
   ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type,
                                 const char* call);
   const ParameterValue* FindParameter(std::string_view name) const;
-  void EnsureParameters();
+  void EnsureParameters() const;
   void EnterDefaultState();
   float ClipLength(int state) const;
   float StateLength(int state) const;
@@ -130,8 +130,8 @@ class Animator : public Component {
   void Warn(const std::string& message) const;
 
   AnimationSystem* system_ = nullptr;
-  std::vector<std::string> parameterNames_;
-  std::vector<ParameterValue> values_;  // parallel to parameterNames_
+  mutable std::vector<std::string> parameterNames_;
+  mutable std::vector<ParameterValue> values_;  // parallel to parameterNames_
   Playhead current_;
   Playhead nextHead_;
   int next_ = -1;           // state being faded into, -1 when none
@@ -140,7 +140,7 @@ class Animator : public Component {
   bool freshCurrent_ = false;  // started since the last phase: do not advance yet
   bool freshNext_ = false;
   bool requestedWhileDisabled_ = false;
-  bool parametersReady_ = false;
+  mutable size_t parametersSeen_ = ~size_t{0};  // parameters.size() when values_ was built
   std::vector<Binding> bindings_;
   // Per state: the clip its tracks were bound for, and each track's binding.
   struct StateBinding {

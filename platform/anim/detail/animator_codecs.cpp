@@ -58,6 +58,14 @@ class MemberReader {
   std::vector<std::string> known_;
 };
 
+// Reports `what` was expected at member `key`; always false.
+bool ExpectedAt(ReadContext& ctx, const char* key, const std::string& what) {
+  ctx.PushPlace(key);
+  ctx.Expected(what);
+  ctx.PopPlace();
+  return false;
+}
+
 constexpr std::array<const char*, 4> kTypeNames = {"bool", "float", "int", "trigger"};
 constexpr std::array<const char*, 6> kModes = {"true", "false", ">", "<", "==", "!="};
 
@@ -70,10 +78,7 @@ bool FieldCodec<AnimatorParameter>::Read(AnimatorParameter& f, const Value& v, R
   if (!r.Get("name", f.name, true).Get("type", type).Allow("default").Done()) return false;
   const auto it = std::find(kTypeNames.begin(), kTypeNames.end(), type);
   if (it == kTypeNames.end()) {
-    ctx.PushPlace("type");
-    ctx.Expected("bool, float, int or trigger");
-    ctx.PopPlace();
-    return false;
+    return ExpectedAt(ctx, "type", "bool, float, int or trigger");
   }
   f.type = static_cast<AnimatorParameterType>(it - kTypeNames.begin());
   if (const Value* d = v.Find("default")) {
@@ -82,10 +87,7 @@ bool FieldCodec<AnimatorParameter>::Read(AnimatorParameter& f, const Value& v, R
     } else if (d->IsNumber()) {
       f.defaultValue = static_cast<float>(d->AsNumber());
     } else {
-      ctx.PushPlace("default");
-      ctx.Expected("true, false or a number");
-      ctx.PopPlace();
-      return false;
+      return ExpectedAt(ctx, "default", "true, false or a number");
     }
   }
   return true;
@@ -106,10 +108,7 @@ bool FieldCodec<AnimatorState>::Read(AnimatorState& f, const Value& v, ReadConte
   MemberReader r(v, ctx, "a state {name, clip, speed}");
   if (!r.Get("name", f.name, true).Get("clip", f.clip).Get("speed", f.speed).Done()) return false;
   if (!(f.speed > 0)) {
-    ctx.PushPlace("speed");
-    ctx.Expected("a speed above 0");
-    ctx.PopPlace();
-    return false;
+    return ExpectedAt(ctx, "speed", "a speed above 0");
   }
   return true;
 }
@@ -130,10 +129,7 @@ bool FieldCodec<AnimatorCondition>::Read(AnimatorCondition& f, const Value& v, R
            .Done())
     return false;
   if (std::find(kModes.begin(), kModes.end(), f.mode) == kModes.end()) {
-    ctx.PushPlace("mode");
-    ctx.Expected("\"true\", \"false\", \">\", \"<\", \"==\" or \"!=\"");
-    ctx.PopPlace();
-    return false;
+    return ExpectedAt(ctx, "mode", "\"true\", \"false\", \">\", \"<\", \"==\" or \"!=\"");
   }
   return true;
 }
