@@ -66,6 +66,7 @@ class CommandBuffer {
   const std::vector<RenderCommand>& Commands() const { return commands_; }
 
  private:
+  RenderCommand& Add(RenderCommand::Type type);
   std::vector<RenderCommand> commands_;
 };
 

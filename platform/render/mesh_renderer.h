@@ -15,7 +15,7 @@ namespace diner {
 class MeshRenderer : public Renderer {
   DINER_COMPONENT(MeshRenderer)
  public:
-  Asset<MeshData> mesh;                            // used when primitive is None
+  Asset<MeshData> mesh;                            // drawn when set, else the primitive
   PrimitiveShape primitive = PrimitiveShape::Box;  // procedural shape, sized by `size`
   Vector3 size = Vector3::One();                   // metres, see PrimitiveShape
   int segments = 12;                               // roundness of spheres, cylinders, capsules

@@ -64,6 +64,7 @@ class ParticleSystem : public Component {
   void Simulate(float dt);
 
  private:
+  void StopForRegistry() { Stop(); }
   void PlayOne();
   void StopOne(bool clear);
 

@@ -9,9 +9,9 @@ namespace diner {
 enum class PrimitiveShape {
   None,      // use the mesh asset
   Box,       // size: full extents x, y, z
-  Sphere,    // size.x: diameter
-  Cylinder,  // size.x: diameter, size.y: height
-  Capsule,   // size.x: diameter, size.y: full height (at least the diameter)
+  Sphere,    // size: diameters along x, y, z (an ellipsoid when they differ)
+  Cylinder,  // size.x, size.z: diameters, size.y: height; along Y
+  Capsule,   // size.x: diameter, size.y: full height (at least the diameter); along Y
   Plane,     // size.x by size.z on the XZ plane, facing +Y
   Quad,      // size.x by size.y on the XY plane, facing -Z (toward a camera looking at +Z)
 };

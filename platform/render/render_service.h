@@ -56,7 +56,6 @@ class RenderService final : public Service {
   //---- Service hooks -----------------------------------------------------------------------------
   void OnInputPhase() override;
   void OnRenderPhase() override;
-  void OnSceneUnloading() override;
 
  private:
   struct Impl;

@@ -143,9 +143,7 @@ class VolumeStack {
     const std::type_index type(typeid(T));
     for (auto& s : slots_)
       if (s.type == type) return static_cast<T*>(Refresh(s));
-    slots_.push_back({type, std::make_unique<T>(),
-                      []() -> std::unique_ptr<VolumeComponent> { return std::make_unique<T>(); },
-                      0});
+    slots_.push_back({type, std::make_unique<T>(), std::make_unique<T>(), 0});
     return static_cast<T*>(Refresh(slots_.back()));
   }
   // Starts a new frame: the volumes to blend, lowest priority first (the render service).
@@ -154,8 +152,8 @@ class VolumeStack {
  private:
   struct Slot {
     std::type_index type;
-    std::unique_ptr<VolumeComponent> component;
-    std::unique_ptr<VolumeComponent> (*make)();
+    std::unique_ptr<VolumeComponent> component;  // handed out; stays at one address
+    std::unique_ptr<VolumeComponent> defaults;   // a fresh instance to reset from
     uint64_t frame;
   };
   VolumeComponent* Refresh(Slot& slot);

@@ -1,0 +1,28 @@
+#include "platform/input/touch_controls.h"
+
+#include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+
+namespace diner {
+
+DINER_REGISTER(TouchControls) {
+  type.Base<Component>()
+      .Field("opacity", &TouchControls::opacity)
+      .State("shown", &TouchControls::Shown);
+}
+
+void TouchControls::OnDisable() {
+  rig_.Release(GetWorld().input);
+}
+
+bool TouchControls::Shown() const {
+  return IsActiveAndEnabled() && GetWorld().input.TouchMode();
+}
+
+TouchControls* TouchControls::Of(const World& world) {
+  for (TouchControls* t : world.FindAll<TouchControls>())
+    if (t->IsActiveAndEnabled()) return t;
+  return nullptr;
+}
+
+}  // namespace diner

@@ -1,0 +1,80 @@
+// What the render service asks of a backend. The base class is the headless backend: it
+// keeps nothing and draws nothing; the GL backend overrides every stage.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine_options.h"
+#include "platform/core/math.h"
+
+namespace diner {
+class World;
+class Camera;
+class Renderer;
+class ParticleSystem;
+class Sky;
+class CommandBuffer;
+class KeyboardMouseSource;
+class TouchControls;
+struct TouchEvent;
+}  // namespace diner
+
+namespace diner::detail {
+
+inline constexpr int kMaxLights = 8;
+inline constexpr int kOutlineLayer = 8;
+
+struct LightData {
+  Vector4 position;  // xyz position or direction; w 1 = point, 0 = directional
+  Vector4 color;     // rgb colour times intensity; a = range
+};
+
+// Everything one camera draws this frame, after culling.
+struct CameraFrame {
+  const Camera* camera = nullptr;
+  const Sky* sky = nullptr;
+  int width = 0, height = 0;
+  Color ambient;
+  std::vector<LightData> lights;
+  std::vector<const Renderer*> opaque;       // queue below 3000
+  std::vector<const Renderer*> transparent;  // queue 3000 and above, far to near
+  std::vector<const Renderer*> outlined;     // on the outline layer (also in the lists above)
+  std::vector<const ParticleSystem*> particles;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual bool Windowed() const { return false; }
+
+  // Window events into the input state; touches go to `touch`.
+  virtual void PumpEvents(World&, KeyboardMouseSource&,
+                          const std::function<void(const TouchEvent&)>& /*touch*/) {}
+  // Screen requests, vsync and cursor state; the drawable size.
+  virtual void BeginFrame(World&) {}
+  virtual void BeginCamera(const CameraFrame&) {}
+  virtual void DrawOpaque(const CameraFrame&) {}
+  virtual void DrawSky(const CameraFrame&) {}
+  virtual void DrawTransparent(const CameraFrame&) {}
+  virtual void DrawOutline(const CameraFrame&) {}
+  virtual void Execute(const CommandBuffer&, const CameraFrame&) {}
+  virtual void EndCamera(const CameraFrame&) {}
+  // Touch overlay, the interface hook, then the swap.
+  virtual void EndFrame(const TouchControls* /*touch*/,
+                        const std::function<void(int, int)>& /*interfaceDraw*/) {}
+  virtual int DrawCalls() const { return 0; }
+  // Writes the last presented frame; false with `error` set when it cannot.
+  virtual bool SaveScreenshot(const std::string& /*path*/, std::string& error) {
+    error = "screenshots need a window (headless run)";
+    return false;
+  }
+};
+
+// The SDL2 window with an OpenGL 3.3 core context; null with `error` set when it fails.
+std::unique_ptr<RenderBackend> CreateGlBackend(World& world, const EngineOptions& options,
+                                               std::string& error);
+
+}  // namespace diner::detail

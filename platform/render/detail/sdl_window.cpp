@@ -1,0 +1,182 @@
+#include "platform/render/detail/sdl_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/input/keyboard_mouse_source.h"
+#include "platform/input/touch_rig.h"
+#include "platform/render/detail/sdl_keys.h"
+
+namespace diner::detail {
+
+SdlWindow::~SdlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(World& world, const EngineOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  window_ = SDL_CreateWindow("Roadside Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(64, options.width), std::max(64, options.height),
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  if (!window_) {
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_StartTextInput();
+
+  // Full-screen modes, smallest first, as the settings screen expects.
+  std::vector<Resolution> modes;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(display, i, &m) != 0) continue;
+    const Resolution r{m.w, m.h, m.refresh_rate > 0 ? m.refresh_rate : 60};
+    if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
+  }
+  std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b) {
+    if (a.width != b.width) return a.width < b.width;
+    if (a.height != b.height) return a.height < b.height;
+    return a.refreshRate < b.refreshRate;
+  });
+  if (!modes.empty()) world.screen.SetAvailable(modes);
+  PublishSize(world);
+  world.openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
+  return true;
+}
+
+void SdlWindow::PublishSize(World& world) {
+  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  width_ = std::max(1, width_);
+  height_ = std::max(1, height_);
+  SDL_DisplayMode mode;
+  const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                          ? mode.refresh_rate
+                          : 60;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  world.screen.SetActual({width_, height_, refresh}, full);
+}
+
+void SdlWindow::SetFullScreen(World& world, bool on, int width, int height) {
+  if (on) {
+    SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr}, got;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetClosestDisplayMode(display, &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
+      world.log.Warning(std::string("Full screen refused: ") + SDL_GetError());
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, std::max(64, width), std::max(64, height));
+  }
+  PublishSize(world);
+}
+
+void SdlWindow::Pump(World& world, KeyboardMouseSource& source,
+                     const std::function<void(const TouchEvent&)>& touch) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        world.RequestQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) PublishSize(world);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) source.OnFocusLost();
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) world.RequestQuit();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;
+        const bool down = e.type == SDL_KEYDOWN;
+        if (down && e.key.keysym.scancode == SDL_SCANCODE_F11)
+          SetFullScreen(world, !world.screen.FullScreen(), world.screen.Width(),
+                        world.screen.Height());
+        source.OnKey(KeyFromScancode(e.key.keysym.scancode), down);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the touch rig handles fingers
+        source.OnMouseMotion(
+            Vector2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+            Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                      : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                      : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                             : -1;
+        if (b >= 0) source.OnMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        source.OnText(e.text.text);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        TouchEvent t;
+        t.finger = static_cast<int64_t>(e.tfinger.fingerId);
+        t.phase = e.type == SDL_FINGERDOWN ? TouchEvent::Phase::Down
+                  : e.type == SDL_FINGERUP ? TouchEvent::Phase::Up
+                                           : TouchEvent::Phase::Move;
+        t.position = Vector2(e.tfinger.x * width_, e.tfinger.y * height_);
+        touch(t);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void SdlWindow::Sync(World& world) {
+  Resolution size;
+  bool full = false;
+  if (world.screen.TakeRequest(size, full)) SetFullScreen(world, full, size.width, size.height);
+  const int interval = world.time.vSyncCount > 0 ? 1 : 0;
+  if (interval != swapInterval_) {
+    SDL_GL_SetSwapInterval(interval);
+    swapInterval_ = interval;
+  }
+  const int locked = world.input.CursorLocked() ? 1 : 0;
+  if (locked != cursorLocked_) {
+    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    cursorLocked_ = locked;
+  }
+  const int visible = world.input.CursorVisible() && !locked ? 1 : 0;
+  if (visible != cursorVisible_) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    cursorVisible_ = visible;
+  }
+}
+
+void SdlWindow::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace diner::detail

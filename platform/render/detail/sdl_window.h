@@ -1,0 +1,49 @@
+// The SDL2 window and its OpenGL 3.3 core context: events into the input state, screen
+// requests (size, full screen, F11), vsync and the cursor state.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/engine_options.h"
+
+struct SDL_Window;
+
+namespace diner {
+class World;
+class KeyboardMouseSource;
+struct TouchEvent;
+}  // namespace diner
+
+namespace diner::detail {
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Opens the window with a current GL context; false with `error` set.
+  bool Open(World& world, const EngineOptions& options, std::string& error);
+  void Pump(World& world, KeyboardMouseSource& source,
+            const std::function<void(const TouchEvent&)>& touch);
+  // Applies screen requests, vsync and cursor state; publishes the drawable size.
+  void Sync(World& world);
+  void Swap();
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  void SetFullScreen(World& world, bool on, int width, int height);
+  void PublishSize(World& world);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  int width_ = 0, height_ = 0;
+  int swapInterval_ = -1;
+  int cursorLocked_ = -1;
+  int cursorVisible_ = -1;
+};
+
+}  // namespace diner::detail

@@ -1,0 +1,35 @@
+#include "platform/render/render_pipeline.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/render/render_service.h"
+
+namespace diner {
+
+std::vector<ScriptableRenderPass*> ScriptableRenderer::SortedPasses() const {
+  std::vector<ScriptableRenderPass*> out = queue_;
+  std::stable_sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
+    return static_cast<int>(a->renderPassEvent) < static_cast<int>(b->renderPassEvent);
+  });
+  return out;
+}
+
+RenderPipeline* RenderPipeline::Of(const World& world) {
+  RenderService* s = RenderService::Of(world);
+  return s ? &s->Pipeline() : nullptr;
+}
+
+ScriptableRendererFeature* RenderPipeline::AddFeature(
+    std::unique_ptr<ScriptableRendererFeature> feature) {
+  if (!feature) return nullptr;
+  feature->Create();
+  features_.push_back(std::move(feature));
+  return features_.back().get();
+}
+
+void RenderPipeline::RemoveFeature(const ScriptableRendererFeature* feature) {
+  std::erase_if(features_, [feature](const auto& f) { return f.get() == feature; });
+}
+
+}  // namespace diner

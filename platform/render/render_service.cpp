@@ -1,0 +1,219 @@
+#include "platform/render/render_service.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/input/keyboard_mouse_source.h"
+#include "platform/input/touch_controls.h"
+#include "platform/render/camera.h"
+#include "platform/render/detail/render_backend.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sky.h"
+
+namespace diner {
+
+struct RenderService::Impl {
+  explicit Impl(World& world) : keyboardMouse(world.input) {}
+  std::unique_ptr<detail::RenderBackend> backend;
+  KeyboardMouseSource keyboardMouse;
+  std::function<void(int, int)> interfaceDraw;
+  uint64_t frame = 0;
+};
+
+namespace {
+
+// Runs a pass's command buffers through the backend and records them for tests.
+class PassContext final : public ScriptableRenderContext {
+ public:
+  PassContext(RenderPipeline& pipeline, detail::RenderBackend& backend,
+              const detail::CameraFrame& frame)
+      : pipeline_(pipeline), backend_(backend), frame_(frame) {}
+  void ExecuteCommandBuffer(const CommandBuffer& buffer) override {
+    pipeline_.Record({frame_.camera->Owner().Name(), event, buffer.name, buffer.Commands().size()});
+    backend_.Execute(buffer, frame_);
+  }
+  CommandBufferPool& Pool() override { return pipeline_.Pool(); }
+  int event = 0;
+
+ private:
+  RenderPipeline& pipeline_;
+  detail::RenderBackend& backend_;
+  const detail::CameraFrame& frame_;
+};
+
+std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
+  std::vector<const Light*> lit;
+  for (const Light* l : world.FindAll<Light>())
+    if (l->IsLit()) lit.push_back(l);
+  // Directional lights first, then the nearest point lights.
+  std::stable_sort(lit.begin(), lit.end(), [eye](const Light* a, const Light* b) {
+    if (a->type != b->type) return a->type == LightType::Directional;
+    return (a->Owner().Position() - eye).SqrLength() < (b->Owner().Position() - eye).SqrLength();
+  });
+  std::vector<detail::LightData> out;
+  for (const Light* l : lit) {
+    if (static_cast<int>(out.size()) == detail::kMaxLights) break;
+    const Color c = l->color * l->intensity;
+    const bool point = l->type == LightType::Point;
+    const Vector3 p = point ? l->Owner().Position() : l->Owner().Forward();
+    out.push_back({Vector4(p.x, p.y, p.z, point ? 1.0f : 0.0f), Vector4(c.r, c.g, c.b, l->range)});
+  }
+  return out;
+}
+
+}  // namespace
+
+RenderService::RenderService(World& world, const EngineOptions& options)
+    : world_(world), impl_(std::make_unique<Impl>(world)) {
+  if (!options.headless) {
+    std::string error;
+    impl_->backend = detail::CreateGlBackend(world, options, error);
+    if (!impl_->backend) world.log.Error("No window, running headless: " + error);
+  }
+  if (!impl_->backend) impl_->backend = std::make_unique<detail::RenderBackend>();
+}
+
+RenderService::~RenderService() = default;
+
+RenderService* RenderService::Of(const World& world) {
+  return world.GetService<RenderService>();
+}
+
+bool RenderService::Headless() const {
+  return !impl_->backend->Windowed();
+}
+
+void RenderService::SetInterfaceDraw(std::function<void(int, int)> draw) {
+  impl_->interfaceDraw = std::move(draw);
+}
+
+bool RenderService::SaveScreenshot(const std::string& pngPath) {
+  std::string error;
+  if (impl_->backend->SaveScreenshot(pngPath, error)) return true;
+  world_.log.Error("Screenshot " + pngPath + " not saved: " + error);
+  return false;
+}
+
+void RenderService::HandleTouch(const TouchEvent& touch) {
+  world_.input.SetTouchMode(true);
+  if (TouchControls* controls = TouchControls::Of(world_); controls && controls->Shown())
+    controls->Rig().HandleTouch(touch);
+}
+
+void RenderService::OnInputPhase() {
+  impl_->backend->PumpEvents(world_, impl_->keyboardMouse,
+                             [this](const TouchEvent& t) { HandleTouch(t); });
+  if (TouchControls* controls = TouchControls::Of(world_); controls && controls->Shown()) {
+    TouchRig& rig = controls->Rig();
+    rig.SetScreenSize(world_.screen.Width(), world_.screen.Height());
+    rig.Advance(world_.time.unscaledDeltaTime);
+    rig.Apply(world_.input);
+  }
+}
+
+std::vector<const Renderer*> RenderService::VisibleRenderers(const Camera& camera) const {
+  std::vector<const Renderer*> out;
+  for (const Renderer* r : world_.FindAll<Renderer>())
+    if (r->IsDrawn() && camera.DrawsLayer(r->Owner().Layer())) out.push_back(r);
+  return out;
+}
+
+void RenderService::OnRenderPhase() {
+  detail::RenderBackend& backend = *impl_->backend;
+  stats_ = {};
+  pipeline_.BeginFrameRecord();
+  ++impl_->frame;
+
+  std::vector<const Volume*> volumes;
+  for (const Volume* v : world_.FindAll<Volume>())
+    if (v->IsActiveAndEnabled() && v->isGlobal) volumes.push_back(v);
+  std::stable_sort(volumes.begin(), volumes.end(),
+                   [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+  pipeline_.Stack().Update(std::move(volumes), impl_->frame);
+
+  std::vector<Camera*> cameras;
+  for (Camera* c : world_.FindAll<Camera>())
+    if (c->IsActiveAndEnabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+  backend.BeginFrame(world_);
+  const std::vector<Renderer*> renderers = world_.FindAll<Renderer>();
+  std::vector<const ParticleSystem*> particles;
+  for (const ParticleSystem* p : world_.FindAll<ParticleSystem>())
+    if (p->IsActiveAndEnabled() && p->ParticleCount() > 0) particles.push_back(p);
+  const Sky* sky = Sky::Of(world_);
+
+  for (Camera* camera : cameras) {
+    ++stats_.cameras;
+    detail::CameraFrame frame;
+    frame.camera = camera;
+    frame.sky = sky;
+    frame.width = camera->PixelWidth();
+    frame.height = camera->PixelHeight();
+    frame.ambient = sky ? sky->ambientColor : Color(0.25f, 0.25f, 0.3f, 1);
+    const Vector3 eye = camera->Owner().Position();
+    frame.lights = PickLights(world_, eye);
+    for (const Renderer* r : renderers) {
+      if (!r->IsDrawn()) continue;
+      const int layer = r->Owner().Layer();
+      if (!camera->DrawsLayer(layer)) {
+        ++stats_.renderersCulled;
+        continue;
+      }
+      const Material* m = r->SharedMaterial();
+      (m && m->renderQueue >= 3000 ? frame.transparent : frame.opaque).push_back(r);
+      if (layer == detail::kOutlineLayer) frame.outlined.push_back(r);
+    }
+    std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
+                     [eye](const Renderer* a, const Renderer* b) {
+                       return (a->Owner().Position() - eye).SqrLength() >
+                              (b->Owner().Position() - eye).SqrLength();
+                     });
+    for (const ParticleSystem* p : particles)
+      if (camera->DrawsLayer(p->Owner().Layer())) {
+        frame.particles.push_back(p);
+        stats_.particles += p->ParticleCount();
+      }
+    stats_.renderersDrawn += static_cast<int>(frame.opaque.size() + frame.transparent.size());
+    stats_.outlined += static_cast<int>(frame.outlined.size());
+
+    RenderingData data;
+    data.world = &world_;
+    data.volumeStack = &pipeline_.Stack();
+    data.cameraData = {camera, frame.width, frame.height, camera->postProcessing};
+    ScriptableRenderer renderer;
+    for (const auto& feature : pipeline_.Features())
+      if (feature->isActive) feature->AddRenderPasses(renderer, data);
+    const std::vector<ScriptableRenderPass*> passes = renderer.SortedPasses();
+
+    PassContext context(pipeline_, backend, frame);
+    size_t next = 0;
+    auto runPassesBefore = [&](int limit) {
+      for (; next < passes.size() && static_cast<int>(passes[next]->renderPassEvent) < limit;
+           ++next) {
+        context.event = static_cast<int>(passes[next]->renderPassEvent);
+        passes[next]->Execute(context, data);
+      }
+    };
+    backend.BeginCamera(frame);
+    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRenderingOpaques));
+    backend.DrawOpaque(frame);
+    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRenderingSkybox));
+    if (camera->clearFlags == CameraClear::Sky) backend.DrawSky(frame);
+    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRenderingTransparents));
+    backend.DrawTransparent(frame);
+    backend.DrawOutline(frame);
+    // The pipeline has no post effects of its own: passes at 550 run where they would go.
+    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRendering) + 1);
+    backend.EndCamera(frame);
+  }
+
+  TouchControls* touch = TouchControls::Of(world_);
+  backend.EndFrame(touch && touch->Shown() ? touch : nullptr, impl_->interfaceDraw);
+  stats_.drawCalls = backend.DrawCalls();
+}
+
+}  // namespace diner
