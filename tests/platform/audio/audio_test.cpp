@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "platform/audio/audio_listener.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/openal_backend.h"
+#include "platform/core/paths.h"
 #include "platform/core/world.h"
 
 namespace diner {
@@ -311,6 +313,38 @@ TEST(AudioNoDevice, MissingOrBadClipNamesAreErrorsNotCrashes) {
   world.Frame(kFrame);
   EXPECT_FALSE(s->IsPlaying());
   EXPECT_NE(world.assets.Get<AudioMixer>("Main").ptr, nullptr);
+}
+
+// The sounds tools/sounds makes at build time load through "clip:" as content names them.
+TEST(AudioGenerated, SynthesizedSoundsLoad) {
+  if (!std::filesystem::exists(GeneratedDir() + "/sounds/click.wav"))
+    GTEST_SKIP() << "generated sounds not built (target generated_sounds)";
+  World world;
+  InstallAudio(world, std::make_unique<SilentBackend>());
+  struct Case {
+    const char* name;
+    float minLength, maxLength;
+  };
+  const Case cases[] = {{"click", 0.01f, 0.1f},
+                        {"tick", 0.005f, 0.05f},
+                        {"sizzle", 2, 4},
+                        {"squeeze", 1, 2},
+                        {"bell", 1, 3},
+                        {"coins", 0.3f, 1},
+                        {"pour", 8, 9},
+                        {"door_creak", 0.5f, 2},
+                        {"break", 0.3f, 1.5f},
+                        {"drop", 0.2f, 1},
+                        {"phone_ring", 2, 4},
+                        {"ambience_hum", 4, 8},
+                        {"footstep_tile_1", 0.05f, 0.5f},
+                        {"footstep_metal_4", 0.05f, 0.6f}};
+  for (const Case& c : cases) {
+    auto clip = world.assets.Get<AudioClip>(c.name);
+    ASSERT_NE(clip.ptr, nullptr) << c.name;
+    EXPECT_GE(clip->Length(), c.minLength) << c.name;
+    EXPECT_LE(clip->Length(), c.maxLength) << c.name;
+  }
 }
 
 //---- WAV files --------------------------------------------------------------------------------
