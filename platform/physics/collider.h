@@ -19,7 +19,7 @@ class Collider : public Component {
   DINER_COMPONENT(Collider)
 
  public:
-  ~Collider() override;
+  ~Collider() override = 0;  // only the shapes below are made
 
   //---- Authored --------------------------------------------------------------------------------
   bool isTrigger = false;  // reports enter, stay and exit instead of blocking; switchable any time
@@ -28,7 +28,8 @@ class Collider : public Component {
   Rigidbody* AttachedRigidbody() const;
   // World-space box around the shape as last placed in the physics world; zero when not in it.
   Bounds GetBounds() const;
-  // The point on the shape nearest to `point` (the point itself when inside).
+  // The point on the shape nearest to `point` (the point itself when inside); exact for boxes
+  // and spheres, the nearest point of the bounds for other shapes.
   Vector3 ClosestPoint(Vector3 point) const;
 
   void OnEnable() override;
@@ -36,8 +37,6 @@ class Collider : public Component {
 
  protected:
   Collider() = default;
-
- private:
   friend class PhysicsWorld;
   detail::ColliderSlot* slot_ = nullptr;  // set while the collider is in the physics world
 };

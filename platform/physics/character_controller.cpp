@@ -1,0 +1,179 @@
+#include "platform/physics/character_controller.h"
+
+#include <cmath>
+
+#include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/physics/detail/physics_impl.h"
+#include "platform/physics/physics_world.h"
+
+namespace diner {
+
+using detail::ColliderSlot;
+using detail::FromBt;
+using detail::ToBt;
+
+DINER_REGISTER(CharacterController) {
+  type.Base<Collider>()
+      .Field("height", &CharacterController::height)
+      .Field("radius", &CharacterController::radius)
+      .Field("center", &CharacterController::center)
+      .Field("skinWidth", &CharacterController::skinWidth)
+      .Field("stepOffset", &CharacterController::stepOffset)
+      .Field("slopeLimit", &CharacterController::slopeLimit)
+      .State("isGrounded", &CharacterController::IsGrounded)
+      .State("velocity", &CharacterController::Velocity);
+}
+
+namespace {
+
+constexpr float kGap = 0.002f;  // kept between the capsule and what it stops against (m)
+constexpr int kSlideIterations = 4;
+
+// One collide-and-slide pass of the capsule centre `c` along `motion`.
+struct Mover {
+  PhysicsWorld::Impl& impl;
+  const btConvexShape& shape;
+  const btCollisionObject* self;
+  int layer;
+  float minWalkableY;  // cos(slope limit)
+
+  // Moves along `motion`, sliding on what it meets. `hitWall` is set for steep surfaces,
+  // `ground` takes the most upward walkable normal met.
+  Vector3 Slide(Vector3 c, Vector3 motion, bool horizontalOnly, bool& hitWall,
+                Vector3& ground) const {
+    for (int i = 0; i < kSlideIterations && motion.SqrLength() > 1e-12f; ++i) {
+      float f = 1;
+      Vector3 n;
+      const float len = motion.Length();
+      if (!impl.Sweep(shape, ToBt(c, Quaternion()), ToBt(c + motion, Quaternion()), layer, self, f,
+                      n)) {
+        return c + motion;
+      }
+      const float travel = std::max(0.0f, f * len - kGap);
+      c += motion * (travel / len);
+      Vector3 rest = motion * (1 - f);
+      if (n.y >= minWalkableY) {
+        if (n.y > ground.y) ground = n;
+      } else {
+        hitWall = true;
+        if (horizontalOnly) {
+          // A wall or a too-steep slope: slide along it without climbing.
+          n = Vector3(n.x, 0, n.z).Normalized();
+          if (n.SqrLength() == 0) return c;
+        }
+      }
+      motion = rest - n * Dot(rest, n);
+    }
+    return c;
+  }
+
+  // Straight up or down by `distance` (signed); returns how far it went and the normal hit.
+  float Vertical(Vector3& c, float distance, Vector3& normal) const {
+    if (distance == 0) return 0;
+    float f = 1;
+    Vector3 n;
+    const Vector3 motion(0, distance, 0);
+    if (!impl.Sweep(shape, ToBt(c, Quaternion()), ToBt(c + motion, Quaternion()), layer, self, f,
+                    n)) {
+      c += motion;
+      normal = Vector3();
+      return std::fabs(distance);
+    }
+    const float travel = std::max(0.0f, f * std::fabs(distance) - kGap);
+    c.y += distance > 0 ? travel : -travel;
+    normal = n;
+    return travel;
+  }
+};
+
+}  // namespace
+
+CollisionFlags CharacterController::Move(Vector3 delta) {
+  GameObject& o = Owner();
+  const Vector3 start = o.Position();
+  const float dt = GetWorld().time.deltaTime;
+  ColliderSlot* s = slot_;
+  PhysicsWorld::Impl* impl = s ? &PhysicsWorld::Of(GetWorld()).Internal() : nullptr;
+  if (impl) {
+    impl->Flush();
+    s = slot_;
+  }
+  if (!impl || !s || !s->object) {
+    o.SetPosition(start + delta);
+    flags_ = CollisionFlags::None;
+    velocity_ = dt > 0 ? delta / dt : Vector3();
+    return flags_;
+  }
+  // Crouching changes the capsule: rebuild it before moving.
+  if (!(impl->DescribeShape(*s, false) == s->desc) || o.Layer() != s->info.layer) {
+    impl->Unplace(*s);
+    impl->PlaceSlot(*s);
+  }
+  btCollisionObject& self = *s->object;
+  const auto& shape = static_cast<const btConvexShape&>(*self.getCollisionShape());
+  const Mover mover{*impl, shape, &self, o.Layer(),
+                    std::cos(Clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad) - 1e-4f};
+  const bool wasGrounded = IsGrounded();
+  const Vector3 horizontal(delta.x, 0, delta.z);
+
+  auto attempt = [&](float step, CollisionFlags& flags, Vector3& ground) {
+    flags = CollisionFlags::None;
+    ground = Vector3(0, -2, 0);
+    Vector3 c = start + center;
+    Vector3 n;
+    // Up: the step lift plus any upward motion.
+    const float up = step + std::max(0.0f, delta.y);
+    const float lifted = mover.Vertical(c, up, n);
+    if (delta.y > 0 && lifted + 1e-5f < up) flags = flags | CollisionFlags::Above;
+    // Across.
+    bool wall = false;
+    c = mover.Slide(c, horizontal, true, wall, ground);
+    if (wall) flags = flags | CollisionFlags::Sides;
+    // Down: undo the lift, fall by the downward motion, and look a little further for ground.
+    const float down = std::min(lifted, step) + std::max(0.0f, -delta.y);
+    const float probe = std::max(skinWidth, kGap * 4);
+    Vector3 probeC = c;
+    Vector3 floor;
+    const float went = mover.Vertical(probeC, -(down + probe), floor);
+    if (floor.SqrLength() > 0 && went <= down + probe) {
+      c.y -= std::min(went, down);
+      if (floor.y >= mover.minWalkableY) {
+        flags = flags | CollisionFlags::Below;
+        if (floor.y > ground.y) ground = floor;
+      } else if (went < down) {
+        // Landed on a slope too steep to stand on: slide down it.
+        c = mover.Slide(c, Vector3(0, -(down - went), 0), false, wall, ground);
+        flags = flags | CollisionFlags::Sides;
+      }
+    } else {
+      c.y -= down;
+    }
+    return c;
+  };
+
+  CollisionFlags flags;
+  Vector3 ground;
+  const float step = wasGrounded && horizontal.SqrLength() > 0 ? std::max(0.0f, stepOffset) : 0;
+  Vector3 c = attempt(step, flags, ground);
+  if (step > 0 && !HasAny(flags, CollisionFlags::Below)) c = attempt(0, flags, ground);
+
+  // Whatever moved into the capsule since (or rounding) is pushed out.
+  self.setWorldTransform(ToBt(c, Quaternion()));
+  Vector3 floorNormal(0, -2, 0);
+  bool above = false;
+  c += impl->Depenetrate(self, o.Layer(), floorNormal, above);
+  if (floorNormal.y >= mover.minWalkableY) flags = flags | CollisionFlags::Below;
+  if (above) flags = flags | CollisionFlags::Above;
+
+  const Vector3 end = c - center;
+  o.SetPosition(end);
+  self.setWorldTransform(ToBt(c, Quaternion()));
+  impl->dynamics->updateSingleAabb(&self);
+  s->version = o.TransformVersion();
+  flags_ = flags;
+  velocity_ = dt > 0 ? (end - start) / dt : Vector3();
+  return flags_;
+}
+
+}  // namespace diner

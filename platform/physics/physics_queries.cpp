@@ -1,0 +1,250 @@
+// Ray, overlap and sweep queries against the mirrored scene.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/detail/physics_impl.h"
+
+namespace diner {
+
+using detail::BodyActor;
+using detail::ColliderSlot;
+using detail::FromBt;
+using detail::ObjectInfo;
+using detail::ToBt;
+
+namespace {
+
+constexpr float kFarthestRay = 1e4f;  // rays "to infinity" stop here (m)
+
+const ObjectInfo* InfoOf(const btCollisionObject* o) {
+  return static_cast<const ObjectInfo*>(o->getUserPointer());
+}
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+  struct Hit {
+    const btCollisionObject* object;
+    int child;
+    float fraction;
+    btVector3 normal;
+  };
+  RayCollector(const PhysicsWorld::Impl& impl, LayerMask mask, QueryTriggers triggers, bool all)
+      : impl(impl), mask(mask), triggers(triggers), all(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return info && impl.Accepts(*info, mask, triggers);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const btCollisionObject* o = r.m_collisionObject;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    m_collisionObject = o;
+    if (all) {
+      hits.push_back({o, child, static_cast<float>(r.m_hitFraction), n});
+      return m_closestHitFraction;
+    }
+    m_closestHitFraction = r.m_hitFraction;
+    hits.assign(1, {o, child, static_cast<float>(r.m_hitFraction), n});
+    return r.m_hitFraction;
+  }
+
+  const PhysicsWorld::Impl& impl;
+  LayerMask mask;
+  QueryTriggers triggers;
+  bool all;
+  std::vector<Hit> hits;
+};
+
+struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
+  OverlapCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* probe, LayerMask mask,
+                   QueryTriggers triggers)
+      : impl(impl), probe(probe), mask(mask), triggers(triggers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o == probe) return false;
+    const ObjectInfo* info = InfoOf(o);
+    return info && impl.Accepts(*info, mask, triggers);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0) return 0;
+    const bool probeFirst = w0->getCollisionObject() == probe;
+    const btCollisionObject* other =
+        probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    if (ColliderSlot* s = impl.SlotFrom(other, probeFirst ? index1 : index0)) found.push_back(s);
+    return 0;
+  }
+
+  const PhysicsWorld::Impl& impl;
+  const btCollisionObject* probe;
+  LayerMask mask;
+  QueryTriggers triggers;
+  std::vector<ColliderSlot*> found;
+};
+
+// The nearest hit along a sweep that the moving shape actually runs into.
+struct SweepCollector final : btCollisionWorld::ClosestConvexResultCallback {
+  SweepCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* self, int layer,
+                 const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to),
+        impl(impl),
+        self(self),
+        layer(layer),
+        motion(to - from) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o == self || !o->hasContactResponse()) return false;
+    const ObjectInfo* info = InfoOf(o);
+    return info && !info->trigger && impl.settings.matrix.Collide(layer, info->layer);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
+    const btVector3 n =
+        normalInWorldSpace
+            ? r.m_hitNormalLocal
+            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (n.dot(motion) >= -1e-6f) return 1;  // moving away from (or along) what it touches
+    return ClosestConvexResultCallback::addSingleResult(r, true);
+  }
+
+  const PhysicsWorld::Impl& impl;
+  const btCollisionObject* self;
+  int layer;
+  btVector3 motion;
+};
+
+struct PenetrationCollector final : btCollisionWorld::ContactResultCallback {
+  PenetrationCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* self, int layer)
+      : impl(impl), self(self), layer(layer) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o == self || !o->hasContactResponse()) return false;
+    const ObjectInfo* info = InfoOf(o);
+    return info && !info->trigger && impl.settings.matrix.Collide(layer, info->layer);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    if (cp.getDistance() >= 0) return 0;
+    const bool selfFirst = w0->getCollisionObject() == self;
+    // Bullet's normal points from object 1 toward object 0.
+    const btVector3 n = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    const btCollisionObject* other =
+        selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    auto it = std::find_if(deepest.begin(), deepest.end(),
+                           [&](const Push& p) { return p.other == other; });
+    if (it == deepest.end()) {
+      deepest.push_back({other, n, -cp.getDistance()});
+    } else if (-cp.getDistance() > it->depth) {
+      it->normal = n;
+      it->depth = -cp.getDistance();
+    }
+    return 0;
+  }
+
+  struct Push {
+    const btCollisionObject* other;
+    btVector3 normal;
+    float depth;
+  };
+  const PhysicsWorld::Impl& impl;
+  const btCollisionObject* self;
+  int layer;
+  std::vector<Push> deepest;
+};
+
+}  // namespace
+
+bool PhysicsWorld::Impl::Accepts(const ObjectInfo& info, LayerMask mask,
+                                 QueryTriggers triggers) const {
+  return mask.Contains(info.layer) && (!info.trigger || triggers == QueryTriggers::Collide);
+}
+
+RaycastHit PhysicsWorld::Impl::MakeHit(const btCollisionObject* o, int child, Vector3 point,
+                                       Vector3 normal, float distance) const {
+  RaycastHit hit;
+  ColliderSlot* s = SlotFrom(o, child);
+  if (!s) return hit;
+  hit.collider = s->collider;
+  hit.rigidbody = s->body ? s->body->rb : nullptr;
+  hit.gameObject = &s->collider->Owner();
+  hit.point = point;
+  hit.normal = normal.Normalized();
+  hit.distance = distance;
+  return hit;
+}
+
+void PhysicsWorld::Impl::Hits(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                              QueryTriggers triggers, bool all, std::vector<RaycastHit>& out) {
+  Flush();
+  const Vector3 dir = direction.Normalized();
+  if (dir.SqrLength() == 0 || !(maxDistance > 0)) return;
+  const float length = std::min(maxDistance, kFarthestRay);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  RayCollector collector(*this, mask, triggers, all);
+  dynamics->rayTest(from, to, collector);
+  std::stable_sort(collector.hits.begin(), collector.hits.end(),
+                   [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  for (const auto& h : collector.hits) {
+    RaycastHit hit = MakeHit(h.object, h.child, origin + dir * (h.fraction * length),
+                             FromBt(h.normal), h.fraction * length);
+    if (hit) out.push_back(hit);
+  }
+}
+
+void PhysicsWorld::Impl::Overlaps(btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                  QueryTriggers triggers, bool firstOnly,
+                                  std::vector<Collider*>& out) {
+  Flush();
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(pose);
+  OverlapCollector collector(*this, &probe, mask, triggers);
+  dynamics->contactTest(&probe, collector);
+  auto& found = collector.found;
+  std::sort(found.begin(), found.end(),
+            [](const ColliderSlot* a, const ColliderSlot* b) { return a->id < b->id; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  for (ColliderSlot* s : found) {
+    out.push_back(s->collider);
+    if (firstOnly) return;
+  }
+}
+
+bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btTransform& from,
+                               const btTransform& to, int layer, const btCollisionObject* self,
+                               float& fraction, Vector3& normal) {
+  SweepCollector collector(*this, self, layer, from.getOrigin(), to.getOrigin());
+  dynamics->convexSweepTest(&shape, from, to, collector, 0);
+  if (!collector.hasHit()) return false;
+  fraction = collector.m_closestHitFraction;
+  normal = FromBt(collector.m_hitNormalWorld).Normalized();
+  return true;
+}
+
+Vector3 PhysicsWorld::Impl::Depenetrate(btCollisionObject& self, int layer, Vector3& groundNormal,
+                                        bool& touchedAbove) {
+  Vector3 total;
+  for (int pass = 0; pass < 4; ++pass) {
+    PenetrationCollector collector(*this, &self, layer);
+    dynamics->contactTest(&self, collector);
+    if (collector.deepest.empty()) break;
+    btVector3 push(0, 0, 0);
+    for (const auto& p : collector.deepest) {
+      push += p.normal * p.depth;
+      if (p.normal.y() > groundNormal.y) groundNormal = FromBt(p.normal);
+      if (p.normal.y() < -0.5f) touchedAbove = true;
+    }
+    btTransform t = self.getWorldTransform();
+    t.setOrigin(t.getOrigin() + push);
+    self.setWorldTransform(t);
+    total += FromBt(push);
+    if (push.length2() < 1e-10f) break;
+  }
+  return total;
+}
+
+}  // namespace diner

@@ -1,0 +1,692 @@
+// Mirroring scene objects into Bullet: building shapes and bodies, following transforms and
+// fields changed by code, stepping, and writing dynamic poses back.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/detail/physics_impl.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/sphere_collider.h"
+
+namespace diner {
+
+using detail::BodyActor;
+using detail::ColliderSlot;
+using detail::FromBt;
+using detail::ObjectInfo;
+using detail::ShapeDesc;
+using detail::ToBt;
+
+namespace {
+
+constexpr int kBox = 0, kSphere = 1, kCapsule = 2, kMesh = 3, kCharacter = 4;
+constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kMask = btBroadphaseProxy::AllFilter;
+
+// Pairs that may touch: the layer matrix, never a body with itself, triggers only where a
+// body is involved, solid pairs only where something moves under the simulation.
+bool MayPair(const ObjectInfo& a, const ObjectInfo& b, const LayerCollisionMatrix& matrix) {
+  if (a.bodyKey && a.bodyKey == b.bodyKey) return false;
+  if (!matrix.Collide(a.layer, b.layer)) return false;
+  if (a.trigger || b.trigger) return a.hasBody || b.hasBody;
+  return a.dynamic || b.dynamic;
+}
+
+struct PairFilter final : btOverlapFilterCallback {
+  explicit PairFilter(const LayerCollisionMatrix& m) : matrix(m) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    const auto* a = static_cast<const ObjectInfo*>(o0->getUserPointer());
+    const auto* b = static_cast<const ObjectInfo*>(o1->getUserPointer());
+    if (!a || !b) return true;
+    return MayPair(*a, *b, matrix);
+  }
+  const LayerCollisionMatrix& matrix;
+};
+
+float MaxAbs(Vector3 v) {
+  return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+Vector3 Abs(Vector3 v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+// Unity-style drag (v /= 1 + drag·dt each step) as Bullet's damping ((1 - d)^dt).
+float Damping(float drag, float dt) {
+  if (drag <= 0 || dt <= 0) return 0;
+  return Clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+float Volume(const btCollisionShape& shape) {
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 d = hi - lo;
+  return std::max(1e-9f, d.x() * d.y() * d.z());
+}
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl(World& w, const PhysicsSettings& s) : world(w), settings(s) {
+  config = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                       solver.get(), config.get());
+  dynamics->setGravity(ToBt(settings.gravity));
+  dynamics->getSolverInfo().m_numIterations = std::max(1, settings.solverIterations);
+  // Static colliders are re-boxed when code moves them, not every step.
+  dynamics->setForceUpdateAllAabbs(false);
+  filter = std::make_unique<PairFilter>(settings.matrix);
+  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+  gDeactivationTime = settings.sleepTime;
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& a : bodies)
+    if (a->inWorld) dynamics->removeRigidBody(a->body.get());
+  for (auto& s : slots)
+    if (s->object && s->inWorld) dynamics->removeCollisionObject(s->object.get());
+}
+
+//---- Registration
+//---------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::AddCollider(Collider& c) {
+  auto slot = std::make_unique<ColliderSlot>();
+  slot->collider = &c;
+  slot->ref = &c;
+  slot->id = nextId++;
+  slot->isCharacter = dynamic_cast<CharacterController*>(&c) != nullptr;
+  slot->desc.type = slot->isCharacter                    ? kCharacter
+                    : dynamic_cast<BoxCollider*>(&c)     ? kBox
+                    : dynamic_cast<SphereCollider*>(&c)  ? kSphere
+                    : dynamic_cast<CapsuleCollider*>(&c) ? kCapsule
+                    : dynamic_cast<MeshCollider*>(&c)    ? kMesh
+                                                         : -1;
+  c.slot_ = slot.get();
+  unplaced.push_back(slot.get());
+  slotById[slot->id] = slot.get();
+  slots.push_back(std::move(slot));
+}
+
+void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
+  ColliderSlot* s = c.slot_;
+  if (!s) return;
+  ExitPairsOf(*s);
+  Unplace(*s);
+  std::erase(unplaced, s);
+  slotById.erase(s->id);
+  c.slot_ = nullptr;
+  std::erase_if(slots, [s](const std::unique_ptr<ColliderSlot>& p) { return p.get() == s; });
+}
+
+void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
+  auto a = std::make_unique<BodyActor>();
+  a->rb = &rb;
+  a->id = nextId++;
+  a->info.kind = ObjectInfo::kBody;
+  a->info.hasBody = true;
+  a->info.bodyKey = a.get();
+  a->info.owner = a.get();
+  rb.actor_ = a.get();
+  bodyOf[&rb.Owner()] = a.get();
+  bodiesDirty = true;
+  bodies.push_back(std::move(a));
+  // Colliders below it may have been static or part of an outer body until now.
+  for (Collider* c : rb.Owner().GetComponentsInChildren<Collider>())
+    if (ColliderSlot* s = c->slot_) {
+      Unplace(*s);
+      if (std::find(unplaced.begin(), unplaced.end(), s) == unplaced.end()) unplaced.push_back(s);
+    }
+}
+
+void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
+  BodyActor* a = rb.actor_;
+  if (!a) return;
+  std::vector<ColliderSlot*> orphans = a->parts;
+  for (auto& s : slots)
+    if (s->body == a && s->isTrigger) orphans.push_back(s.get());
+  for (ColliderSlot* s : orphans) {
+    Unplace(*s);
+    if (std::find(unplaced.begin(), unplaced.end(), s) == unplaced.end()) unplaced.push_back(s);
+  }
+  if (a->inWorld) dynamics->removeRigidBody(a->body.get());
+  a->inWorld = false;
+  auto it = bodyOf.find(&rb.Owner());
+  if (it != bodyOf.end() && it->second == a) bodyOf.erase(it);
+  rb.actor_ = nullptr;
+  std::erase_if(bodies, [a](const std::unique_ptr<BodyActor>& p) { return p.get() == a; });
+}
+
+BodyActor* PhysicsWorld::Impl::OwnerBodyOf(const Collider& c) const {
+  for (const GameObject* o = &c.Owner(); o; o = o->Parent()) {
+    auto it = bodyOf.find(o);
+    if (it != bodyOf.end() && it->second->rb->IsActiveAndEnabled()) return it->second;
+  }
+  return nullptr;
+}
+
+ColliderSlot* PhysicsWorld::Impl::FindSlot(uint64_t id) const {
+  auto it = slotById.find(id);
+  return it == slotById.end() ? nullptr : it->second;
+}
+
+//---- Shapes -------------------------------------------------------------------------------------
+
+ShapeDesc PhysicsWorld::Impl::DescribeShape(const ColliderSlot& s, bool rescale) const {
+  ShapeDesc d;
+  d.type = s.desc.type;
+  d.scale = rescale ? s.collider->Owner().LossyScale() : s.desc.scale;
+  switch (d.type) {
+    case kBox: {
+      const auto& b = static_cast<const BoxCollider&>(*s.collider);
+      d.center = b.center;
+      d.size = b.size;
+      break;
+    }
+    case kSphere: {
+      const auto& b = static_cast<const SphereCollider&>(*s.collider);
+      d.center = b.center;
+      d.radius = b.radius;
+      break;
+    }
+    case kCapsule: {
+      const auto& b = static_cast<const CapsuleCollider&>(*s.collider);
+      d.center = b.center;
+      d.radius = b.radius;
+      d.height = b.height;
+      d.direction = b.direction;
+      break;
+    }
+    case kMesh: {
+      const auto& b = static_cast<const MeshCollider&>(*s.collider);
+      d.mesh = b.mesh.Get();
+      d.convex = b.convex;
+      break;
+    }
+    case kCharacter: {
+      const auto& b = static_cast<const CharacterController&>(*s.collider);
+      d.center = b.center;
+      d.radius = b.radius;
+      d.height = b.height;
+      d.scale = Vector3::One();
+      break;
+    }
+    default:
+      break;
+  }
+  return d;
+}
+
+std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::BuildShape(ColliderSlot& s,
+                                                                 bool dynamicPart) {
+  const ShapeDesc& d = s.desc;
+  s.triangles.reset();
+  switch (d.type) {
+    case kBox: {
+      const Vector3 he = Max(Abs(Scale(d.size, d.scale)) * 0.5f, Vector3(1e-4f, 1e-4f, 1e-4f));
+      auto box = std::make_unique<btBoxShape>(ToBt(he));
+      box->setMargin(std::min(0.04f, 0.2f * std::min({he.x, he.y, he.z})));
+      return box;
+    }
+    case kSphere:
+      return std::make_unique<btSphereShape>(std::max(1e-4f, d.radius * MaxAbs(d.scale)));
+    case kCapsule:
+    case kCharacter: {
+      const int axis = std::clamp(d.direction, 0, 2);
+      const Vector3 sc = Abs(d.scale);
+      const float across = axis == 0   ? std::max(sc.y, sc.z)
+                           : axis == 1 ? std::max(sc.x, sc.z)
+                                       : std::max(sc.x, sc.y);
+      const float r = std::max(1e-4f, d.radius * across);
+      const float cyl = std::max(0.0f, d.height * sc[axis] - 2 * r);
+      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
+      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
+      return std::make_unique<btCapsuleShape>(r, cyl);
+    }
+    case kMesh: {
+      if (!d.mesh || d.mesh->positions.empty()) return std::make_unique<btEmptyShape>();
+      const MeshData& m = *d.mesh;
+      const bool concave = !d.convex && !dynamicPart && m.indices.size() >= 3;
+      if (!d.convex && dynamicPart) {
+        BodyActor* b = s.body;
+        if (b && !b->warnedConcave) {
+          b->warnedConcave = true;
+          world.log.Warning("MeshCollider on " + s.collider->Owner().Path() +
+                                ": a non-convex mesh cannot move under a dynamic body; its "
+                                "convex hull is used",
+                            s.collider);
+        }
+      }
+      if (concave) {
+        s.triangles = std::make_unique<btTriangleMesh>();
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+          const auto at = [&](size_t k) {
+            const uint32_t idx = m.indices[k];
+            return idx < m.positions.size() ? ToBt(Scale(m.positions[idx], d.scale))
+                                            : btVector3(0, 0, 0);
+          };
+          s.triangles->addTriangle(at(i), at(i + 1), at(i + 2));
+        }
+        return std::make_unique<btBvhTriangleMeshShape>(s.triangles.get(), true, true);
+      }
+      auto hull = std::make_unique<btConvexHullShape>();
+      for (const Vector3& p : m.positions)
+        hull->addPoint(ToBt(Scale(p, d.scale)), false);
+      hull->recalcLocalAabb();
+      hull->setMargin(0.005f);
+      return hull;
+    }
+    default:
+      return std::make_unique<btEmptyShape>();
+  }
+}
+
+// World pose of a collider's shape: its object's pose moved by the (scaled) centre offset.
+// Characters stay upright.
+static btTransform SlotPose(const ColliderSlot& s) {
+  const GameObject& o = s.collider->Owner();
+  if (s.isCharacter) return ToBt(o.Position() + s.desc.center, Quaternion::Identity());
+  const Quaternion r = o.Rotation();
+  return ToBt(o.Position() + r * Scale(s.desc.center, s.desc.scale), r);
+}
+
+//---- Placing colliders
+//----------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::PlaceSlot(ColliderSlot& s) {
+  Collider& c = *s.collider;
+  if (!c.IsActiveAndEnabled()) return;
+  s.isTrigger = !s.isCharacter && c.isTrigger;
+  s.version = c.Owner().TransformVersion();
+  s.desc = DescribeShape(s, true);
+  BodyActor* b = s.isCharacter ? nullptr : OwnerBodyOf(c);
+  s.body = b;
+  s.info.kind = ObjectInfo::kSlot;
+  s.info.owner = &s;
+  s.info.layer = c.Owner().Layer();
+  s.info.trigger = s.isTrigger;
+  s.info.hasBody = b != nullptr || s.isCharacter;
+  s.info.dynamic = b && !b->rb->isKinematic;
+  s.info.bodyKey = b ? static_cast<const void*>(b) : s.isCharacter ? &s : nullptr;
+  if (b && !s.isTrigger) {
+    auto at = std::lower_bound(
+        b->parts.begin(), b->parts.end(), &s,
+        [](const ColliderSlot* x, const ColliderSlot* y) { return x->id < y->id; });
+    b->parts.insert(at, &s);
+    b->dirtyShape = true;
+    bodiesDirty = true;
+    return;
+  }
+  s.shape = BuildShape(s, false);
+  s.object = std::make_unique<btCollisionObject>();
+  s.object->setCollisionShape(s.shape.get());
+  s.object->setUserPointer(&s.info);
+  s.object->setFriction(settings.friction);
+  s.object->setRestitution(settings.bounciness);
+  int flags = s.object->getCollisionFlags();
+  if (s.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  flags |= (b || s.isCharacter) ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                : btCollisionObject::CF_STATIC_OBJECT;
+  s.object->setCollisionFlags(flags);
+  // Triggers must keep testing sleeping bodies; plain static geometry must not wake them.
+  s.object->forceActivationState(s.isTrigger || s.isCharacter ? DISABLE_DEACTIVATION
+                                                              : ISLAND_SLEEPING);
+  s.object->setWorldTransform(SlotPose(s));
+  dynamics->addCollisionObject(s.object.get(), kGroup, kMask);
+  s.inWorld = true;
+}
+
+void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
+  if (BodyActor* b = s.body; b && !s.object) {
+    std::erase(b->parts, &s);
+    s.body = nullptr;
+    RebuildBody(*b);  // the compound must let go of this shape before it goes
+  }
+  s.body = nullptr;
+  if (s.object) {
+    if (s.inWorld) dynamics->removeCollisionObject(s.object.get());
+    s.object.reset();
+  }
+  s.inWorld = false;
+}
+
+void PhysicsWorld::Impl::ReAdd(btCollisionObject* o) {
+  if (auto* rb = btRigidBody::upcast(o)) {
+    dynamics->removeRigidBody(rb);
+    dynamics->addRigidBody(rb, kGroup, kMask);
+  } else {
+    dynamics->removeCollisionObject(o);
+    dynamics->addCollisionObject(o, kGroup, kMask);
+  }
+}
+
+//---- Bodies --------------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
+  a.dirtyShape = false;
+  GameObject& owner = a.rb->Owner();
+  if (!a.rb->IsActiveAndEnabled()) return;
+  if (a.inWorld) dynamics->removeRigidBody(a.body.get());
+  a.inWorld = false;
+  const Vector3 pos = owner.Position();
+  const Quaternion rot = owner.Rotation();
+  const Quaternion inv = rot.Inverse();
+  // Each part's pose in the body's (unscaled) frame, and the centre of mass among them.
+  std::vector<btTransform> locals;
+  Vector3 com;
+  float total = 0;
+  for (ColliderSlot* s : a.parts) {
+    s->desc = DescribeShape(*s, true);
+    s->version = s->collider->Owner().TransformVersion();
+    s->shape = BuildShape(*s, !a.rb->isKinematic);
+    const btTransform world = SlotPose(*s);
+    const Vector3 lp = inv * (FromBt(world.getOrigin()) - pos);
+    const Quaternion lr = (inv * FromBt(world.getRotation())).Normalized();
+    s->local = ToBt(lp, lr);
+    locals.push_back(s->local);
+    const float v = Volume(*s->shape);
+    com += lp * v;
+    total += v;
+  }
+  com = total > 0 ? com / total : Vector3();
+  btCollisionShape* shape = nullptr;
+  const bool lone =
+      a.parts.size() == 1 &&
+      std::fabs(std::fabs(Dot(FromBt(locals[0].getRotation()), Quaternion())) - 1) < 1e-6f;
+  a.compound = !lone && !a.parts.empty();
+  if (lone) {
+    com = FromBt(locals[0].getOrigin());
+    a.shape.reset();
+    shape = a.parts[0]->shape.get();
+  } else if (a.parts.empty()) {
+    a.shape = std::make_unique<btEmptyShape>();
+    shape = a.shape.get();
+  } else {
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.parts.size()));
+    for (size_t i = 0; i < a.parts.size(); ++i) {
+      btTransform t = locals[i];
+      t.setOrigin(t.getOrigin() - ToBt(com));
+      compound->addChildShape(t, a.parts[i]->shape.get());
+    }
+    a.shape = std::move(compound);
+    shape = a.shape.get();
+  }
+  a.com = com;
+  if (!a.body) {
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape);
+    a.body = std::make_unique<btRigidBody>(info);
+    a.body->setUserPointer(&a.info);
+    a.body->setFlags(a.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    a.body->setSleepingThresholds(settings.sleepLinearSpeed, settings.sleepAngularSpeed);
+    a.body->setFriction(settings.friction);
+    a.body->setRestitution(settings.bounciness);
+  } else {
+    a.body->setCollisionShape(shape);
+  }
+  int flags = a.body->getCollisionFlags();
+  if (a.parts.empty())
+    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  else
+    flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  a.body->setCollisionFlags(flags);
+  const btTransform pose = ToBt(pos + rot * com, rot);
+  a.body->setWorldTransform(pose);
+  a.body->setInterpolationWorldTransform(pose);
+  a.version = owner.TransformVersion();
+  a.prevPos = a.curPos = pos;
+  a.prevRot = a.curRot = rot;
+  a.havePoses = true;
+  a.info.layer = owner.Layer();
+  ApplyBodyFields(a, true);
+  dynamics->addRigidBody(a.body.get(), kGroup, kMask);
+  a.inWorld = true;
+}
+
+// Returns true when the body must re-enter the world (its pairing rules changed).
+bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
+  const Rigidbody& rb = *a.rb;
+  btRigidBody& body = *a.body;
+  bool readd = false;
+  const float mass = std::max(1e-4f, rb.mass);
+  if (force || rb.isKinematic != a.isKinematic || mass != a.mass) {
+    readd = rb.isKinematic != a.isKinematic;
+    a.isKinematic = rb.isKinematic;
+    a.mass = mass;
+    int flags = body.getCollisionFlags();
+    if (rb.isKinematic) {
+      body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body.setMassProps(0, btVector3(0, 0, 0));
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+      body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+      btVector3 inertia(0, 0, 0);
+      if (!a.parts.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+      if (a.parts.empty() || !(inertia.length2() > 0))
+        inertia = btVector3(1, 1, 1) * (mass * 0.01f);
+      body.setMassProps(mass, inertia);
+      if (body.getActivationState() == DISABLE_DEACTIVATION || force)
+        body.forceActivationState(ACTIVE_TAG);
+      body.activate(true);
+    }
+    body.updateInertiaTensor();
+    a.info.dynamic = !rb.isKinematic;
+    for (auto& s : slots)
+      if (s->body == &a && s->object) {
+        s->info.dynamic = a.info.dynamic;
+        if (readd && s->inWorld) ReAdd(s->object.get());
+      }
+    force = true;  // gravity and factors depend on the mass
+  }
+  if (force || rb.useGravity != a.useGravity) {
+    a.useGravity = rb.useGravity;
+    body.setGravity(rb.useGravity && !rb.isKinematic ? ToBt(settings.gravity) : btVector3(0, 0, 0));
+  }
+  if (force || rb.drag != a.drag || rb.angularDrag != a.angularDrag) {
+    a.drag = rb.drag;
+    a.angularDrag = rb.angularDrag;
+    body.setDamping(Damping(rb.drag, settings.fixedDeltaTime),
+                    Damping(rb.angularDrag, settings.fixedDeltaTime));
+  }
+  if (force || rb.constraints != a.constraints) {
+    a.constraints = rb.constraints;
+    const auto free = [&](RigidbodyConstraints c) {
+      return HasAny(rb.constraints, c) ? 0.0f : 1.0f;
+    };
+    body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                   free(RigidbodyConstraints::FreezePositionY),
+                                   free(RigidbodyConstraints::FreezePositionZ)));
+    body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                    free(RigidbodyConstraints::FreezeRotationY),
+                                    free(RigidbodyConstraints::FreezeRotationZ)));
+    // Frozen axes also stop at once.
+    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+    body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+  }
+  const bool continuous = rb.collisionDetectionMode == CollisionDetectionMode::Continuous;
+  if (force || continuous != a.continuous) {
+    a.continuous = continuous;
+    float r = 0;
+    if (continuous && !a.parts.empty()) {
+      btVector3 lo, hi;
+      body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+      const btVector3 half = (hi - lo) * 0.5f;
+      r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
+    }
+    body.setCcdMotionThreshold(continuous ? r * 0.5f : 0.0f);
+    body.setCcdSweptSphereRadius(continuous ? r * 0.8f : 0.0f);
+  }
+  return readd;
+}
+
+void PhysicsWorld::Impl::RefreshBody(BodyActor& a) {
+  if (!a.inWorld || a.dirtyShape) {
+    RebuildBody(a);
+    return;
+  }
+  GameObject& owner = a.rb->Owner();
+  bool readd = ApplyBodyFields(a, false);
+  if (owner.Layer() != a.info.layer) {
+    a.info.layer = owner.Layer();
+    readd = true;
+  }
+  if (readd) ReAdd(a.body.get());
+  if (owner.TransformVersion() != a.version) TeleportBody(a);
+}
+
+void PhysicsWorld::Impl::TeleportBody(BodyActor& a) {
+  GameObject& owner = a.rb->Owner();
+  const Vector3 pos = owner.Position();
+  const Quaternion rot = owner.Rotation();
+  const btTransform pose = ToBt(pos + rot * a.com, rot);
+  a.body->setWorldTransform(pose);
+  if (!a.rb->isKinematic) {
+    // Kinematic bodies keep the old pose here so Bullet derives their velocity from the move.
+    a.body->setInterpolationWorldTransform(pose);
+    a.body->activate(true);
+  }
+  a.body->updateInertiaTensor();
+  dynamics->updateSingleAabb(a.body.get());
+  a.version = owner.TransformVersion();
+  a.prevPos = a.curPos = pos;
+  a.prevRot = a.curRot = rot;
+  for (ColliderSlot* s : a.parts)
+    s->version = s->collider->Owner().TransformVersion();
+}
+
+//---- Syncing
+//--------------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::Flush() {
+  if (!unplaced.empty()) {
+    std::vector<ColliderSlot*> pending;
+    pending.swap(unplaced);
+    for (ColliderSlot* s : pending) {
+      if (!s->collider->IsActiveAndEnabled()) {
+        unplaced.push_back(s);  // its object is being switched off; removal follows
+        continue;
+      }
+      PlaceSlot(*s);
+    }
+  }
+  if (bodiesDirty) {
+    bodiesDirty = false;
+    for (auto& a : bodies)
+      if (!a->inWorld || a->dirtyShape) RebuildBody(*a);
+  }
+}
+
+void PhysicsWorld::Impl::SyncAll() {
+  Flush();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    ColliderSlot& s = *slots[i];
+    if (!s.inWorld && !s.body) continue;
+    Collider& c = *s.collider;
+    GameObject& o = c.Owner();
+    const uint64_t version = o.TransformVersion();
+    const bool moved = version != s.version;
+    BodyActor* owner = s.isCharacter ? nullptr : moved ? OwnerBodyOf(c) : s.body;
+    const bool trigger = !s.isCharacter && c.isTrigger;
+    if (trigger != s.isTrigger || owner != s.body) {
+      Unplace(s);
+      PlaceSlot(s);
+      continue;
+    }
+    const ShapeDesc desc = DescribeShape(s, moved);
+    if (s.body && !s.object) {  // a part of a compound
+      if (!(desc == s.desc)) {
+        s.body->dirtyShape = true;
+      } else if (moved && &o != &s.body->rb->Owner()) {
+        const GameObject& bo = s.body->rb->Owner();
+        const Quaternion inv = bo.Rotation().Inverse();
+        const btTransform w = SlotPose(s);
+        const btTransform local = ToBt(inv * (FromBt(w.getOrigin()) - bo.Position()),
+                                       (inv * FromBt(w.getRotation())).Normalized());
+        if (!(local.getOrigin() - s.local.getOrigin()).fuzzyZero() ||
+            std::fabs(std::fabs(local.getRotation().dot(s.local.getRotation())) - 1) > 1e-6f)
+          s.body->dirtyShape = true;
+      }
+      s.version = version;
+      continue;
+    }
+    if (!(desc == s.desc)) {
+      Unplace(s);
+      PlaceSlot(s);
+      continue;
+    }
+    if (o.Layer() != s.info.layer) {
+      s.info.layer = o.Layer();
+      ReAdd(s.object.get());
+    }
+    if (moved) {
+      s.object->setWorldTransform(SlotPose(s));
+      dynamics->updateSingleAabb(s.object.get());
+      s.version = version;
+    }
+  }
+  for (size_t i = 0; i < bodies.size(); ++i)
+    RefreshBody(*bodies[i]);
+}
+
+void PhysicsWorld::Impl::Step(float dt) {
+  SyncAll();
+  for (auto& a : bodies) {
+    if (!a->inWorld) continue;
+    a->activeBefore = a->body->isActive();
+    a->preStepVelocity = FromBt(a->body->getLinearVelocity());
+  }
+  dynamics->stepSimulation(dt, 0, dt);
+  WriteBack();
+  CollectAndDeliver();
+}
+
+void PhysicsWorld::Impl::WriteBack() {
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    BodyActor& a = *bodies[i];
+    if (!a.inWorld || a.rb->isKinematic) continue;
+    if (!a.body->isActive() && !a.activeBefore) {
+      a.prevPos = a.curPos;
+      a.prevRot = a.curRot;
+      continue;
+    }
+    GameObject& owner = a.rb->Owner();
+    const btTransform& t = a.body->getWorldTransform();
+    const Quaternion rot = FromBt(t.getRotation()).Normalized();
+    const Vector3 pos = FromBt(t.getOrigin()) - rot * a.com;
+    owner.SetPositionAndRotation(pos, rot);
+    a.version = owner.TransformVersion();
+    for (ColliderSlot* s : a.parts)
+      if (&s->collider->Owner() == &owner) s->version = a.version;
+    a.prevPos = a.curPos;
+    a.prevRot = a.curRot;
+    a.curPos = pos;
+    a.curRot = rot;
+  }
+}
+
+void PhysicsWorld::Impl::Interpolate() {
+  const Time& time = world.time;
+  if (time.fixedDeltaTime <= 0) return;
+  const float alpha = Clamp01((time.time - time.fixedTime) / time.fixedDeltaTime);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    BodyActor& a = *bodies[i];
+    if (!a.inWorld || a.rb->isKinematic || !a.rb->interpolation) continue;
+    GameObject& owner = a.rb->Owner();
+    if (owner.TransformVersion() != a.version) continue;  // code moved it: leave it there
+    if (a.prevPos == a.curPos && a.prevRot == a.curRot) continue;
+    owner.SetPositionAndRotation(LerpUnclamped(a.prevPos, a.curPos, alpha),
+                                 Slerp(a.prevRot, a.curRot, alpha));
+    a.version = owner.TransformVersion();
+    for (ColliderSlot* s : a.parts)
+      if (&s->collider->Owner() == &owner) s->version = a.version;
+  }
+}
+
+}  // namespace diner

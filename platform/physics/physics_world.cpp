@@ -1,0 +1,143 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/detail/physics_impl.h"
+#include "platform/physics/rigidbody.h"
+
+namespace diner {
+
+using detail::ToBt;
+
+PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
+    : world_(world),
+      settings_(std::move(settings)),
+      impl_(std::make_unique<Impl>(world, settings_)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  if (PhysicsWorld* p = world.GetService<PhysicsWorld>()) return *p;
+  return *world.AddService(std::make_unique<PhysicsWorld>(world, PhysicsSettings()));
+}
+
+//---- Queries -----------------------------------------------------------------------------------
+
+RaycastHit PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                 LayerMask mask, QueryTriggers triggers) {
+  std::vector<RaycastHit> hits;
+  impl_->Hits(origin, direction, maxDistance, mask, triggers, false, hits);
+  return hits.empty() ? RaycastHit() : hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction,
+                                                 float maxDistance, LayerMask mask,
+                                                 QueryTriggers triggers) {
+  std::vector<RaycastHit> hits;
+  impl_->Hits(origin, direction, maxDistance, mask, triggers, true, hits);
+  return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 centre, Vector3 halfExtents,
+                                                Quaternion rotation, LayerMask mask,
+                                                QueryTriggers triggers) {
+  std::vector<Collider*> out;
+  btBoxShape box(ToBt(Max(halfExtents, Vector3(1e-4f, 1e-4f, 1e-4f))));
+  box.setMargin(0);
+  impl_->Overlaps(box, ToBt(centre, rotation), mask, triggers, false, out);
+  return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 centre, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) {
+  std::vector<Collider*> out;
+  btSphereShape sphere(std::max(1e-4f, radius));
+  impl_->Overlaps(sphere, ToBt(centre, Quaternion::Identity()), mask, triggers, false, out);
+  return out;
+}
+
+bool PhysicsWorld::CheckBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation,
+                            LayerMask mask, QueryTriggers triggers) {
+  std::vector<Collider*> out;
+  btBoxShape box(ToBt(Max(halfExtents, Vector3(1e-4f, 1e-4f, 1e-4f))));
+  box.setMargin(0);
+  impl_->Overlaps(box, ToBt(centre, rotation), mask, triggers, true, out);
+  return !out.empty();
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 centre, float radius, LayerMask mask,
+                               QueryTriggers triggers) {
+  std::vector<Collider*> out;
+  btSphereShape sphere(std::max(1e-4f, radius));
+  impl_->Overlaps(sphere, ToBt(centre, Quaternion::Identity()), mask, triggers, true, out);
+  return !out.empty();
+}
+
+//---- Settings ----------------------------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  settings_.matrix.Set(a, b, !ignore);
+  impl_->settings.matrix = settings_.matrix;
+  // Existing pairs were let through by the old matrix: pair everything afresh.
+  for (auto& s : impl_->slots)
+    if (s->object && s->inWorld) impl_->ReAdd(s->object.get());
+  for (auto& body : impl_->bodies)
+    if (body->inWorld) impl_->ReAdd(body->body.get());
+}
+
+void PhysicsWorld::SetGravity(Vector3 g) {
+  settings_.gravity = g;
+  impl_->settings.gravity = g;
+  impl_->dynamics->setGravity(ToBt(g));
+  for (auto& body : impl_->bodies)
+    if (body->inWorld) impl_->ApplyBodyFields(*body, true);
+}
+
+//---- Bookkeeping ---------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+  impl_->SyncAll();
+}
+
+int PhysicsWorld::BodyCount() const {
+  int n = 0;
+  for (const auto& b : impl_->bodies)
+    n += b->inWorld ? 1 : 0;
+  return n;
+}
+
+int PhysicsWorld::AwakeBodyCount() const {
+  int n = 0;
+  for (const auto& b : impl_->bodies)
+    n += b->inWorld && !b->rb->isKinematic && b->body->isActive() ? 1 : 0;
+  return n;
+}
+
+int PhysicsWorld::ColliderCount() const {
+  int n = 0;
+  for (const auto& s : impl_->slots)
+    n += s->inWorld || s->body ? 1 : 0;
+  return n;
+}
+
+void PhysicsWorld::OnPhysicsStep(float dt) {
+  impl_->Step(dt);
+}
+void PhysicsWorld::OnRenderPhase() {
+  impl_->Interpolate();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  impl_->AddCollider(collider);
+}
+void PhysicsWorld::Remove(Collider& collider) {
+  impl_->RemoveCollider(collider);
+}
+void PhysicsWorld::Add(Rigidbody& body) {
+  impl_->AddBody(body);
+}
+void PhysicsWorld::Remove(Rigidbody& body) {
+  impl_->RemoveBody(body);
+}
+
+}  // namespace diner

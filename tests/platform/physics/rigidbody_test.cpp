@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/platform/physics/physics_fixture.h"
+
+namespace diner {
+namespace {
+
+TEST(Rigidbody, FallsAndComesToRestOnTheFloor) {
+  PhysicsFixture f;
+  f.Floor(0);
+  GameObject* box = f.Box("Box", Vector3(0, 3, 0));
+  f.Run(3);
+  EXPECT_NEAR(box->Position().y, 0.5f, 0.02f);
+  EXPECT_TRUE(box->GetComponent<Rigidbody>()->IsSleeping());
+  EXPECT_EQ(f.Physics().AwakeBodyCount(), 0);
+}
+
+TEST(Rigidbody, FieldsChangedByCodeTakeEffect) {
+  PhysicsFixture f;
+  GameObject* box = f.Box("Box", Vector3(0, 10, 0));
+  auto* rb = box->GetComponent<Rigidbody>();
+  rb->useGravity = false;
+  f.Run(1);
+  EXPECT_FLOAT_EQ(box->Position().y, 10);
+  rb->useGravity = true;
+  rb->constraints = RigidbodyConstraints::FreezePositionY;
+  f.Run(0.5f);
+  EXPECT_FLOAT_EQ(box->Position().y, 10);
+  rb->constraints = RigidbodyConstraints::None;
+  rb->isKinematic = true;
+  f.Run(0.5f);
+  EXPECT_FLOAT_EQ(box->Position().y, 10);
+  rb->isKinematic = false;
+  f.Run(0.5f);
+  EXPECT_LT(box->Position().y, 9);
+}
+
+TEST(Rigidbody, ForceModesChangeVelocityAsDocumented) {
+  struct Case {
+    ForceMode mode;
+    float expectedSpeed;  // after one step, mass 2, push 4 along x
+  };
+  const Case cases[] = {{ForceMode::Force, 4 / 2.0f * 0.02f},
+                        {ForceMode::Acceleration, 4 * 0.02f},
+                        {ForceMode::Impulse, 4 / 2.0f},
+                        {ForceMode::VelocityChange, 4}};
+  for (const Case& c : cases) {
+    PhysicsFixture f;
+    GameObject* box = f.Box("Box", Vector3(0, 10, 0));
+    auto* rb = box->GetComponent<Rigidbody>();
+    rb->mass = 2;
+    rb->useGravity = false;
+    rb->AddForce(Vector3(4, 0, 0), c.mode);
+    f.Run(0.02f);
+    EXPECT_NEAR(rb->Velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+  }
+}
+
+TEST(Rigidbody, ExplosionWithRadiusZeroPushesAtFullStrengthAnywhere) {
+  PhysicsFixture f;
+  GameObject* near = f.Box("Near", Vector3(1, 0, 0));
+  GameObject* far = f.Box("Far", Vector3(50, 0, 0));
+  for (GameObject* o : {near, far}) {
+    auto* rb = o->GetComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->AddExplosionForce(3, Vector3(), 0, 0, ForceMode::VelocityChange);
+  }
+  EXPECT_NEAR(near->GetComponent<Rigidbody>()->Velocity().x, 3, 1e-4f);
+  EXPECT_NEAR(far->GetComponent<Rigidbody>()->Velocity().x, 3, 1e-4f);
+  // With a radius the push fades and stops at the edge; the upward modifier lifts.
+  auto* rb = near->GetComponent<Rigidbody>();
+  rb->SetVelocity(Vector3());
+  rb->AddExplosionForce(4, Vector3(0, 0, 0), 2, 1, ForceMode::VelocityChange);
+  const Vector3 v = rb->Velocity();
+  EXPECT_NEAR(v.Length(), 2, 1e-3f);
+  EXPECT_GT(v.y, 0);
+  auto* farRb = far->GetComponent<Rigidbody>();
+  farRb->SetVelocity(Vector3());
+  farRb->AddExplosionForce(4, Vector3(), 2, 0, ForceMode::VelocityChange);
+  EXPECT_EQ(farRb->Velocity(), Vector3());
+}
+
+TEST(Rigidbody, ChildCollidersFormOneBody) {
+  PhysicsFixture f;
+  f.Floor(0);
+  GameObject* item = f.world.CreateObject("Item");
+  item->SetPosition(Vector3(0, 2, 0));
+  item->AddComponent<Rigidbody>();
+  GameObject* left = f.world.CreateObject("Left", item);
+  left->SetLocalPosition(Vector3(-1, 0, 0));
+  left->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+  GameObject* right = f.world.CreateObject("Right", item);
+  right->SetLocalPosition(Vector3(1, 0, 0));
+  right->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+  f.Run(3);
+  // Both halves rest on the floor together, level, under the one body.
+  EXPECT_NEAR(left->Position().y, 0.25f, 0.02f);
+  EXPECT_NEAR(right->Position().y, 0.25f, 0.02f);
+  EXPECT_EQ(f.Physics().BodyCount(), 1);
+  EXPECT_EQ(right->GetComponent<Collider>()->AttachedRigidbody(), item->GetComponent<Rigidbody>());
+  const RaycastHit hit = f.Physics().Raycast(Vector3(1, 5, 0), Vector3::Down());
+  EXPECT_EQ(hit.collider, right->GetComponent<Collider>());
+  EXPECT_EQ(hit.rigidbody, item->GetComponent<Rigidbody>());
+}
+
+TEST(Rigidbody, KinematicBodyAndStaticColliderFollowTheirTransforms) {
+  PhysicsFixture f;
+  GameObject* wall = f.Box("Wall", Vector3(0, 0, 5), Vector3::One(), false);
+  GameObject* lift = f.Box("Lift", Vector3(10, 0, 0));
+  lift->GetComponent<Rigidbody>()->isKinematic = true;
+  f.Run(0.02f);
+  wall->SetPosition(Vector3(0, 0, 8));
+  lift->SetPosition(Vector3(10, 3, 0));
+  f.Run(0.02f);
+  EXPECT_NEAR(f.Physics().Raycast(Vector3(), Vector3::Forward()).distance, 7.5f, 1e-3f);
+  EXPECT_EQ(f.Physics().Raycast(Vector3(10, 10, 0), Vector3::Down()).gameObject, lift);
+  EXPECT_NEAR(f.Physics().Raycast(Vector3(10, 10, 0), Vector3::Down()).point.y, 3.5f, 1e-3f);
+}
+
+TEST(Rigidbody, WorldScaleAppliesToShapes) {
+  PhysicsFixture f;
+  GameObject* parent = f.world.CreateObject("Parent");
+  parent->SetLocalScale(Vector3(2, 2, 2));
+  GameObject* ball = f.world.CreateObject("Ball", parent);
+  ball->SetLocalScale(Vector3(1, 3, 1));
+  ball->AddComponent<SphereCollider>()->radius = 0.5f;  // 0.5 × 2 × 3 = 3
+  const RaycastHit hit = f.Physics().Raycast(Vector3(0, 0, -10), Vector3::Forward());
+  EXPECT_NEAR(hit.distance, 7, 1e-3f);
+}
+
+TEST(Rigidbody, DeactivatingOrDestroyingRemovesAtOnce) {
+  PhysicsFixture f;
+  GameObject* box = f.Box("Box", Vector3(0, 0, 5));
+  GameObject* wall = f.Box("Wall", Vector3(0, 0, 9), Vector3::One(), false);
+  f.Run(0.02f);
+  box->SetActive(false);
+  EXPECT_EQ(f.Physics().Raycast(Vector3(), Vector3::Forward()).gameObject, wall);
+  box->SetActive(true);
+  EXPECT_EQ(f.Physics().Raycast(Vector3(), Vector3::Forward()).gameObject, box);
+  box->GetComponent<Collider>()->SetEnabled(false);
+  EXPECT_EQ(f.Physics().Raycast(Vector3(), Vector3::Forward()).gameObject, wall);
+  f.world.Destroy(wall);
+  f.world.Frame(0.02f);
+  EXPECT_FALSE(f.Physics().Raycast(Vector3(), Vector3::Forward()));
+  EXPECT_EQ(f.Physics().ColliderCount(), 0);
+}
+
+TEST(Rigidbody, ContinuousItemAt40MetresPerSecondStopsOnAThinCounter) {
+  PhysicsFixture f;
+  GameObject* counter = f.Box("Counter", Vector3(0, 1, 0), Vector3(2, 0.05f, 2), false);
+  (void)counter;
+  GameObject* item = f.Box("Item", Vector3(0, 3, 0), Vector3(0.1f, 0.1f, 0.1f));
+  auto* rb = item->GetComponent<Rigidbody>();
+  rb->collisionDetectionMode = CollisionDetectionMode::Continuous;
+  rb->SetVelocity(Vector3(0, -40, 0));
+  f.Run(1);
+  EXPECT_GT(item->Position().y, 1.0f);
+}
+
+TEST(Rigidbody, InterpolatedBodyIsDrawnBetweenSteps) {
+  PhysicsFixture f;
+  GameObject* box = f.Box("Box", Vector3());
+  auto* rb = box->GetComponent<Rigidbody>();
+  rb->useGravity = false;
+  rb->interpolation = true;
+  rb->SetVelocity(Vector3(1, 0, 0));
+  f.world.Frame(0.02f);  // one step: 0 -> 0.02
+  f.world.Frame(0.01f);  // no step: halfway between the last two poses
+  EXPECT_NEAR(box->Position().x, 0.01f, 1e-4f);
+  f.world.Frame(0.01f);  // a step: 0.02 -> 0.04, shown at its start
+  EXPECT_NEAR(box->Position().x, 0.02f, 1e-4f);
+}
+
+// Everything a run produces, bit for bit.
+std::vector<float> RunPile() {
+  PhysicsFixture f;
+  f.Floor(0);
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 20; ++i)
+    boxes.push_back(f.Box("B" + std::to_string(i),
+                          Vector3(0.3f * (i % 3), 1 + 1.1f * i, 0.2f * (i % 2)),
+                          Vector3(0.5f, 0.5f, 0.5f)));
+  for (int i = 0; i < 1000; ++i)
+    f.world.Frame(0.02f);
+  std::vector<float> poses;
+  for (GameObject* b : boxes) {
+    const Vector3 p = b->Position();
+    const Quaternion q = b->Rotation();
+    poses.insert(poses.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+  }
+  return poses;
+}
+
+TEST(Rigidbody, SameStartGivesTheSamePosesBitForBit) {
+  const std::vector<float> a = RunPile();
+  const std::vector<float> b = RunPile();
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+}
+
+}  // namespace
+}  // namespace diner
