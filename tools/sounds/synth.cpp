@@ -28,40 +28,30 @@ Coefficients Prepare(float hz, float q) {
 
 }  // namespace
 
+Biquad Biquad::Make(float b0, float b1, float b2, float cosW, float alpha) {
+  const float a0 = 1 + alpha;
+  Biquad f;
+  f.b0_ = b0 / a0;
+  f.b1_ = b1 / a0;
+  f.b2_ = b2 / a0;
+  f.a1_ = -2 * cosW / a0;
+  f.a2_ = (1 - alpha) / a0;
+  return f;
+}
+
 Biquad Biquad::LowPass(float hz, float q) {
   const auto [c, a] = Prepare(hz, q);
-  Biquad f;
-  const float a0 = 1 + a;
-  f.b0_ = (1 - c) / 2 / a0;
-  f.b1_ = (1 - c) / a0;
-  f.b2_ = f.b0_;
-  f.a1_ = -2 * c / a0;
-  f.a2_ = (1 - a) / a0;
-  return f;
+  return Make((1 - c) / 2, 1 - c, (1 - c) / 2, c, a);
 }
 
 Biquad Biquad::HighPass(float hz, float q) {
   const auto [c, a] = Prepare(hz, q);
-  Biquad f;
-  const float a0 = 1 + a;
-  f.b0_ = (1 + c) / 2 / a0;
-  f.b1_ = -(1 + c) / a0;
-  f.b2_ = f.b0_;
-  f.a1_ = -2 * c / a0;
-  f.a2_ = (1 - a) / a0;
-  return f;
+  return Make((1 + c) / 2, -(1 + c), (1 + c) / 2, c, a);
 }
 
 Biquad Biquad::BandPass(float hz, float q) {
   const auto [c, a] = Prepare(hz, q);
-  Biquad f;
-  const float a0 = 1 + a;
-  f.b0_ = a / a0;
-  f.b1_ = 0;
-  f.b2_ = -a / a0;
-  f.a1_ = -2 * c / a0;
-  f.a2_ = (1 - a) / a0;
-  return f;
+  return Make(a, 0, -a, c, a);
 }
 
 float Biquad::Process(float x) {

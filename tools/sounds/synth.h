@@ -41,6 +41,7 @@ class Biquad {
   void Run(Buffer& b);
 
  private:
+  static Biquad Make(float b0, float b1, float b2, float cosW, float alpha);
   float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
   float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
