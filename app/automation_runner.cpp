@@ -1,0 +1,354 @@
+#include "app/automation_runner.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/number_text.h"
+#include "app/value_compare.h"
+#include "platform/core/log.h"
+#include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/data/scene_files.h"
+#include "platform/engine/player_mover.h"
+#include "platform/render/render_service.h"
+
+namespace diner {
+namespace {
+
+// Scripts read an object's own state under the type name "GameObject".
+constexpr const char* kObjectType = "GameObject";
+constexpr const char* kObjectProperties =
+    "name, tag, layer, activeSelf, activeInHierarchy, childCount, position, localPosition, "
+    "eulerAngles, localEulerAngles, localScale";
+
+Value VectorValue(Vector3 v) {
+  return Value::Array{Value(v.x), Value(v.y), Value(v.z)};
+}
+
+bool ObjectProperty(const GameObject& o, const std::string& name, Value& out) {
+  if (name == "name")
+    out = o.Name();
+  else if (name == "tag")
+    out = o.Tag();
+  else if (name == "layer")
+    out = o.Layer();
+  else if (name == "activeSelf")
+    out = o.ActiveSelf();
+  else if (name == "activeInHierarchy")
+    out = o.ActiveInHierarchy();
+  else if (name == "childCount")
+    out = o.ChildCount();
+  else if (name == "position")
+    out = VectorValue(o.Position());
+  else if (name == "localPosition")
+    out = VectorValue(o.LocalPosition());
+  else if (name == "eulerAngles")
+    out = VectorValue(o.EulerAngles());
+  else if (name == "localEulerAngles")
+    out = VectorValue(o.LocalEulerAngles());
+  else if (name == "localScale")
+    out = VectorValue(o.LocalScale());
+  else
+    return false;
+  return true;
+}
+
+std::string FieldNames(const TypeInfo& type) {
+  std::string out;
+  for (const FieldInfo* f : type.AllFields())
+    out += (out.empty() ? "" : ", ") + f->name;
+  return out.empty() ? "none" : out;
+}
+
+std::string OperationNames(const TypeInfo& type) {
+  std::string out;
+  for (const TypeInfo* t = &type; t; t = t->Base())
+    for (const OperationInfo& op : t->operations)
+      out += (out.empty() ? "" : ", ") + op.name;
+  return out.empty() ? "none" : out;
+}
+
+std::string Unquote(const std::string& s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+}  // namespace
+
+AutomationRunner::AutomationRunner(World& world, RunnerOptions options, std::ostream& out)
+    : world_(world), options_(options), out_(out) {
+  if (options_.fps <= 0) options_.fps = 60;
+}
+
+int AutomationRunner::Run(const Script& script, const std::string& fileName) {
+  logMark_ = world_.log.History().size();
+  for (const ScriptCommand& cmd : script.commands) {
+    const Outcome outcome = Execute(cmd);
+    if (outcome.code == kScriptError) {
+      out_ << fileName << ":" << cmd.line << ": " << outcome.message << " (in '" << cmd.text
+           << "')\n";
+      return kScriptError;
+    }
+    if (outcome.code == kFailed) {
+      out_ << fileName << ":" << cmd.line << ": FAILED " << cmd.text << ": " << outcome.message
+           << "\n";
+      out_ << passed_ << " passed, 1 failed\n";
+      return kFailed;
+    }
+    if (cmd.IsExpectation()) ++passed_;
+  }
+  char time[32];
+  std::snprintf(time, sizeof time, "%.3f", world_.time.time);
+  out_ << fileName << ": " << script.commands.size() << " commands, " << framesRun_ << " frames, "
+       << time << " s of game time\n";
+  out_ << passed_ << " passed, 0 failed\n";
+  return kPassed;
+}
+
+AutomationRunner::Outcome AutomationRunner::Execute(const ScriptCommand& cmd) {
+  switch (cmd.op) {
+    case ScriptOp::Scene:
+      return LoadScene(cmd.name);
+    case ScriptOp::Wait:
+      return RunFrames(static_cast<int>(std::lround(cmd.number * options_.fps)));
+    case ScriptOp::Frames:
+      return RunFrames(cmd.frames);
+    case ScriptOp::Key:
+      PressKey(cmd.key, cmd.press);
+      return {};
+    case ScriptOp::Button:
+      PressButton(cmd.button, cmd.press);
+      return {};
+    case ScriptOp::Axis:
+      if (cmd.number == 0)
+        world_.input.ClearAxisOverride(cmd.name);
+      else
+        world_.input.SetAxisOverride(cmd.name, cmd.number);
+      return {};
+    case ScriptOp::Pointer:
+      // A device that moves the pointer also reports the motion.
+      world_.input.AddPointerDelta(cmd.pointer - world_.input.PointerPosition());
+      world_.input.SetPointerPosition(cmd.pointer);
+      return {};
+    case ScriptOp::Teleport:
+      return Teleport(cmd);
+    case ScriptOp::Aim:
+      return Aim(cmd);
+    case ScriptOp::Call:
+      return Call(cmd);
+    case ScriptOp::Expect:
+      return Expect(cmd);
+    case ScriptOp::ExpectActive:
+    case ScriptOp::ExpectExists: {
+      Outcome outcome;
+      GameObject* object = world_.Find(cmd.name);
+      if (cmd.op == ScriptOp::ExpectExists) {
+        if ((object != nullptr) != cmd.flag)
+          return {kFailed, object ? "the object exists" : "no object at " + cmd.name};
+        return {};
+      }
+      if (!FindObject(cmd.name, outcome)) return outcome;
+      if (object->ActiveInHierarchy() != cmd.flag)
+        return {kFailed, std::string("active in hierarchy: ") +
+                             (object->ActiveInHierarchy() ? "true" : "false") +
+                             " (active itself: " + (object->ActiveSelf() ? "true" : "false") + ")"};
+      return {};
+    }
+    case ScriptOp::ExpectLog:
+      return ExpectLog(cmd);
+    case ScriptOp::Screenshot:
+      return Screenshot(cmd);
+  }
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::LoadScene(const std::string& nameOrPath) {
+  std::string scene = nameOrPath;
+  const std::string path = SceneFiles::ScenePath(nameOrPath);
+  if (path == nameOrPath && !path.starts_with("/") && !options_.scriptDir.empty()) {
+    std::error_code ec;
+    const std::string beside = options_.scriptDir + "/" + path;
+    if (std::filesystem::exists(beside, ec)) scene = beside;
+  }
+  if (std::string error = world_.LoadSceneNow(scene); !error.empty()) return {kScriptError, error};
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::RunFrames(int count) {
+  const float dt = 1.0f / static_cast<float>(options_.fps);
+  auto* scenes = world_.GetService<SceneFiles>();
+  for (int i = 0; i < count; ++i) {
+    world_.Frame(dt);
+    ++framesRun_;
+    for (const Release& r : releases_) {
+      if (r.isKey)
+        world_.input.SetKeyState(r.key, false);
+      else
+        world_.input.SetButtonState(r.button, false);
+    }
+    releases_.clear();
+    if (scenes && !scenes->LastError().empty()) return {kScriptError, scenes->LastError()};
+    if (world_.QuitRequested()) return {kFailed, "the game quit"};
+  }
+  return {};
+}
+
+void AutomationRunner::PressKey(Key key, Press press) {
+  world_.input.SetKeyState(key, press != Press::Up);
+  if (press == Press::Tap) releases_.push_back({true, key, 0});
+}
+
+void AutomationRunner::PressButton(int button, Press press) {
+  world_.input.SetButtonState(button, press != Press::Up);
+  if (press == Press::Tap) releases_.push_back({false, Key::None, button});
+}
+
+GameObject* AutomationRunner::FindObject(const std::string& path, Outcome& outcome) const {
+  GameObject* object = world_.Find(path);
+  if (!object) outcome = {kScriptError, "no object at " + path};
+  return object;
+}
+
+Component* AutomationRunner::FindComponent(GameObject& object, const std::string& type,
+                                           Outcome& outcome) const {
+  if (!TypeRegistry::Get().Find(type)) {
+    outcome = {kScriptError, "unknown component type " + type};
+    return nullptr;
+  }
+  Component* component = object.GetComponent(type);
+  if (!component) outcome = {kScriptError, object.Path() + " has no " + type + " component"};
+  return component;
+}
+
+AutomationRunner::Outcome AutomationRunner::Teleport(const ScriptCommand& cmd) {
+  GameObject* player = world_.FindWithTag("Player");
+  if (!player) return {kScriptError, "no object is tagged Player"};
+  if (!PlayerMovers::Teleport(*player, cmd.position, cmd.yaw))
+    return {kScriptError, "the player cannot be moved"};
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Aim(const ScriptCommand& cmd) {
+  Outcome outcome;
+  GameObject* target = FindObject(cmd.name, outcome);
+  if (!target) return outcome;
+  GameObject* player = world_.FindWithTag("Player");
+  if (!player) return {kScriptError, "no object is tagged Player"};
+  if (!PlayerMovers::Aim(*player, target->Position()))
+    return {kScriptError, "the player cannot be turned"};
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Call(const ScriptCommand& cmd) {
+  Outcome outcome;
+  GameObject* object = FindObject(cmd.name, outcome);
+  if (!object) return outcome;
+  Component* component = FindComponent(*object, cmd.type, outcome);
+  if (!component) return outcome;
+  const TypeInfo& type = *component->StaticTypeInfo();
+  const OperationInfo* op = type.FindOperation(cmd.member);
+  if (!op)
+    return {kScriptError,
+            type.name + " has no operation " + cmd.member + "; it has " + OperationNames(type)};
+  const std::string text = Unquote(cmd.value);
+  Argument arg;
+  bool ok = true;
+  switch (op->arg) {
+    case ArgKind::None:
+      ok = !cmd.hasValue;
+      break;
+    case ArgKind::Bool:
+      ok = text == "true" || text == "false";
+      arg = text == "true";
+      break;
+    case ArgKind::Int: {
+      int i = 0;
+      ok = ParseNumber(text, i);
+      arg = i;
+      break;
+    }
+    case ArgKind::Float: {
+      float f = 0;
+      ok = ParseNumber(text, f);
+      arg = f;
+      break;
+    }
+    case ArgKind::String:
+      arg = text;
+      break;
+    case ArgKind::Object: {
+      GameObject* target = FindObject(text, outcome);
+      if (!target) return outcome;
+      arg = Ref<GameObject>(target);
+      break;
+    }
+  }
+  if (!ok) {
+    return {kScriptError, cmd.type + "." + cmd.member + " takes " + ArgKindName(op->arg) +
+                              (cmd.hasValue ? ", not '" + text + "'" : "")};
+  }
+  if (!world_.CallOperation(*component, cmd.member, arg))
+    return {kScriptError, "the call " + cmd.type + "." + cmd.member + " could not be made"};
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Expect(const ScriptCommand& cmd) {
+  Outcome outcome;
+  GameObject* object = FindObject(cmd.name, outcome);
+  if (!object) return outcome;
+  Value actual;
+  if (cmd.type == kObjectType) {
+    if (!ObjectProperty(*object, cmd.member, actual))
+      return {kScriptError,
+              "GameObject has no property " + cmd.member + "; it has " + kObjectProperties};
+  } else {
+    Component* component = FindComponent(*object, cmd.type, outcome);
+    if (!component) return outcome;
+    const TypeInfo& type = *component->StaticTypeInfo();
+    const FieldInfo* field = type.FindField(cmd.member);
+    if (!field || !field->write)
+      return {kScriptError,
+              type.name + " has no field " + cmd.member + "; it has " + FieldNames(type)};
+    actual = field->write(*component);
+  }
+  bool holds = false;
+  std::string error;
+  if (!CompareValues(actual, cmd.compare, ParseExpectedValue(cmd.value), holds, error))
+    return {kScriptError, error};
+  if (!holds) return {kFailed, "found " + DescribeValue(actual)};
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::ExpectLog(const ScriptCommand& cmd) {
+  const auto& history = world_.log.History();
+  for (size_t i = logMark_; i < history.size(); ++i) {
+    const std::string& m = history[i].message;
+    if (m.find(cmd.value) != std::string::npos ||
+        StripColorTags(m).find(cmd.value) != std::string::npos) {
+      logMark_ = history.size();
+      return {};
+    }
+  }
+  std::string found = "the log has not shown it";
+  if (history.size() > logMark_) {
+    found += "; latest: ";
+    const size_t from = history.size() - std::min<size_t>(3, history.size() - logMark_);
+    for (size_t i = from; i < history.size(); ++i)
+      found += (i > from ? " | " : "") + std::string("\"") + history[i].message + "\"";
+  } else {
+    found += "; nothing was logged since the last expect-log";
+  }
+  return {kFailed, found};
+}
+
+AutomationRunner::Outcome AutomationRunner::Screenshot(const ScriptCommand& cmd) {
+  RenderService* render = RenderService::Of(world_);
+  if (!options_.window || !render || render->Headless()) {
+    out_ << "screenshot " << cmd.name << " skipped: no window (run with --window)\n";
+    return {};
+  }
+  if (!render->SaveScreenshot(cmd.name)) return {kFailed, "the screenshot could not be written"};
+  return {};
+}
+
+}  // namespace diner

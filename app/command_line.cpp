@@ -1,0 +1,99 @@
+#include "app/command_line.h"
+
+#include <cmath>
+
+#include "app/number_text.h"
+#include "app/script_parser.h"
+
+namespace diner {
+const char* CommandLine::Version() {
+  return "diner 0.1.0";
+}
+
+std::string CommandLine::Usage() {
+  return std::string(
+             "usage: diner [options]\n"
+             "  (no options)                   play in a window, from the main menu\n"
+             "  --headless --seconds S         run without window or sound device for S seconds\n"
+             "                                 of game time at a fixed frame time\n"
+             "  --scene NAME                   start another scene: a name under content/scenes\n"
+             "                                 or a path to a .scene.json file\n"
+             "  --script FILE [--window]       run an automation script; exit 0 when it passes,\n"
+             "                                 1 when an expectation fails, 2 on a script error\n"
+             "  --data-dir DIR                 where stored settings live\n"
+             "  --touch                        show the on-screen touch controls\n"
+             "  --seed N                       seed the random generator\n"
+             "  --fps N                        frames per second of headless and scripted runs\n"
+             "                                 (default 60); a frame-rate cap in a window\n"
+             "  --help, --version\n"
+             "script commands:\n") +
+         ScriptParser::Summary();
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
+                        std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // The option's value, or false with an error when it is missing.
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h")
+      out.help = true;
+    else if (a == "--version")
+      out.version = true;
+    else if (a == "--headless")
+      out.headless = true;
+    else if (a == "--window")
+      out.window = true;
+    else if (a == "--touch")
+      out.touch = true;
+    else if (a == "--scene") {
+      if (!value(out.scene)) return false;
+    } else if (a == "--script") {
+      if (!value(out.script)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (a == "--seconds") {
+      float s = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+        error = "--seconds expects a number of seconds, not '" + v + "'";
+        return false;
+      }
+      out.seconds = s;
+    } else if (a == "--seed") {
+      uint64_t n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n)) {
+        error = "--seed expects a whole number, not '" + v + "'";
+        return false;
+      }
+      out.seed = n;
+    } else if (a == "--fps") {
+      int n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n) || n < 1 || n > 1000) {
+        error = "--fps expects frames per second from 1 to 1000, not '" + v + "'";
+        return false;
+      }
+      out.fps = n;
+    } else {
+      error = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  if (out.headless && !out.seconds && out.script.empty()) {
+    error = "--headless needs --seconds S (or a --script)";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace diner

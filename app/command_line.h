@@ -1,0 +1,30 @@
+// The diner command line: what to run, and how.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace diner {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool window = false;  // with --script: run it in a real window
+  bool touch = false;
+  std::optional<float> seconds;  // stop after this much game time
+  std::string scene;             // a name under content/scenes or a path; "" for the start scene
+  std::string script;
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  std::optional<int> fps;
+
+  // Parses argv; false with `error` set ("unknown option '--x'") when it cannot.
+  static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+  static std::string Usage();
+  static const char* Version();
+};
+
+}  // namespace diner

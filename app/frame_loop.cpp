@@ -1,0 +1,81 @@
+#include "app/frame_loop.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "platform/core/world.h"
+#include "platform/data/scene_files.h"
+#include "platform/render/render_service.h"
+
+namespace diner {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+  interrupted = 1;
+}
+
+// A long stall (a breakpoint, a dragged window) is not simulated as one giant frame.
+constexpr float kMaxWindowFrame = 0.25f;
+
+}  // namespace
+
+void FrameLoop::HandleInterrupts() {
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+}
+
+bool FrameLoop::SceneLoadsOk(const World& world) {
+  const auto* scenes = world.GetService<SceneFiles>();
+  if (!scenes || scenes->LastError().empty()) return true;
+  std::fprintf(stderr, "diner: %s\n", scenes->LastError().c_str());
+  return false;
+}
+
+int FrameLoop::RunHeadless(World& world, float seconds, int fps, std::ostream& out) {
+  const float dt = 1.0f / static_cast<float>(fps);
+  const double start = world.time.unscaledTime;
+  int64_t frames = 0;
+  // Counted in frames, so float rounding cannot add or drop one.
+  const int64_t wanted = static_cast<int64_t>(static_cast<double>(seconds) * fps + 0.5);
+  while (frames < wanted && !world.QuitRequested() && !interrupted) {
+    world.Frame(dt);
+    ++frames;
+    if (!SceneLoadsOk(world)) return kSceneError;
+  }
+  char line[128];
+  std::snprintf(line, sizeof line, "ran %lld frames; game time %.3f s (%.3f s unscaled)\n",
+                static_cast<long long>(frames), world.time.time, world.time.unscaledTime - start);
+  out << line;
+  return kOk;
+}
+
+int FrameLoop::RunWindowed(World& world, std::optional<float> seconds) {
+  const RenderService* render = RenderService::Of(world);
+  if (!render || render->Headless()) {
+    std::fprintf(stderr,
+                 "diner: no window could be opened; run with --headless --seconds S instead\n");
+    return kNoWindow;
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!world.QuitRequested() && !interrupted) {
+    const Clock::time_point now = Clock::now();
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowFrame);
+    last = now;
+    world.Frame(dt);
+    if (!SceneLoadsOk(world)) return kSceneError;
+    if (seconds && world.time.unscaledTime >= *seconds) break;
+    if (const int target = world.time.targetFrameRate; target > 0) {
+      const auto frame =
+          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+      std::this_thread::sleep_until(now + frame);
+    }
+  }
+  return kOk;
+}
+
+}  // namespace diner

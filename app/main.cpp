@@ -1,0 +1,102 @@
+// diner: the game's executable. Plays in a window, runs headless for a while, or runs an
+// automation script; see CommandLine::Usage().
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/automation_runner.h"
+#include "app/command_line.h"
+#include "app/frame_loop.h"
+#include "app/script_parser.h"
+#include "app/start_scene.h"
+#include "app/terminal_log.h"
+#include "platform/core/engine_options.h"
+#include "platform/core/world.h"
+#include "platform/data/json_value.h"
+#include "platform/data/scene_files.h"
+#include "platform/engine/engine_setup.h"
+
+namespace diner {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kAuthoringError = 2;
+
+std::string StartScene() {
+  for (const char* name : kStartScenes) {
+    std::error_code ec;
+    if (std::filesystem::exists(SceneFiles::ScenePath(name), ec)) return name;
+  }
+  return kStartScenes[0];
+}
+
+int RunScript(World& world, const CommandLine& cl) {
+  std::string text, error;
+  if (!ReadTextFile(cl.script, text, error)) {
+    std::cerr << "diner: " << cl.script << ": cannot be read (" << error << ")\n";
+    return kUsageError;
+  }
+  Script script;
+  if (!ScriptParser::Parse(text, script, error)) {
+    std::cout << cl.script << ":" << error.substr(5) << "\n";  // "line N: ..." -> "FILE:N: ..."
+    return AutomationRunner::kScriptError;
+  }
+  if (!cl.scene.empty()) {
+    if (std::string e = world.LoadSceneNow(cl.scene); !e.empty()) {
+      std::cerr << "diner: " << e << "\n";
+      return kAuthoringError;
+    }
+  }
+  RunnerOptions options;
+  options.fps = cl.fps.value_or(60);
+  options.window = cl.window;
+  options.scriptDir = std::filesystem::path(cl.script).parent_path().string();
+  return AutomationRunner(world, options, std::cout).Run(script, cl.script);
+}
+
+int Main(const std::vector<std::string>& args) {
+  CommandLine cl;
+  std::string error;
+  if (!CommandLine::Parse(args, cl, error)) {
+    std::cerr << "diner: " << error << "\n" << CommandLine::Usage();
+    return kUsageError;
+  }
+  if (cl.help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  if (cl.version) {
+    std::cout << CommandLine::Version() << "\n";
+    return 0;
+  }
+
+  World world;
+  TerminalLog terminal(world.log);
+  EngineOptions options;
+  options.headless = cl.script.empty() ? cl.headless : !cl.window;
+  options.touch = cl.touch;
+  options.dataDir = cl.dataDir;
+  if (cl.seed) options.seed = *cl.seed;
+  InstallEngine(world, options);
+  FrameLoop::HandleInterrupts();
+
+  if (!cl.script.empty()) return RunScript(world, cl);
+
+  const std::string scene = cl.scene.empty() ? StartScene() : cl.scene;
+  if (std::string e = world.LoadSceneNow(scene); !e.empty()) {
+    std::cerr << "diner: " << e << "\n";
+    return kAuthoringError;
+  }
+  if (cl.headless)
+    return FrameLoop::RunHeadless(world, *cl.seconds, cl.fps.value_or(60), std::cout);
+  if (cl.fps) world.time.targetFrameRate = *cl.fps;
+  return FrameLoop::RunWindowed(world, cl.seconds);
+}
+
+}  // namespace
+}  // namespace diner
+
+int main(int argc, char** argv) {
+  return diner::Main(std::vector<std::string>(argv + 1, argv + argc));
+}

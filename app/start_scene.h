@@ -1,0 +1,10 @@
+// The scene diner opens without --scene: the first of these that exists. The main menu
+// lives in "main"; the test rooms stand in until it does.
+#pragma once
+
+namespace diner {
+
+inline constexpr const char* kStartScenes[] = {"main", "kitchen_room", "kitchen_stations",
+                                               "core_room"};
+
+}  // namespace diner

@@ -1,0 +1,13 @@
+# Runs a command and checks its exit code and output: cmake -DCOMMAND=a|b|c -DEXIT=N
+# [-DOUTPUT=regex] -P expect_run.cmake. Output means standard output and error together.
+string(REPLACE "|" ";" command "${COMMAND}")
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+  TIMEOUT 120)
+set(all "${out}${err}")
+if(NOT code STREQUAL "${EXIT}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXIT}; output:\n${all}")
+endif()
+if(DEFINED OUTPUT AND NOT all MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "output does not match '${OUTPUT}':\n${all}")
+endif()
+message(STATUS "exit ${code} as expected")

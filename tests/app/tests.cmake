@@ -1,0 +1,48 @@
+# The diner command line: flags, headless runs, authoring errors and script outcomes, each
+# checked for its exit code and message.
+set(app_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+set(app_data_dir ${CMAKE_CURRENT_BINARY_DIR}/app-data)
+
+function(diner_cli_test name exit output)
+  string(REPLACE ";" "|" args "${ARGN}")
+  add_test(NAME app_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:diner>|${args}" -DEXIT=${exit}
+            "-DOUTPUT=${output}" -P ${app_tests_dir}/expect_run.cmake)
+endfunction()
+
+diner_cli_test(help 0 "usage: diner.*--headless.*expect PATH TYPE.FIELD OP VALUE" --help)
+diner_cli_test(version 0 "diner [0-9]+\\.[0-9]+" --version)
+diner_cli_test(unknown_flag 2 "unknown option '--frobnicate'.*usage: diner" --frobnicate)
+diner_cli_test(bad_seconds 2 "--seconds expects a number of seconds, not 'soon'"
+  --headless --seconds soon)
+diner_cli_test(headless_needs_seconds 2 "--headless needs --seconds" --headless)
+diner_cli_test(headless_run 0 "ran 90 frames; game time 1.500 s"
+  --headless --seconds 1.5 --scene core_room --data-dir ${app_data_dir})
+diner_cli_test(headless_fps 0 "ran 30 frames; game time 1.000 s"
+  --headless --seconds 1 --fps 30 --scene core_room --data-dir ${app_data_dir})
+diner_cli_test(scene_by_path 0 "ran 6 frames"
+  --headless --seconds 0.1 --scene ${PROJECT_SOURCE_DIR}/content/scenes/core_room.scene.json
+  --data-dir ${app_data_dir})
+diner_cli_test(missing_scene 2 "content/scenes/no_such_room.scene.json: cannot be read"
+  --headless --seconds 1 --scene no_such_room --data-dir ${app_data_dir})
+diner_cli_test(broken_scene 2
+  "broken.scene.json: objects\\[1\\].children\\[0\\].components\\[0\\].interval: expected a number, found a string \"often\""
+  --headless --seconds 1 --scene ${app_tests_dir}/scripts/broken.scene.json
+  --data-dir ${app_data_dir})
+
+# Scripts that must not pass: the exit code and the line named.
+diner_cli_test(script_unknown_command 2 "unknown_command.script:4: unknown command 'jump'"
+  --script ${app_tests_dir}/scripts/unknown_command.script --data-dir ${app_data_dir})
+diner_cli_test(script_bad_number 2 "bad_number.script:3: bad number '1,5'"
+  --script ${app_tests_dir}/scripts/bad_number.script --data-dir ${app_data_dir})
+diner_cli_test(script_unknown_path 2 "unknown_path.script:3: no object at /Room/Nowhere"
+  --script ${app_tests_dir}/scripts/unknown_path.script --data-dir ${app_data_dir})
+diner_cli_test(script_unknown_field 2 "unknown_field.script:3: CoreTimer has no field ringz"
+  --script ${app_tests_dir}/scripts/unknown_field.script --data-dir ${app_data_dir})
+diner_cli_test(script_broken_scene 2 "broken.scene.json: objects\\[1\\]"
+  --script ${app_tests_dir}/scripts/broken_scene.script --data-dir ${app_data_dir})
+diner_cli_test(script_failed_expect 1
+  "failed_expect.script:6: FAILED expect /Room/Timer CoreTimer.rings >= 1: found 0\n1 passed, 1 failed"
+  --script ${app_tests_dir}/scripts/failed_expect.script --data-dir ${app_data_dir})
+diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
+  --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
