@@ -30,26 +30,33 @@ void MeshRenderer::Awake() {
     w = Clamp(w, 0, 100);
 }
 
+MeshRenderer::BuiltFrom MeshRenderer::Current() const {
+  return {primitive, size, segments, morphScales, morphOffsets, morphPivot};
+}
+
 void MeshRenderer::EnsureMesh() const {
   // An authored mesh asset wins over the primitive.
-  if (built_ || mesh || primitive == PrimitiveShape::None) return;
+  if (set_ || mesh || primitive == PrimitiveShape::None) return;
+  BuiltFrom now = Current();
+  if (built_ && now == builtFrom_) return;
   auto m = std::make_shared<MeshData>(BuildPrimitive(primitive, size, segments));
   for (size_t i = 0; i < morphScales.size(); ++i)
     AddScaleBlendShape(*m, "morph" + std::to_string(i), morphScales[i], morphPivot,
                        i < morphOffsets.size() ? morphOffsets[i] : Vector3());
   built_ = std::move(m);
+  builtFrom_ = std::move(now);
   ++meshVersion_;
 }
 
 const MeshData* MeshRenderer::Mesh() const {
+  if (set_) return set_.get();
+  if (mesh) return mesh.Get();
   EnsureMesh();
-  if (built_) return built_.get();
-  return mesh.Get();
+  return primitive == PrimitiveShape::None ? nullptr : built_.get();
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const MeshData> newMesh) {
-  built_ = std::move(newMesh);
-  if (!built_) primitive = PrimitiveShape::None;
+  set_ = std::move(newMesh);
   ++meshVersion_;
   blendShapeWeights.assign(static_cast<size_t>(BlendShapeCount()), 0.0f);
   ++weightsVersion_;

@@ -51,7 +51,20 @@ class MeshRenderer : public Renderer {
  private:
   void EnsureMesh() const;
 
-  mutable std::shared_ptr<const MeshData> built_;  // primitive or SetMesh mesh
+  // What the primitive was built from, so edits to the fields rebuild it.
+  struct BuiltFrom {
+    PrimitiveShape primitive = PrimitiveShape::None;
+    Vector3 size;
+    int segments = 0;
+    std::vector<Vector3> morphScales, morphOffsets;
+    Vector3 morphPivot;
+    bool operator==(const BuiltFrom&) const = default;
+  };
+  BuiltFrom Current() const;
+
+  mutable std::shared_ptr<const MeshData> built_;  // the built primitive
+  mutable BuiltFrom builtFrom_;
+  std::shared_ptr<const MeshData> set_;  // from SetMesh; wins over everything
   mutable uint64_t meshVersion_ = 1;
   uint64_t weightsVersion_ = 1;
 };
