@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/render/light.h"
+#include "platform/render/sky.h"
+#include "tests/platform/render/render_fixture.h"
+
+namespace diner {
+namespace {
+
+// Runs only where tests.cmake starts it under xvfb-run with DINER_REAL_WINDOW=1.
+TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
+  if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
+  World world;
+  EngineOptions options;
+  options.headless = false;
+  InstallRender(world, options);
+  RenderService& render = *RenderService::Of(world);
+  ASSERT_FALSE(render.Headless()) << "no window could be opened";
+
+  auto material = [&](Color c) {
+    auto m = std::make_shared<Material>(Shader::Find(world, "Diner/Lit"));
+    m->SetColor(c);
+    return m;
+  };
+  GameObject* cam = world.CreateObject("Camera");
+  cam->SetPosition(Vector3(0, 1.5f, -4));
+  cam->SetEulerAngles(Vector3(10, 0, 0));
+  cam->AddComponent<Camera>();
+  world.CreateObject("Sky")->AddComponent<Sky>();
+  GameObject* lamp = world.CreateObject("Lamp");
+  lamp->SetPosition(Vector3(1, 3, -1));
+  lamp->AddComponent<Light>()->intensity = 1.5f;
+
+  MeshRenderer* floor = world.CreateObject("Floor")->AddComponent<MeshRenderer>();
+  floor->primitive = PrimitiveShape::Plane;
+  floor->size = Vector3(10, 0, 10);
+  floor->SetMaterial(material(Color(0.4f, 0.4f, 0.45f)));
+  for (int i = -2; i <= 2; ++i) {
+    GameObject* o = world.CreateObject("Crate");
+    o->SetPosition(Vector3(i * 1.5f, 0.5f, 2));
+    o->AddComponent<MeshRenderer>()->SetMaterial(material(Color(0.6f, 0.3f, 0.2f)));
+  }
+  GameObject* held = world.CreateObject("Highlighted");
+  held->SetPosition(Vector3(0, 1, 0));
+  held->SetLayer(8);
+  auto* ball = held->AddComponent<MeshRenderer>();
+  ball->primitive = PrimitiveShape::Sphere;
+  ball->SetMaterial(material(Color(0.2f, 0.5f, 0.9f)));
+
+  for (int i = 0; i < 3; ++i)
+    world.Frame(1.0f / 60);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "diner_real_window_test.png").string();
+  ASSERT_TRUE(render.SaveScreenshot(path));
+  if (std::getenv("DINER_KEEP_SCREENSHOT"))
+    std::filesystem::copy_file(path, path + ".outlined.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  std::string error;
+  auto shot = Texture::LoadPng(path, error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->width, world.screen.Width());
+  EXPECT_EQ(shot->height, world.screen.Height());
+
+  std::set<uint32_t> colours;
+  int outline = 0;
+  for (int y = 0; y < shot->height; ++y)
+    for (int x = 0; x < shot->width; ++x) {
+      const uint8_t* p = &shot->pixels[(static_cast<size_t>(y) * shot->width + x) * 4];
+      colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+      if (p[0] > 240 && p[1] > 200 && p[1] < 235 && p[2] > 60 && p[2] < 95) ++outline;
+    }
+  EXPECT_GT(colours.size(), 20u) << "the frame is (nearly) uniform";
+  EXPECT_GT(outline, 200) << "no outline around the object on layer 8";
+
+  // Taking the object off the outline layer takes the outline away.
+  held->SetLayer(6);
+  world.Frame(1.0f / 60);
+  ASSERT_TRUE(render.SaveScreenshot(path));
+  shot = Texture::LoadPng(path, error);
+  ASSERT_TRUE(shot) << error;
+  int after = 0;
+  for (size_t i = 0; i + 3 < shot->pixels.size(); i += 4) {
+    const uint8_t* p = &shot->pixels[i];
+    if (p[0] > 240 && p[1] > 200 && p[1] < 235 && p[2] > 60 && p[2] < 95) ++after;
+  }
+  EXPECT_LT(after, outline / 10);
+  if (!std::getenv("DINER_KEEP_SCREENSHOT")) std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace diner

@@ -1,0 +1,12 @@
+# The real-window run: the render tests' window case under a virtual X server.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME render_real_window
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+      $<TARGET_FILE:test_platform_render> --gtest_filter=RealWindow.*)
+  set_tests_properties(render_real_window PROPERTIES
+    ENVIRONMENT "DINER_REAL_WINDOW=1;LIBGL_ALWAYS_SOFTWARE=1" TIMEOUT 120)
+else()
+  add_test(NAME render_real_window
+    COMMAND ${CMAKE_COMMAND} -E echo "render_real_window skipped: xvfb-run is not installed")
+endif()
