@@ -73,10 +73,11 @@ TEST_F(SauceTest, TheFortyFirstFrameSaucesTheBun) {
     EXPECT_EQ(c.mustard ? b->hasMustard : b->hasKetchup, c.sauced);
     EXPECT_EQ(shown->ActiveSelf(), c.sauced);
     EXPECT_EQ(ClickCount() - clicks, c.sauced ? 1 : 0);
-    // Later frames change nothing more.
+    // However long the squeeze goes on, the bun is sauced once.
     for (int i = 0; i < 20; ++i)
       c.mustard ? b->AddMustardValue() : b->AddKetchupValue();
-    EXPECT_EQ(ClickCount() - clicks, c.sauced ? 1 : 0);
+    EXPECT_EQ(ClickCount() - clicks, 1);
+    EXPECT_NEAR(c.mustard ? b->mustardValue : b->ketchupValue, c.sauced ? 12 : 11.8f, 1e-3f);
   }
 }
 

@@ -61,6 +61,12 @@ class StationWorld : public ::testing::Test {
     click->root->AddComponent<AudioObject>();
     return {"Click", click};
   }
+  // Two seconds of silence, so sources have something to play.
+  static std::shared_ptr<AudioClip> SilentClip() {
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.assign(2 * clip->sampleRate, 0);
+    return clip;
+  }
   int ClickCount() const { return static_cast<int>(world.FindAll<AudioObject>().size()); }
 
   // An item under the loose-items container: box collider, body and component T. Built
@@ -82,6 +88,7 @@ class StationWorld : public ::testing::Test {
       GameObject* sizzle = world.CreateObject("Sizzle", object);
       item->sizzlingSound = sizzle->AddComponent<AudioSource>();
       item->sizzlingSound->loop = true;
+      item->sizzlingSound->clip = {"sizzle", SilentClip()};
       item->sizzlingParticle = sizzle->AddComponent<ParticleSystem>();
     }
     if constexpr (std::is_same_v<Bun, T>) item->bunSkinMesh = mesh;
