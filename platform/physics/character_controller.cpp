@@ -117,46 +117,78 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
   const bool wasGrounded = IsGrounded();
   const Vector3 horizontal(delta.x, 0, delta.z);
 
-  auto attempt = [&](float step, CollisionFlags& flags, Vector3& ground) {
-    flags = CollisionFlags::None;
-    ground = Vector3(0, -2, 0);
+  // Ground under the capsule's axis within the step offset: standing on a step's edge counts.
+  const btSphereShape feeler(0.01f);
+  const float capsuleRadius = static_cast<const btCapsuleShape&>(shape).getRadius();
+  const float halfCylinder = static_cast<const btCapsuleShape&>(shape).getHalfHeight();
+  auto groundUnderAxis = [&](Vector3 c) {
+    const Vector3 from = c - Vector3(0, halfCylinder, 0);
+    const Vector3 to = from - Vector3(0, capsuleRadius + std::max(0.0f, stepOffset) + kGap * 4, 0);
+    float f = 1;
+    Vector3 n;
+    return impl->Sweep(feeler, ToBt(from, Quaternion()), ToBt(to, Quaternion()), o.Layer(), &self,
+                       f, n) &&
+           n.y >= mover.minWalkableY;
+  };
+
+  const float feet = start.y + center.y - halfCylinder - capsuleRadius;
+  struct Attempt {
+    Vector3 c;
+    CollisionFlags flags = CollisionFlags::None;
+    float progress = 0;  // horizontal distance made
+  };
+  auto attempt = [&](float step) {
+    Attempt r;
+    Vector3 ground(0, -2, 0);
     Vector3 c = start + center;
     Vector3 n;
     // Up: the step lift plus any upward motion.
     const float up = step + std::max(0.0f, delta.y);
     const float lifted = mover.Vertical(c, up, n);
-    if (delta.y > 0 && lifted + 1e-5f < up) flags = flags | CollisionFlags::Above;
+    if (delta.y > 0 && lifted + 1e-5f < up) r.flags = r.flags | CollisionFlags::Above;
     // Across.
     bool wall = false;
+    const Vector3 before = c;
     c = mover.Slide(c, horizontal, true, wall, ground);
-    if (wall) flags = flags | CollisionFlags::Sides;
+    r.progress = Vector3(c.x - before.x, 0, c.z - before.z).Length();
+    if (wall) r.flags = r.flags | CollisionFlags::Sides;
     // Down: undo the lift, fall by the downward motion, and look a little further for ground.
     const float down = std::min(lifted, step) + std::max(0.0f, -delta.y);
     const float probe = std::max(skinWidth, kGap * 4);
     Vector3 probeC = c;
     Vector3 floor;
     const float went = mover.Vertical(probeC, -(down + probe), floor);
-    if (floor.SqrLength() > 0 && went <= down + probe) {
+    if (floor.SqrLength() > 0) {
       c.y -= std::min(went, down);
-      if (floor.y >= mover.minWalkableY) {
-        flags = flags | CollisionFlags::Below;
-        if (floor.y > ground.y) ground = floor;
+      // An edge counts as ground when it is no higher than a step above the start.
+      const float contactY = c.y - halfCylinder - floor.y * capsuleRadius;
+      const bool edgeInReach = contactY - feet <= std::max(0.0f, stepOffset) + kGap * 4;
+      if (floor.y >= mover.minWalkableY || (edgeInReach && groundUnderAxis(c))) {
+        r.flags = r.flags | CollisionFlags::Below;
       } else if (went < down) {
         // Landed on a slope too steep to stand on: slide down it.
         c = mover.Slide(c, Vector3(0, -(down - went), 0), false, wall, ground);
-        flags = flags | CollisionFlags::Sides;
+        r.flags = r.flags | CollisionFlags::Sides;
       }
     } else {
       c.y -= down;
     }
-    return c;
+    r.c = c;
+    return r;
   };
 
-  CollisionFlags flags;
-  Vector3 ground;
   const float step = wasGrounded && horizontal.SqrLength() > 0 ? std::max(0.0f, stepOffset) : 0;
-  Vector3 c = attempt(step, flags, ground);
-  if (step > 0 && !HasAny(flags, CollisionFlags::Below)) c = attempt(0, flags, ground);
+  Attempt best = attempt(step);
+  if (step > 0 &&
+      (!HasAny(best.flags, CollisionFlags::Below) || best.progress + 1e-4f < horizontal.Length())) {
+    // The lift may have led nowhere (a steep slope) or into an overhang: try it flat.
+    // A lift that gains no ground would only ratchet the capsule up a ledge.
+    const Attempt flat = attempt(0);
+    if (!HasAny(best.flags, CollisionFlags::Below) || flat.progress + 1e-3f >= best.progress)
+      best = flat;
+  }
+  CollisionFlags flags = best.flags;
+  Vector3 c = best.c;
 
   // Whatever moved into the capsule since (or rounding) is pushed out.
   self.setWorldTransform(ToBt(c, Quaternion()));

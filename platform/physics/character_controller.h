@@ -27,7 +27,7 @@ class CharacterController final : public Collider {
 
  public:
   //---- Authored (all changeable at run time, e.g. height and center for crouching) -----------
-  float height = 2;         // end to end, caps included (m)
+  float height = 2;         // end to end, caps included (m); at least 2 × radius in effect
   float radius = 0.5f;      // m
   Vector3 center;           // local offset of the capsule's centre
   float skinWidth = 0.08f;  // contact gap kept around the capsule (m); keep it near 10 % of radius

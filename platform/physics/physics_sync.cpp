@@ -155,7 +155,10 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
     Unplace(*s);
     if (std::find(unplaced.begin(), unplaced.end(), s) == unplaced.end()) unplaced.push_back(s);
   }
-  if (a->inWorld) dynamics->removeRigidBody(a->body.get());
+  if (a->inWorld) {
+    WakeTouching(a->body.get());
+    dynamics->removeRigidBody(a->body.get());
+  }
   a->inWorld = false;
   auto it = bodyOf.find(&rb.Owner());
   if (it != bodyOf.end() && it->second == a) bodyOf.erase(it);
@@ -350,13 +353,30 @@ void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
   }
   s.body = nullptr;
   if (s.object) {
-    if (s.inWorld) dynamics->removeCollisionObject(s.object.get());
+    if (s.inWorld) {
+      WakeTouching(s.object.get());
+      dynamics->removeCollisionObject(s.object.get());
+    }
     s.object.reset();
   }
   s.inWorld = false;
 }
 
+void PhysicsWorld::Impl::WakeTouching(btCollisionObject* o) {
+  btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+  if (!proxy) return;
+  btBroadphasePairArray& pairs = broadphase->getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& p = pairs[i];
+    if (p.m_pProxy0 != proxy && p.m_pProxy1 != proxy) continue;
+    btBroadphaseProxy* other = p.m_pProxy0 == proxy ? p.m_pProxy1 : p.m_pProxy0;
+    static_cast<btCollisionObject*>(other->m_clientObject)->activate(true);
+  }
+}
+
 void PhysicsWorld::Impl::ReAdd(btCollisionObject* o) {
+  WakeTouching(o);
+  if (!o->isStaticObject()) o->activate(true);
   if (auto* rb = btRigidBody::upcast(o)) {
     dynamics->removeRigidBody(rb);
     dynamics->addRigidBody(rb, kGroup, kMask);
@@ -372,7 +392,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
   a.dirtyShape = false;
   GameObject& owner = a.rb->Owner();
   if (!a.rb->IsActiveAndEnabled()) return;
-  if (a.inWorld) dynamics->removeRigidBody(a.body.get());
+  if (a.inWorld) {
+    WakeTouching(a.body.get());
+    dynamics->removeRigidBody(a.body.get());
+  }
   a.inWorld = false;
   const Vector3 pos = owner.Position();
   const Quaternion rot = owner.Rotation();

@@ -158,6 +158,7 @@ struct PhysicsWorld::Impl {
   void RebuildBody(detail::BodyActor& a);
   bool ApplyBodyFields(detail::BodyActor& a, bool force);
   void ReAdd(btCollisionObject* o);
+  void WakeTouching(btCollisionObject* o);  // wakes what rests on something about to change
   void TeleportBody(detail::BodyActor& a);
   void WriteBack();
   detail::BodyActor* OwnerBodyOf(const Collider& c) const;
