@@ -53,6 +53,8 @@ DINER_REGISTER(PlayerController) {
       .State("moveVelocity", &PlayerController::MoveVelocity)
       .State("zoomBlocked", &PlayerController::ZoomBlocked)
       .State("hasGrabObj", &PlayerController::hasGrabObj)
+      .State("currentGrabObj", &PlayerController::currentGrabObj_)
+      .State("hoveredInteractable", &PlayerController::hoveredInteractable_)
       .State("isGroudned", &PlayerController::isGroudned)
       .State("focusing", &PlayerController::IsFocusing)
       .State("blockGlobal", &PlayerController::BlockGlobal)
