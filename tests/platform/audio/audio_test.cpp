@@ -268,15 +268,18 @@ TEST_F(AudioTest, DisablingStopsAndPlayOnAwakeStarts) {
   EXPECT_EQ(system->PlayingVoiceCount(), 0);
 }
 
-// Without any device the game runs on silently and every source keeps its state.
-TEST(AudioNoDevice, SourcesKeepTheirState) {
+// Without any device the game runs on silently and every source keeps its state. A windowed
+// start opens the device when there is one and falls back to silence when there is none.
+class AudioNoDevice : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AudioNoDevice, SourcesKeepTheirState) {
   World world;
   EngineOptions options;
-  options.headless = true;
+  options.headless = GetParam();
   InstallAudio(world, options);
   AudioSystem* system = world.GetService<AudioSystem>();
   ASSERT_NE(system, nullptr);
-  EXPECT_FALSE(system->Backend().Audible());
+  if (options.headless) EXPECT_FALSE(system->Backend().Audible());
   auto* s = world.CreateObject("S")->AddComponent<AudioSource>();
   s->clip = {"beep", MakeClip("beep", 0.5f)};
   s->Play();
@@ -301,7 +304,9 @@ TEST(AudioNoDevice, SourcesKeepTheirState) {
   EXPECT_NEAR(rec->Last("beep")->offset, 11 * kFrame, 1e-3f);
 }
 
-TEST(AudioNoDevice, MissingOrBadClipNamesAreErrorsNotCrashes) {
+INSTANTIATE_TEST_SUITE_P(HeadlessOrWindowed, AudioNoDevice, ::testing::Bool());
+
+TEST(AudioClipNames, MissingOrBadNamesAreErrorsNotCrashes) {
   World world;
   InstallAudio(world, std::make_unique<SilentBackend>());
   for (const char* name : {"no_such_sound", "../../etc/passwd", ""}) {
