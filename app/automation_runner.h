@@ -1,5 +1,7 @@
 // Runs an automation script on a world: drives it through world.input the way a player's
 // devices do, advances it at a fixed frame rate and checks its state through the registry.
+// `teleport` and `aim` go through PlayerMovers (platform/engine/player_mover.h), where the
+// player's code registers how its controller is placed.
 #pragma once
 
 #include <ostream>

@@ -31,6 +31,21 @@ std::string_view Trim(std::string_view s) {
   return s.substr(a, b - a + 1);
 }
 
+// The line as shown in messages: at most 80 bytes, cut at a character boundary.
+std::string Excerpt(std::string_view line) {
+  if (line.size() <= 80) return std::string(line);
+  size_t cut = 80;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+    --cut;
+  return std::string(line.substr(0, cut)) + "...";
+}
+
+bool HasControlCharacters(std::string_view line) {
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r') return true;
+  return false;
+}
+
 bool Tokenize(std::string_view line, std::vector<Token>& out, std::string& error) {
   size_t i = 0;
   while (i < line.size()) {
@@ -180,7 +195,7 @@ class LineParser {
       return "";
     }
     if (word == "screenshot") return Exactly(1) ? Set(ScriptOp::Screenshot, Arg(1)) : usage_;
-    return "unknown command '" + word + "'";
+    return "unknown command '" + Excerpt(word) + "'";
   }
 
  private:
@@ -248,11 +263,14 @@ bool ScriptParser::Parse(std::string_view text, Script& out, std::string& error)
     std::string problem;
     ScriptCommand cmd;
     cmd.line = lineNumber;
-    cmd.text = std::string(line);
+    if (HasControlCharacters(line)) {
+      error = "line " + std::to_string(lineNumber) + ": not a line of text; is this a script?";
+      return false;
+    }
+    cmd.text = Excerpt(line);
     if (Tokenize(line, tokens, problem)) problem = LineParser(line, std::move(tokens), cmd).Parse();
     if (!problem.empty()) {
-      error = "line " + std::to_string(lineNumber) + ": " + problem + " (in '" + std::string(line) +
-              "')";
+      error = "line " + std::to_string(lineNumber) + ": " + problem + " (in '" + cmd.text + "')";
       return false;
     }
     out.commands.push_back(std::move(cmd));
