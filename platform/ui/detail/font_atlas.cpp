@@ -3,7 +3,6 @@
 #include <imgui_freetype.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -13,11 +12,16 @@ namespace diner::detail {
 
 namespace {
 
-// The whole file, or "" when it cannot be read.
+// The whole file, or "" when it cannot be read. One sized read: fonts run to megabytes.
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return std::string((std::istreambuf_iterator<char>(in)), {});
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return {};
+  return bytes;
 }
 
 }  // namespace
@@ -58,6 +62,7 @@ void FontAtlas::Build(Log& log) {
     ImFontConfig config;
     config.FontNo = file.index;
     config.PixelSnapH = true;
+    config.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_NoHinting;
     config.OversampleH = config.OversampleV = 1;
     // The atlas frees the copy it is given with ImGui's allocator.
     void* data = ImGui::MemAlloc(bytes.size());
