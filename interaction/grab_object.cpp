@@ -3,7 +3,6 @@
 #include "audio/audio_controller.h"
 #include "audio/audio_object.h"
 #include "customers/game_manager.h"
-#include "interaction/trigger_object.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -121,6 +120,9 @@ void GrabObject::Equip(GameObject* parentTransform, bool resetRot) {
   if (!rb) return;
   FreezeObj();
   if (!resetRot) {
+    // Items made before the player existed learn its hold point here.
+    if (!holder_)
+      if (PlayerController* player = PlayerController::instance.Get()) holder_ = player->grabHolder;
     if (GameObject* h = holder_.Get()) Owner().SetParent(h, true);
     rb->constraints = RigidbodyConstraints::None;
     rb->isKinematic = false;
@@ -227,18 +229,27 @@ Routine GrabObject::RotateToPlaceRoutine(Ref<GrabObject> self) {
 //---- Contacts, cutting and breaking
 //----------------------------------------------------------------
 
+namespace {
+
+// The other side of a contact carries a component of this registered type, on the collider's
+// object or on its body's.
+bool OtherCarries(const Collision& collision, std::string_view typeName) {
+  if (collision.gameObject && collision.gameObject->GetComponent(typeName)) return true;
+  return collision.rigidbody && collision.rigidbody->Owner().GetComponent(typeName);
+}
+
+}  // namespace
+
 void GrabObject::OnCollisionEnter(const Collision& collision) {
   Rigidbody* rb = getMyRb();
   const float speed = rb ? rb->Velocity().Length() : 0;
-  const Collider* otherCollider = collision.collider;
-  const GameObject* other = otherCollider ? &otherCollider->Owner() : nullptr;
   if (speed > kBreakSpeed && breakable && !IsPlacing() && !equiped_) {
     // Customers arrive later; they are found by their registered name.
-    if (!other || !other->GetComponent("Customer")) Break();
+    if (!OtherCarries(collision, "Customer")) Break();
     return;
   }
   if (IsPlacing()) return;
-  if (speed > kDropSoundSpeed && !(other && other->GetComponent<TriggerObject>())) {
+  if (speed > kDropSoundSpeed && !OtherCarries(collision, "TriggerObject")) {
     if (AudioController* audio = AudioController::instance.Get())
       audio->SpawnDropSound(Owner().Position(), speed / kDropSoundScale);
   }

@@ -42,6 +42,15 @@ class HandTest : public PlayerWorld {
     Frames(1);
     return t;
   }
+  // A loose item on the floor beside the player, started.
+  template <class T>
+  T* Item(const std::string& name) {
+    GameObject* o = MakeBox(world, name, Vector3(2, 0.2f, 2), Vector3(0.1f, 0.3f, 0.1f));
+    o->AddComponent<Rigidbody>();
+    T* t = o->AddComponent<T>();
+    Frames(1);
+    return t;
+  }
   void Look(const Interactable* at) { rig.player->AimAt(at->Owner().Position()); }
   void LookAway() { rig.player->AimAt(eye().Position() + Vector3(0, 5, -1)); }
   void Click(int button = 0) {
@@ -201,20 +210,14 @@ TEST_F(HandTest, PressingAnItemTakesItIntoTheHandAndShowsTheHint) {
 }
 
 TEST_F(HandTest, TheUseButtonShowsOnlyForASauceBottle) {
-  GameObject* o = MakeBox(world, "Ketchup", Vector3(2, 0.2f, 2), Vector3(0.1f, 0.3f, 0.1f));
-  o->AddComponent<Rigidbody>();
-  auto* bottle = o->AddComponent<SauceBottle>();
-  Frames(1);
+  auto* bottle = Item<SauceBottle>("Ketchup");
   rig.player->EquipGrabObj(bottle);
   EXPECT_TRUE(hint->ActiveSelf());
   EXPECT_TRUE(use->ActiveSelf());
 }
 
 TEST_F(HandTest, UseKeyStartsUsesEveryFrameBetweenAndStops) {
-  GameObject* o = MakeBox(world, "Bottle", Vector3(2, 0.2f, 2), Vector3(0.1f, 0.3f, 0.1f));
-  o->AddComponent<Rigidbody>();
-  auto* bottle = o->AddComponent<CountingGrab>();
-  Frames(1);
+  auto* bottle = Item<CountingGrab>("Bottle");
   rig.player->EquipGrabObj(bottle);
   input().SetKeyState(Key::E, true);
   Frames(1);
@@ -242,10 +245,7 @@ TEST_F(HandTest, TheSecondaryButtonDropsAHeldItemWithoutZoomingUntilReleased) {
   const ZoomCase cases[] = {{"empty hand zooms", false, 50}, {"held item drops", true, 60}};
   for (const ZoomCase& c : cases) {
     SCOPED_TRACE(c.name);
-    GameObject* o = MakeBox(world, c.name, Vector3(2, 0.2f, 2), Vector3(0.2f, 0.2f, 0.2f));
-    o->AddComponent<Rigidbody>();
-    auto* cup = o->AddComponent<GrabObject>();
-    Frames(1);
+    auto* cup = Item<GrabObject>(c.name);
     if (c.holding) rig.player->EquipGrabObj(cup);
     input().SetButtonState(1, true);
     Frames(30);
