@@ -11,6 +11,7 @@
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/json_value.h"
+#include "platform/data/settings.h"
 #include "platform/engine/engine_setup.h"
 
 namespace diner {
@@ -93,6 +94,21 @@ void BM_LoadScene2000Objects(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadScene2000Objects)->Unit(benchmark::kMillisecond);
+
+// One stored-setting change: the whole file rewritten through a temporary file, flushed
+// to disk and renamed (what a volume slider costs per step while dragged).
+void BM_SettingsSetFloat(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("diner-bench-settings-" + std::to_string(::getpid()));
+  Log log;
+  Settings settings(log, dir.string());
+  settings.SetInt("currentDay", 2);
+  float v = 0;
+  for (auto _ : state)
+    settings.SetFloat("volumePref", v += 0.001f);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SettingsSetFloat)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace diner
