@@ -9,9 +9,7 @@ namespace diner {
 
 void InstallPhysics(World& world, const EngineOptions& /*options*/) {
   if (world.GetService<PhysicsWorld>()) return;
-  std::string error;
-  const ProjectSettings project = ProjectSettings::LoadDefault(error);
-  if (!error.empty()) world.log.Warning(error + "; physics uses its defaults");
+  const ProjectSettings project = ProjectSettings::LoadOrWarn(world.log, "physics");
   std::vector<std::string> warnings;
   PhysicsSettings settings = PhysicsSettings::From(project, warnings);
   for (const std::string& w : warnings)

@@ -65,6 +65,13 @@ ProjectSettings ProjectSettings::LoadDefault(std::string& error) {
   return Load(ContentDir() + "/project_settings.json", error);
 }
 
+ProjectSettings ProjectSettings::LoadOrWarn(Log& log, std::string_view module) {
+  std::string error;
+  ProjectSettings settings = LoadDefault(error);
+  if (!error.empty()) log.Warning(error + "; " + std::string(module) + " uses its defaults");
+  return settings;
+}
+
 const Value* ProjectSettings::Section(std::string_view name) const {
   if (!root_.IsObject()) return nullptr;
   const Value* v = root_.Find(name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/log.h"
 #include "platform/core/value.h"
 
 namespace diner {
@@ -17,6 +18,8 @@ class ProjectSettings {
   static ProjectSettings Load(const std::string& path, std::string& error);
   // The project's own file, under ContentDir().
   static ProjectSettings LoadDefault(std::string& error);
+  // The project's own file; a fault is logged as a warning saying that `module` uses defaults.
+  static ProjectSettings LoadOrWarn(Log& log, std::string_view module);
   static ProjectSettings FromValue(Value root) { return ProjectSettings(std::move(root)); }
 
   // A section by name; null when absent.

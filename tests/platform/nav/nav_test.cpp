@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/engine_options.h"
+#include "platform/core/world.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_module.h"
+#include "platform/nav/nav_walkable.h"
+#include "platform/nav/nav_world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_module.h"
+#include "platform/physics/rigidbody.h"
+
+namespace diner {
+namespace {
+
+// A 20 × 20 m floor with a wall across the middle (a gap at x > 6) and a walker at one end.
+struct RoomFixture {
+  RoomFixture() {
+    InstallPhysics(world, EngineOptions{});
+    InstallNav(world, EngineOptions{});
+    GameObject* floor = world.CreateObject("Floor");
+    floor->SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->size = Vector3(20, 1, 20);
+    floor->AddComponent<NavWalkable>();
+    wall = world.CreateObject("Wall");
+    wall->SetPosition(Vector3(-2, 1, 0));
+    wall->AddComponent<BoxCollider>()->size = Vector3(16, 2, 0.4f);
+    walker = world.CreateObject("Walker");
+    walker->SetPosition(Vector3(-5, 0, -6));
+    agent = walker->AddComponent<NavMeshAgent>();
+  }
+  NavWorld& Nav() { return NavWorld::Of(world); }
+  // Frames at 60 Hz until the agent has stopped or the time is up.
+  void WalkUntilStill(float maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
+      world.Frame(1 / 60.0f);
+      if (i > 10 && agent->Velocity().SqrLength() == 0) return;
+    }
+  }
+  World world;
+  GameObject* wall;
+  GameObject* walker;
+  NavMeshAgent* agent;
+};
+
+TEST(NavWorld, BakesWalkableGroundAroundObstacles) {
+  RoomFixture f;
+  ASSERT_EQ(f.Nav().Bake(), "");
+  ASSERT_TRUE(f.Nav().HasMesh());
+  Vector3 p;
+  ASSERT_TRUE(f.Nav().NearestPoint(Vector3(3, 0, 3), p));
+  EXPECT_NEAR(p.y, 0, 0.06f);
+  EXPECT_NEAR(p.x, 3, 1e-3f);
+  // Not on the wall's top, and kept an agent radius away from its faces.
+  ASSERT_TRUE(f.Nav().NearestPoint(Vector3(-2, 2, 0), p, Vector3(0.1f, 0.5f, 0.1f)) == false ||
+              p.y < 0.1f);
+  ASSERT_TRUE(f.Nav().NearestPoint(Vector3(-2, 0, 0.25f), p));
+  EXPECT_GE(std::fabs(p.z), 0.2f + 0.3f - 0.11f);
+  const auto path = f.Nav().FindPath(Vector3(-5, 0, -6), Vector3(-5, 0, 6));
+  ASSERT_GE(path.size(), 3u);  // around the end of the wall
+  EXPECT_GT(std::max(path[1].x, path[path.size() - 2].x), 5.9f);
+}
+
+TEST(NavWorld, EmptySceneBakesAnEmptyMeshAndAgentsRefuse) {
+  World world;
+  InstallNav(world, EngineOptions{});
+  EXPECT_EQ(NavWorld::Of(world).Bake(), "");
+  EXPECT_FALSE(NavWorld::Of(world).HasMesh());
+  GameObject* o = world.CreateObject("Walker");
+  auto* agent = o->AddComponent<NavMeshAgent>();
+  EXPECT_FALSE(agent->SetDestination(Vector3(1, 0, 1)));
+  EXPECT_FALSE(agent->HasPath());
+  world.Frame(1 / 60.0f);
+  EXPECT_EQ(o->Position(), Vector3());
+}
+
+TEST(NavMeshAgent, WalksAroundTheWallAndComesToRestAtTheDestination) {
+  RoomFixture f;
+  f.Nav().Bake();
+  const Vector3 goal(-5, 0, 6);
+  ASSERT_TRUE(f.agent->SetDestination(goal));
+  EXPECT_TRUE(f.agent->HasPath());
+  EXPECT_FALSE(f.agent->PathPending());
+  EXPECT_GT(f.agent->RemainingDistance(), 20);
+  float slowest = 1e9f;
+  for (int i = 0; i < 60 * 20 && f.agent->RemainingDistance() > 0; ++i) {
+    f.world.Frame(1 / 60.0f);
+    // Never through the wall.
+    if (std::fabs(f.walker->Position().z) < 0.2f) {
+      EXPECT_GT(f.walker->Position().x, 6);
+    }
+    if (i > 30 && f.agent->RemainingDistance() > 3)
+      slowest = std::min(slowest, f.agent->Velocity().Length());
+  }
+  EXPECT_LT(Distance(f.walker->Position(), goal), 0.2f);
+  EXPECT_NEAR(f.agent->RemainingDistance(), 0, 1e-3f);
+  EXPECT_GT(slowest, 0.5f * f.agent->speed);
+  f.world.Frame(1 / 60.0f);
+  EXPECT_EQ(f.agent->Velocity(), Vector3());
+}
+
+TEST(NavMeshAgent, TurnsTowardItsMotion) {
+  RoomFixture f;
+  f.Nav().Bake();
+  f.agent->angularSpeed = 360;
+  ASSERT_TRUE(f.agent->SetDestination(Vector3(5, 0, -6)));  // straight along +x
+  for (int i = 0; i < 60; ++i)
+    f.world.Frame(1 / 60.0f);
+  EXPECT_NEAR(f.walker->Forward().x, 1, 0.01f);
+}
+
+TEST(NavMeshAgent, StopsShortByTheStoppingDistanceAndHoldsWhileStopped) {
+  RoomFixture f;
+  f.Nav().Bake();
+  f.agent->stoppingDistance = 1;
+  ASSERT_TRUE(f.agent->SetDestination(Vector3(5, 0, -6)));
+  f.WalkUntilStill(10);
+  EXPECT_NEAR(Distance(f.walker->Position(), Vector3(5, 0, -6)), 1, 0.05f);
+  f.agent->stoppingDistance = 0;
+  f.agent->isStopped = true;
+  const Vector3 held = f.walker->Position();
+  f.world.Frame(1 / 60.0f);
+  EXPECT_EQ(f.walker->Position(), held);
+}
+
+TEST(NavMeshAgent, UnreachableGoalGivesAPartialPathToTheNearestPoint) {
+  RoomFixture f;
+  // Close the gap: the far side is cut off.
+  GameObject* plug = f.world.CreateObject("Plug");
+  plug->SetPosition(Vector3(8, 1, 0));
+  plug->AddComponent<BoxCollider>()->size = Vector3(4.2f, 2, 0.4f);
+  f.Nav().Bake();
+  ASSERT_TRUE(f.agent->SetDestination(Vector3(-5, 0, 6)));
+  EXPECT_LT(f.agent->Destination().z, 0);
+}
+
+TEST(NavWorld, BakesWhenASceneHasLoaded) {
+  World world;
+  InstallPhysics(world, EngineOptions{});
+  InstallNav(world, EngineOptions{});
+  world.SetSceneLoader([](World& w, std::string_view) {
+    GameObject* floor = w.CreateObject("Floor");
+    floor->AddComponent<BoxCollider>()->size = Vector3(6, 0.2f, 6);
+    floor->AddComponent<NavWalkable>();
+    return std::string();
+  });
+  EXPECT_FALSE(NavWorld::Of(world).HasMesh());
+  ASSERT_EQ(world.LoadSceneNow("room"), "");
+  EXPECT_TRUE(NavWorld::Of(world).HasMesh());
+}
+
+}  // namespace
+}  // namespace diner
