@@ -279,7 +279,9 @@ TEST_P(AudioNoDevice, SourcesKeepTheirState) {
   InstallAudio(world, options);
   AudioSystem* system = world.GetService<AudioSystem>();
   ASSERT_NE(system, nullptr);
-  if (options.headless) EXPECT_FALSE(system->Backend().Audible());
+  if (options.headless) {
+    EXPECT_FALSE(system->Backend().Audible());
+  }
   auto* s = world.CreateObject("S")->AddComponent<AudioSource>();
   s->clip = {"beep", MakeClip("beep", 0.5f)};
   s->Play();
