@@ -45,7 +45,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Play() {
-  if (!clip) return;
+  if (!clip || !CanPlay()) return;
   StopVoice(main_);
   main_ = Voice{clip.ptr};
   playing_ = true;
@@ -75,7 +75,7 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-  if (!oneShot) return;
+  if (!oneShot || !CanPlay()) return;
   Voice v{oneShot};
   v.volumeScale = volumeScale;
   oneShots_.push_back(std::move(v));
@@ -88,6 +88,15 @@ void AudioSource::SetTime(float seconds) {
   if (t == main_.time) return;
   main_.time = t;
   StopVoice(main_);  // restarted at the new place by the system
+}
+
+bool AudioSource::CanPlay() {
+  if (IsActiveAndEnabled()) return true;
+  if (!warnedInactive_)
+    GetWorld().log.Warning("AudioSource on " + Owner().Path() + ": cannot play while inactive",
+                           this);
+  warnedInactive_ = true;
+  return false;
 }
 
 void AudioSource::StopVoice(Voice& v) {

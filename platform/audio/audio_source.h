@@ -32,7 +32,8 @@ class AudioSource : public Component {
   std::string outputGroup = "sound";  // the mixer group it feeds ("sound", "uiSounds", ...)
 
   //---- Playing ----------------------------------------------------------------------------------
-  // Plays `clip` from its start (restarting it if it plays); does nothing without a clip.
+  // Plays `clip` from its start (restarting it if it plays). Does nothing without a clip or
+  // while the source is inactive or disabled (one warning).
   void Play();
   // Stops the clip and every one-shot; time goes back to 0.
   void Stop();
@@ -75,11 +76,13 @@ class AudioSource : public Component {
   };
 
   void StopVoice(Voice& v);
+  bool CanPlay();
 
   AudioSystem* system_ = nullptr;  // set while active and enabled in a world with audio
   Voice main_;
   bool playing_ = false;
   bool paused_ = false;
+  bool warnedInactive_ = false;
   std::vector<Voice> oneShots_;
 };
 

@@ -249,6 +249,23 @@ Buffer Footstep(uint32_t seed, bool metal) {
   return b;
 }
 
+// The player's walking, loopable: four different steps at a walking pace. The controller
+// plays it while moving and sets its volume from the speed.
+Buffer Walk(uint32_t seed, bool metal) {
+  const float length = 2.0f, pace = 0.5f;
+  Buffer b(Samples(length), 0.0f);
+  Noise jitter(seed);
+  for (int step = 0; step < 4; ++step) {
+    const Buffer one = Footstep(seed + 10 * step, metal);
+    const int at = Samples(step * pace + jitter.Uniform(0, 0.02f));
+    const float level = step % 2 ? 0.85f : 1.0f;  // the two feet land a little differently
+    for (size_t i = 0; i < one.size(); ++i)
+      b[(at + i) % b.size()] += level * one[i];
+  }
+  Normalize(b, metal ? 0.7f : 0.6f);
+  return b;
+}
+
 //---- Doors, props and the story -------------------------------------------------------------
 
 // A cabinet door on a dry hinge: stick-slip pulses through the wood's resonances.
@@ -487,6 +504,8 @@ std::vector<Recipe> AllRecipes() {
       {"boom", Boom},
       {"stinger", Stinger},
   };
+  r.push_back({"walk_tile", [] { return Walk(300, false); }});
+  r.push_back({"walk_metal", [] { return Walk(400, true); }});
   for (uint32_t v = 1; v <= 4; ++v) {
     r.push_back({"footstep_tile_" + std::to_string(v), [v] { return Footstep(100 + v, false); }});
     r.push_back({"footstep_metal_" + std::to_string(v), [v] { return Footstep(200 + v, true); }});

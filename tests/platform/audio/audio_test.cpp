@@ -259,6 +259,9 @@ TEST_F(AudioTest, DisablingStopsAndPlayOnAwakeStarts) {
   s->Owner().SetActive(false);
   EXPECT_FALSE(s->IsPlaying());
   EXPECT_TRUE(rec->Playing().empty());
+  s->Play();  // an inactive source cannot play
+  s->PlayOneShot(s->clip);
+  EXPECT_FALSE(s->IsPlaying());
   // A destroyed source leaves no voice behind.
   s->Owner().SetActive(true);
   world.Frame(kFrame);
