@@ -1,6 +1,8 @@
 // A sound source on a scene object: plays a clip (and any number of one-shots) through a
 // group of the mixer, in 2D or at the object's position with distance attenuation.
 // The playing state lives here, so it is the same with a device, without one, and in tests.
+// Playheads run in real time (a time scale of 0 does not pause sound); a clip ends in the
+// first frame after length / pitch seconds of play.
 #pragma once
 
 #include <memory>
@@ -20,10 +22,10 @@ class AudioSource : public Component {
   DINER_COMPONENT(AudioSource)
 
  public:
-  Asset<AudioClip> clip;              // what Play plays ("clip:NAME")
-  float volume = 1;                   // linear 0..1, before the mixer's levels
-  float pitch = 1;                    // playback rate: 2 plays an octave up and twice as fast
-  bool loop = false;                  // Play repeats the clip until Stop
+  Asset<AudioClip> clip;  // what Play plays ("clip:NAME")
+  float volume = 1;       // linear 0..1, before the mixer's levels
+  float pitch = 1;        // playback rate up to 10: 2 plays an octave up and twice as fast; 0 holds
+  bool loop = false;      // Play repeats the clip until Stop
   bool playOnAwake = false;           // Play when the source becomes active and enabled
   bool mute = false;                  // plays on, silently
   float spatialBlend = 0;             // 0 heard flat (2D), 1 placed at the object (3D)
