@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "customers/game_manager.h"
 #include "kitchen/bun.h"
@@ -70,16 +71,18 @@ void BM_StationStep30Items(benchmark::State& state) {
   StaticBox(world, "Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
 
   auto* grill = Station<Grill>(world, "Grill", Vector3(-2, 0.15f, 0), Vector3(1.5f, 0.3f, 1.5f));
-  grill->grillSpeed = 0;  // keep the sausages raw: a steady state to measure
+  // Slow enough that the sausages stay raw (a steady state), fast enough to count contacts.
+  grill->grillSpeed = 0.001f;
   auto* crafting =
       Station<CraftingStation>(world, "Crafting", Vector3(0, 0.15f, 0), Vector3(1.5f, 0.3f, 1.5f));
   crafting->bunPos = world.CreateObject("BunPos", &crafting->Owner());
   Station<MakingStation>(world, "Making", Vector3(2, 0.15f, 0), Vector3(1.5f, 0.3f, 1.5f));
 
   Item<Bun>(world, items, item_id::kBurgerBun, Vector3(0, 0.02f, 0));
+  std::vector<Hotdog*> grilled;
   for (int i = 0; i < 10; ++i) {
     const Vector3 offset(-0.5f + 0.25f * (i % 5), 0.03f, -0.3f + 0.6f * (i / 5));
-    Item<Hotdog>(world, items, item_id::kSausage, Vector3(-2, 0, 0) + offset);
+    grilled.push_back(Item<Hotdog>(world, items, item_id::kSausage, Vector3(-2, 0, 0) + offset));
     Item<Hotdog>(world, items, item_id::kSausage, Vector3(0, 0, 0.1f) + offset * 1.1f);
     Item<GrabObject>(world, items, item_id::kLettuce, Vector3(2, 0, 0) + offset);
   }
