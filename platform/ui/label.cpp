@@ -23,32 +23,24 @@ DINER_REGISTER(Label) {
 
 namespace {
 
-TextLayout Lay(const Label& label, float width) {
-  std::vector<TextRun> runs = label.richText ? ParseRichText(label.text, label.color)
-                                             : std::vector<TextRun>{{label.text, label.color}};
-  UiService* ui = label.GetWorld().GetService<UiService>();
-  const float wrapWidth = label.wrap ? width : 0;
-  if (ui) return ui->LayoutText(runs, label.fontSize, wrapWidth, label.lineSpacing);
-  // Without the interface service there is no font: half a font size per character.
-  TextLayout out;
-  out.lineHeight = label.fontSize * label.lineSpacing;
+// Without the interface service there is no font: half a font size per character, one line.
+Vector2 Estimate(const Label& label) {
   size_t count = 0;
-  for (const TextRun& r : runs)
-    for (size_t pos = 0; pos < r.text.size(); ++count)
-      NextCodePoint(r.text, pos);
-  out.lineWidths.push_back(static_cast<float>(count) * label.fontSize * 0.5f);
-  out.size = {out.lineWidths[0], out.lineHeight};
-  return out;
+  for (size_t pos = 0; pos < label.text.size(); ++count)
+    NextCodePoint(label.text, pos);
+  return {static_cast<float>(count) * label.fontSize * 0.5f, label.fontSize * label.lineSpacing};
 }
 
 }  // namespace
 
 Vector2 Label::PreferredSize(float width) const {
-  return Lay(*this, width).size;
+  UiService* ui = GetWorld().GetService<UiService>();
+  return ui ? ui->LayoutLabel(*this, width).size : Estimate(*this);
 }
 
 int Label::LineCount() const {
-  return Lay(*this, ElementRect(Owner()).width).LineCount();
+  UiService* ui = GetWorld().GetService<UiService>();
+  return ui ? ui->LayoutLabel(*this, ElementRect(Owner()).width).LineCount() : 1;
 }
 
 }  // namespace diner

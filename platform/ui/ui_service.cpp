@@ -1,6 +1,8 @@
 #include "platform/ui/ui_service.h"
 
 #include <algorithm>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/vertical_layout.h"
@@ -24,6 +27,12 @@ using detail::ElementParts;
 using detail::ElementState;
 
 struct UiService::Impl {
+  struct CachedLayout {
+    TextLayout layout;
+    int64_t frame = 0;  // last frame it was asked for
+  };
+  detail::ElementTypes types;
+  std::unordered_map<std::string, CachedLayout> labelLayouts;
   std::unique_ptr<detail::FontAtlas> font;
   std::unique_ptr<detail::Painter> painter;
   std::unique_ptr<detail::GlBackend> gl;
@@ -43,6 +52,7 @@ namespace {
 
 constexpr float kRepeatDelay = 0.45f;     // seconds a key is held before it repeats
 constexpr float kRepeatInterval = 0.04f;  // seconds between repeats
+constexpr size_t kLayoutCacheSize = 512;  // labels kept laid out before unused ones go
 
 struct Hit {
   GameObject* object = nullptr;
@@ -50,8 +60,9 @@ struct Hit {
 };
 
 // The topmost element under `p` (canvas units) that catches the pointer; later draws win.
-void HitWalk(GameObject& object, const ElementState& parent, Vector2 p, Hit& hit) {
-  const ElementParts parts = detail::PartsOf(object);
+void HitWalk(GameObject& object, const ElementState& parent, Vector2 p, detail::ElementTypes& types,
+             Hit& hit) {
+  const ElementParts parts = detail::PartsOf(object, types);
   const ElementState s = detail::Enter(parent, parts);
   if (!s.pointerable) return;
   if (s.clip.Contains(p) && s.rect.Contains(p)) {
@@ -62,19 +73,19 @@ void HitWalk(GameObject& object, const ElementState& parent, Vector2 p, Hit& hit
   ElementState inner = s;
   inner.clip = detail::ChildClip(s, parts);
   for (const auto& child : object.Children())
-    if (child->ActiveSelf() && !child->IsDestroying()) HitWalk(*child, inner, p, hit);
+    if (child->ActiveSelf() && !child->IsDestroying()) HitWalk(*child, inner, p, types, hit);
 }
 
-void LayoutWalk(GameObject& object, bool parentArranges, std::vector<ScrollView*>& scrolls) {
-  VerticalLayout* layout = object.GetComponent<VerticalLayout>();
-  if (layout && !layout->IsEnabled()) layout = nullptr;
+void LayoutWalk(GameObject& object, bool parentArranges, detail::ElementTypes& types,
+                std::vector<ScrollView*>& scrolls) {
+  const ElementParts parts = detail::PartsOf(object, types);
+  VerticalLayout* layout = parts.layout;
   // A fitting layout inside another is arranged by its parent, with the width it gets there.
   if (layout && !(parentArranges && layout->fitHeight)) layout->Arrange();
-  if (ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->IsEnabled())
-    scrolls.push_back(scroll);
+  if (parts.scroll) scrolls.push_back(parts.scroll);
   for (const auto& child : object.Children())
     if (child->ActiveSelf() && !child->IsDestroying())
-      LayoutWalk(*child, layout != nullptr, scrolls);
+      LayoutWalk(*child, layout != nullptr, types, scrolls);
 }
 
 // The object that gets presses for a hit: the hit itself or its nearest ancestor with handlers.
@@ -126,7 +137,7 @@ void UiService::SetOpenDropdown(Dropdown* dropdown) {
 
 void UiService::Layout() {
   std::vector<ScrollView*> scrolls;
-  for (Canvas* canvas : detail::RootCanvases(world_))
+  for (Canvas* canvas : detail::RootCanvases(world_, impl_->types))
     LayoutWalk(canvas->Owner(), false, scrolls);
   for (ScrollView* scroll : scrolls)
     scroll->ApplyPosition();
@@ -144,12 +155,32 @@ TextLayout UiService::LayoutText(const std::vector<TextRun>& runs, float fontSiz
                             [&font](char32_t cp) { return font.Advance(cp); });
 }
 
+const TextLayout& UiService::LayoutLabel(const Label& label, float width) {
+  const float wrapWidth = label.wrap ? std::max(0.0f, width) : 0;
+  const float numbers[] = {
+      label.fontSize, wrapWidth,     label.lineSpacing, label.color.r,
+      label.color.g,  label.color.b, label.color.a,     label.richText ? 1.0f : 0};
+  std::string key(sizeof numbers, '\0');
+  std::memcpy(key.data(), numbers, sizeof numbers);
+  key += label.text;
+  Impl::CachedLayout& entry = impl_->labelLayouts[key];
+  if (entry.frame == 0) {
+    const std::vector<TextRun> runs = label.richText
+                                          ? ParseRichText(label.text, label.color)
+                                          : std::vector<TextRun>{{label.text, label.color}};
+    entry.layout = LayoutText(runs, label.fontSize, wrapWidth, label.lineSpacing);
+  }
+  entry.frame = world_.time.frameCount + 1;  // never 0, the mark of a new entry
+  return entry.layout;
+}
+
 const std::string& UiService::FontFile() {
   return impl_->Font(world_.log).FilePath();
 }
 
 int UiService::RebuildFont() {
   impl_->painter.reset();
+  impl_->labelLayouts.clear();
   detail::FontAtlas& font = impl_->Font(world_.log);
   font.Build(world_.log);
   return font.GlyphCount();
@@ -159,8 +190,10 @@ int UiService::RebuildFont() {
 
 int UiService::Paint(int width, int height) {
   detail::FontAtlas& font = impl_->Font(world_.log);
-  if (!impl_->painter) impl_->painter = std::make_unique<detail::Painter>(*this, font);
-  impl_->painter->Build(detail::RootCanvases(world_), width, height, world_.time.unscaledTime);
+  if (!impl_->painter)
+    impl_->painter = std::make_unique<detail::Painter>(*this, font, impl_->types);
+  impl_->painter->Build(detail::RootCanvases(world_, impl_->types), width, height,
+                        world_.time.unscaledTime);
   return impl_->painter->List().VtxBuffer.Size;
 }
 
@@ -261,11 +294,11 @@ void UiService::RoutePointer() {
   }
 
   Hit hit;
-  const std::vector<Canvas*> canvases = detail::RootCanvases(world_);
+  const std::vector<Canvas*> canvases = detail::RootCanvases(world_, impl_->types);
   for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.object; ++it) {
     Canvas* canvas = *it;
     const ElementState start = detail::CanvasState(*canvas);
-    HitWalk(canvas->Owner(), start, canvas->WindowToCanvas(e.position), hit);
+    HitWalk(canvas->Owner(), start, canvas->WindowToCanvas(e.position), impl_->types, hit);
   }
   GameObject* target = HandlerObject(hit.object);
   UpdateHover(hit.object, e);
@@ -332,6 +365,12 @@ void UiService::RouteKeyboard() {
 
 void UiService::OnRenderPhase() {
   Layout();
+}
+
+void UiService::OnEndOfFrame() {
+  if (impl_->labelLayouts.size() <= kLayoutCacheSize) return;
+  const int64_t now = world_.time.frameCount + 1;
+  std::erase_if(impl_->labelLayouts, [now](const auto& e) { return e.second.frame < now; });
 }
 
 void UiService::OnSceneUnloading() {

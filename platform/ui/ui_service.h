@@ -54,6 +54,10 @@ class UiService : public Service {
   // glyph list). Linear in the text's length.
   TextLayout LayoutText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
                         float lineSpacing = 1);
+  // A label's text laid out at `width`, cached by text and settings until a frame passes
+  // without it (labels are measured and drawn several times a frame). The reference lives
+  // until the end of the frame.
+  const TextLayout& LayoutLabel(const Label& label, float width);
   // The font's file (found through fontconfig), "" when the built-in fallback is used.
   const std::string& FontFile();
   // Builds the font atlas again; returns its glyph count (benchmarks).
@@ -70,6 +74,7 @@ class UiService : public Service {
   //---- Service hooks ---------------------------------------------------------------------------
   void OnInputPhase() override;
   void OnRenderPhase() override;
+  void OnEndOfFrame() override;
   void OnSceneUnloading() override;
 
   struct Impl;

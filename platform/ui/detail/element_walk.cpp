@@ -13,35 +13,69 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/vertical_layout.h"
 
 namespace diner::detail {
 
 namespace {
 
 template <class T>
-void Take(Component* c, T*& slot) {
-  if (!slot)
-    if (T* t = dynamic_cast<T*>(c)) slot = t;
+uint32_t Role(const Component& c, uint32_t bit) {
+  return dynamic_cast<const T*>(&c) ? bit : 0;
+}
+
+// Every role class derives from Component first, so a checked role down-casts statically.
+template <class T>
+void Fill(T*& slot, Component* c, uint32_t roles, uint32_t bit) {
+  if (!slot && (roles & bit)) slot = static_cast<T*>(c);
+}
+
+void CollectCanvases(const GameObject& object, ElementTypes& types, std::vector<Canvas*>& out) {
+  for (const auto& c : object.Components()) {
+    if ((types.RolesOf(*c) & ElementTypes::kCanvas) && c->IsEnabled()) {
+      out.push_back(static_cast<Canvas*>(c.get()));
+      return;  // a canvas inside another is drawn as part of it
+    }
+  }
+  for (const auto& child : object.Children())
+    if (child->ActiveSelf() && !child->IsDestroying()) CollectCanvases(*child, types, out);
 }
 
 }  // namespace
 
-ElementParts PartsOf(const GameObject& object) {
+uint32_t ElementTypes::RolesOf(const Component& c) {
+  const std::type_info* type = &typeid(c);
+  auto it = roles_.find(type);
+  if (it != roles_.end()) return it->second;
+  const uint32_t roles = Role<Canvas>(c, kCanvas) | Role<RectTransform>(c, kRect) |
+                         Role<FadeGroup>(c, kFade) | Role<Image>(c, kImage) |
+                         Role<Label>(c, kLabel) | Role<Button>(c, kButton) |
+                         Role<Slider>(c, kSlider) | Role<Dropdown>(c, kDropdown) |
+                         Role<TextInput>(c, kInput) | Role<ScrollView>(c, kScroll) |
+                         Role<VerticalLayout>(c, kLayout) | Role<PointerHandler>(c, kHandler);
+  roles_.emplace(type, roles);
+  return roles;
+}
+
+ElementParts PartsOf(const GameObject& object, ElementTypes& types) {
   ElementParts p;
   for (const auto& owned : object.Components()) {
     Component* c = owned.get();
-    if (!c->IsEnabled() || !c->IsAlive()) continue;
-    Take(c, p.canvas);
-    Take(c, p.rect);
-    Take(c, p.fade);
-    Take(c, p.image);
-    Take(c, p.label);
-    Take(c, p.button);
-    Take(c, p.slider);
-    Take(c, p.dropdown);
-    Take(c, p.input);
-    Take(c, p.scroll);
-    if (dynamic_cast<PointerHandler*>(c)) p.handler = true;
+    if (!c->IsEnabled()) continue;
+    const uint32_t roles = types.RolesOf(*c);
+    if (!roles) continue;
+    Fill(p.canvas, c, roles, ElementTypes::kCanvas);
+    Fill(p.rect, c, roles, ElementTypes::kRect);
+    Fill(p.fade, c, roles, ElementTypes::kFade);
+    Fill(p.image, c, roles, ElementTypes::kImage);
+    Fill(p.label, c, roles, ElementTypes::kLabel);
+    Fill(p.button, c, roles, ElementTypes::kButton);
+    Fill(p.slider, c, roles, ElementTypes::kSlider);
+    Fill(p.dropdown, c, roles, ElementTypes::kDropdown);
+    Fill(p.input, c, roles, ElementTypes::kInput);
+    Fill(p.scroll, c, roles, ElementTypes::kScroll);
+    Fill(p.layout, c, roles, ElementTypes::kLayout);
+    if (roles & ElementTypes::kHandler) p.handler = true;
   }
   return p;
 }
@@ -67,14 +101,10 @@ UiRect ChildClip(const ElementState& own, const ElementParts& parts) {
   return own.clip;
 }
 
-std::vector<Canvas*> RootCanvases(const World& world) {
+std::vector<Canvas*> RootCanvases(const World& world, ElementTypes& types) {
   std::vector<Canvas*> out;
-  for (Canvas* c : world.FindAll<Canvas>()) {
-    if (!c->IsActiveAndEnabled()) continue;
-    const GameObject* parent = c->Owner().Parent();
-    if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its parent
-    out.push_back(c);
-  }
+  for (const auto& root : world.Roots())
+    if (root->ActiveInHierarchy() && !root->IsDestroying()) CollectCanvases(*root, types, out);
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;

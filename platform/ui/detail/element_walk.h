@@ -2,6 +2,9 @@
 // a walk down the tree carries (rectangle, clip, alpha, pointer flags), and the canvases.
 #pragma once
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/ui_rect.h"
@@ -19,7 +22,9 @@ class RectTransform;
 class ScrollView;
 class Slider;
 class TextInput;
+class VerticalLayout;
 class World;
+class Component;
 }  // namespace diner
 
 namespace diner::detail {
@@ -36,10 +41,36 @@ struct ElementParts {
   Dropdown* dropdown = nullptr;
   TextInput* input = nullptr;
   ScrollView* scroll = nullptr;
+  VerticalLayout* layout = nullptr;
   bool handler = false;  // some enabled component is a PointerHandler
 };
-// One pass over the object's components.
-ElementParts PartsOf(const GameObject& object);
+
+// Which interface roles a component's class plays, worked out once per class: a walk asks
+// for every component of every element each frame, and casts cost more than a lookup.
+class ElementTypes {
+ public:
+  enum : uint32_t {
+    kCanvas = 1 << 0,
+    kRect = 1 << 1,
+    kFade = 1 << 2,
+    kImage = 1 << 3,
+    kLabel = 1 << 4,
+    kButton = 1 << 5,
+    kSlider = 1 << 6,
+    kDropdown = 1 << 7,
+    kInput = 1 << 8,
+    kScroll = 1 << 9,
+    kLayout = 1 << 10,
+    kHandler = 1 << 11
+  };
+  uint32_t RolesOf(const Component& c);
+
+ private:
+  std::unordered_map<const std::type_info*, uint32_t> roles_;
+};
+
+// One pass over the object's enabled components.
+ElementParts PartsOf(const GameObject& object, ElementTypes& types);
 
 struct ElementState {
   UiRect rect;              // canvas units
@@ -55,7 +86,7 @@ UiRect ChildClip(const ElementState& own, const ElementParts& parts);
 
 // The canvases at the top of their trees, active and enabled, lowest sort order first
 // (scene order among equals).
-std::vector<Canvas*> RootCanvases(const World& world);
+std::vector<Canvas*> RootCanvases(const World& world, ElementTypes& types);
 // The state a canvas's own object starts with.
 ElementState CanvasState(const Canvas& canvas);
 

@@ -32,7 +32,8 @@ bool Overlaps(const UiRect& a, const UiRect& b) {
 
 }  // namespace
 
-Painter::Painter(UiService& ui, FontAtlas& font) : ui_(ui), font_(font), list_(&shared_) {}
+Painter::Painter(UiService& ui, FontAtlas& font, ElementTypes& types)
+    : ui_(ui), font_(font), types_(types), list_(&shared_) {}
 
 void Painter::Build(const std::vector<Canvas*>& canvases, int width, int height, float time) {
   textures_.clear();
@@ -61,7 +62,7 @@ void Painter::Build(const std::vector<Canvas*>& canvases, int width, int height,
 }
 
 void Painter::Walk(const GameObject& object, const ElementState& parent, const Frame& f) {
-  const ElementParts parts = PartsOf(object);
+  const ElementParts parts = PartsOf(object, types_);
   const ElementState s = Enter(parent, parts);
   if (s.alpha <= 0) return;  // a faded-out group hides its whole tree
   if (Overlaps(s.rect, s.clip)) DrawElement(parts, s, f);
@@ -113,7 +114,7 @@ void Painter::DrawElement(const ElementParts& p, const ElementState& s, const Fr
   if (const Dropdown* dropdown = p.dropdown) {
     FillRect(r, dropdown->backgroundColor * Color(1, 1, 1, s.alpha), f);
     const float pad = dropdown->fontSize * 0.4f;
-    DrawText({{dropdown->SelectedText(), dropdown->textColor}}, dropdown->fontSize, 1, false,
+    DrawText({{dropdown->SelectedText(), dropdown->textColor}}, dropdown->fontSize,
              TextAnchor::MiddleLeft, {r.x + pad, r.y, r.width - pad * 3, r.height}, s.alpha, f);
     const float a = dropdown->fontSize * 0.3f;
     const Vector2 c{r.XMax() - pad - a, r.Center().y};
@@ -143,8 +144,8 @@ void Painter::DrawElement(const ElementParts& p, const ElementState& s, const Fr
     const float scroll = std::max(0.0f, caretX - inner.width);
     list_.PushClipRect(ToPixels(inner.x, inner.YMax(), f), ToPixels(inner.XMax(), inner.y, f),
                        true);
-    DrawText({run}, input->fontSize, 1, false, TextAnchor::MiddleLeft,
-             {inner.x - scroll, inner.y, inner.width + scroll, inner.height}, s.alpha, f);
+    DrawLayout(layout, input->fontSize, TextAnchor::MiddleLeft,
+               {inner.x - scroll, inner.y, inner.width + scroll, inner.height}, s.alpha, f);
     if (focused && static_cast<int>(time_ * 2.0f) % 2 == 0) {
       const float x = inner.x + caretX - scroll;
       const float h = input->fontSize * 0.5f;
@@ -153,22 +154,18 @@ void Painter::DrawElement(const ElementParts& p, const ElementState& s, const Fr
     }
     list_.PopClipRect();
   }
-  if (const Label* label = p.label) {
-    if (label->richText) {
-      DrawText(ParseRichText(label->text, label->color), label->fontSize, label->lineSpacing,
-               label->wrap, label->alignment, r, s.alpha, f);
-    } else {
-      DrawText({{label->text, label->color}}, label->fontSize, label->lineSpacing, label->wrap,
-               label->alignment, r, s.alpha, f);
-    }
-  }
+  if (const Label* label = p.label; label && !label->text.empty())
+    DrawLayout(ui_.LayoutLabel(*label, r.width), label->fontSize, label->alignment, r, s.alpha, f);
 }
 
-void Painter::DrawText(const std::vector<TextRun>& runs, float fontSize, float lineSpacing,
-                       bool wrap, TextAnchor anchor, const UiRect& rect, float alpha,
-                       const Frame& f) {
+void Painter::DrawText(const std::vector<TextRun>& runs, float fontSize, TextAnchor anchor,
+                       const UiRect& rect, float alpha, const Frame& f) {
   if (runs.empty() || alpha <= 0) return;
-  const TextLayout layout = ui_.LayoutText(runs, fontSize, wrap ? rect.width : 0, lineSpacing);
+  DrawLayout(ui_.LayoutText(runs, fontSize, 0), fontSize, anchor, rect, alpha, f);
+}
+
+void Painter::DrawLayout(const TextLayout& layout, float fontSize, TextAnchor anchor,
+                         const UiRect& rect, float alpha, const Frame& f) {
   const int a = static_cast<int>(anchor);
   const int row = a / 3, column = a % 3;
   const float top = row == 0   ? rect.YMax()
@@ -192,8 +189,8 @@ void Painter::DrawOpenList(const Dropdown& dropdown, const Frame& f) {
     const UiRect r = dropdown.OptionRect(i);
     const bool lit = i == dropdown.HoveredOption() || i == dropdown.value;
     FillRect(r, lit ? dropdown.highlightColor : dropdown.backgroundColor, f);
-    DrawText({{dropdown.options[i], dropdown.textColor}}, dropdown.fontSize, 1, false,
-             TextAnchor::MiddleLeft, {r.x + pad, r.y, r.width - pad * 2, r.height}, 1, f);
+    DrawText({{dropdown.options[i], dropdown.textColor}}, dropdown.fontSize, TextAnchor::MiddleLeft,
+             {r.x + pad, r.y, r.width - pad * 2, r.height}, 1, f);
   }
 }
 

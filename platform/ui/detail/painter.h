@@ -28,7 +28,7 @@ inline constexpr intptr_t kFirstImage = 2;
 
 class Painter {
  public:
-  Painter(UiService& ui, FontAtlas& font);
+  Painter(UiService& ui, FontAtlas& font, ElementTypes& types);
 
   // Rebuilds the list for a window of width x height pixels. `time` drives the caret blink.
   void Build(const std::vector<Canvas*>& canvases, int width, int height, float time);
@@ -43,8 +43,10 @@ class Painter {
   };
   void Walk(const GameObject& object, const ElementState& parent, const Frame& f);
   void DrawElement(const ElementParts& parts, const ElementState& s, const Frame& f);
-  void DrawText(const std::vector<TextRun>& runs, float fontSize, float lineSpacing, bool wrap,
-                TextAnchor anchor, const UiRect& rect, float alpha, const Frame& f);
+  void DrawText(const std::vector<TextRun>& runs, float fontSize, TextAnchor anchor,
+                const UiRect& rect, float alpha, const Frame& f);
+  void DrawLayout(const TextLayout& layout, float fontSize, TextAnchor anchor, const UiRect& rect,
+                  float alpha, const Frame& f);
   void DrawOpenList(const Dropdown& dropdown, const Frame& f);
   void FillRect(const UiRect& r, Color c, const Frame& f);
   ImVec2 ToPixels(float x, float y, const Frame& f) const {
@@ -53,6 +55,7 @@ class Painter {
 
   UiService& ui_;
   FontAtlas& font_;
+  ElementTypes& types_;
   ImDrawListSharedData shared_;
   ImDrawList list_;
   std::vector<std::shared_ptr<Texture>> textures_;
