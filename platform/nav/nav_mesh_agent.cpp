@@ -19,6 +19,8 @@ DINER_REGISTER(NavMeshAgent) {
       .State("remainingDistance", &NavMeshAgent::RemainingDistance)
       .State("velocity", &NavMeshAgent::Velocity)
       .State("destination", &NavMeshAgent::Destination)
+      .State("distanceToTarget", &NavMeshAgent::DistanceToTarget)
+      .Operation("GoTo", &NavMeshAgent::GoTo)
       .Operation("ResetPath", &NavMeshAgent::ResetPath);
 }
 
@@ -27,6 +29,7 @@ constexpr float kCornerReached = 1e-3f;  // m
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
+  target_ = target;
   NavWorld& nav = NavWorld::Of(GetWorld());
   std::vector<Vector3> path =
       nav.HasMesh() ? nav.FindPath(Owner().Position(), target) : std::vector<Vector3>();
@@ -53,6 +56,10 @@ bool NavMeshAgent::Warp(Vector3 position) {
   if (!NavWorld::Of(GetWorld()).NearestPoint(position, onMesh)) return false;
   Owner().SetPosition(onMesh);
   return true;
+}
+
+float NavMeshAgent::DistanceToTarget() const {
+  return Distance(Owner().Position(), target_);
 }
 
 float NavMeshAgent::RemainingDistance() const {

@@ -26,6 +26,8 @@ class NavMeshAgent final : public Component {
   // Finds a path from where the agent stands to the nav-mesh point nearest `target`. False
   // (and no path) when there is no nav-mesh or neither point is near it. Cost: one A* search.
   bool SetDestination(Vector3 target);
+  // SetDestination with the object's position (for authored events and scripts).
+  bool GoTo(GameObject* target) { return target && SetDestination(target->Position()); }
   // Drops the path; the agent brakes to a stop.
   void ResetPath();
   // Places the agent on the mesh at `position` at once, dropping its path.
@@ -34,7 +36,10 @@ class NavMeshAgent final : public Component {
   bool HasPath() const { return hasPath_; }
   // Paths are found at once, so this is always false; kept for callers that wait on it.
   bool PathPending() const { return false; }
+  // The nav-mesh point walked to (nearest the requested target).
   Vector3 Destination() const { return destination_; }
+  // From where the agent stands to the target last requested, in metres.
+  float DistanceToTarget() const;
   // Length of the rest of the path (m); 0 without a path.
   float RemainingDistance() const;
   Vector3 Velocity() const { return velocity_; }
@@ -46,6 +51,7 @@ class NavMeshAgent final : public Component {
  private:
   std::vector<Vector3> corners_;
   Vector3 destination_;
+  Vector3 target_;
   Vector3 velocity_;
   bool hasPath_ = false;
 };
