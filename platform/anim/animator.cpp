@@ -164,6 +164,7 @@ void Animator::EnterDefaultState() {
   }
   current_ = {state < static_cast<int>(states.size()) ? state : -1, 0};
   next_ = -1;
+  fromFrozen_ = false;
   freshCurrent_ = true;
 }
 
@@ -175,6 +176,7 @@ void Animator::Play(std::string_view state) {
   }
   current_ = {index, 0};
   next_ = -1;
+  fromFrozen_ = false;
   freshCurrent_ = true;
   if (!IsActiveAndEnabled()) requestedWhileDisabled_ = true;
 }
@@ -185,8 +187,9 @@ void Animator::CrossFade(std::string_view state, float normalizedTransitionDurat
     Warn("CrossFade: no state \"" + std::string(state) + "\"");
     return;
   }
-  // A fade over a fade lands the first one before the second starts.
+  // A fade over a fade starts from the pose showing now, held still.
   if (next_ >= 0) {
+    FreezePose();
     current_ = nextHead_;
     next_ = -1;
   }
@@ -311,12 +314,35 @@ void Animator::Evaluate(float dt) {
   if (next_ >= 0 && fadeElapsed_ >= fadeDuration_) {
     current_ = nextHead_;
     next_ = -1;
+    fromFrozen_ = false;
   }
   if (next_ < 0) CheckTransitions();
 
-  Sample(current_, poseA_);
+  if (fromFrozen_)
+    poseA_ = frozen_;
+  else
+    Sample(current_, poseA_);
   if (next_ >= 0) Sample(nextHead_, poseB_);
   ApplyPose();
+}
+
+void Animator::FreezePose() {
+  // Only the channels the last pose set, as they show now (the head as animated).
+  const size_t n = std::min({bindings_.size(), poseA_.size(), poseB_.size()});
+  frozen_.assign(bindings_.size(), BonePose{});
+  for (size_t i = 0; i < n; ++i) {
+    const GameObject* bone = bindings_[i].bone.Get();
+    if (!bone) continue;
+    BonePose& f = frozen_[i];
+    f.hasPosition = poseA_[i].hasPosition || poseB_[i].hasPosition;
+    f.hasRotation = poseA_[i].hasRotation || poseB_[i].hasRotation;
+    f.hasScale = poseA_[i].hasScale || poseB_[i].hasScale;
+    f.position = bone->LocalPosition();
+    f.rotation =
+        headTurned_ && static_cast<int>(i) == headBinding_ ? headAnimated_ : bone->LocalRotation();
+    f.scale = bone->LocalScale();
+  }
+  fromFrozen_ = true;
 }
 
 int Animator::BindingIndex(const std::string& path) {

@@ -52,6 +52,8 @@ class Animator : public Component {
   void Play(std::string_view state);
   // Blends from what plays now into `state` (from its start) over
   // normalizedTransitionDuration × the current state's length. 0 or less jumps at once.
+  // Called during a cross-fade, it blends from the pose showing now, held still, and the
+  // state that was being entered counts as the current one.
   void CrossFade(std::string_view state, float normalizedTransitionDuration);
   bool HasState(std::string_view state) const;
   // The state playing; during a cross-fade, the one being left.
@@ -126,6 +128,7 @@ class Animator : public Component {
   int BindingIndex(const std::string& path);
   void Sample(const Playhead& head, std::vector<BonePose>& out);
   void ApplyPose();
+  void FreezePose();
   void RestoreHead();
   void Warn(const std::string& message) const;
 
@@ -149,6 +152,8 @@ class Animator : public Component {
   };
   std::vector<StateBinding> stateBindings_;
   std::vector<BonePose> poseA_, poseB_;
+  std::vector<BonePose> frozen_;  // the pose a fade over a fade starts from
+  bool fromFrozen_ = false;
   Vector3 lookAtPosition_;
   float lookAtWeight_ = 0;
   int headBinding_ = -1;

@@ -187,6 +187,22 @@ TEST_F(AnimatorTest, CrossFadeTimingAndBlend) {
   EXPECT_EQ(animator->CurrentStateName(), "Walk");
   EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.5f);
 
+  // A fade over a fade starts from the pose showing, held still.
+  animator->CrossFade("Give", 1);  // over Walk's 1 s
+  Frames(2, dt);                   // Walk at 0.75 s (30°), Give at 0.125 s (11.25°), 1/8 in
+  const float held = 30 + (11.25f - 30) * 0.125f;
+  EXPECT_NEAR(PitchOf(*leg), held, 0.05f);
+  animator->CrossFade("Idle", 1);  // over Give's 1 s
+  EXPECT_EQ(animator->CurrentStateName(), "Give");
+  EXPECT_EQ(animator->NextStateName(), "Idle");
+  world.Frame(dt);
+  EXPECT_NEAR(PitchOf(*leg), held, 0.05f);  // no jump
+  Frames(4, dt);
+  EXPECT_NEAR(PitchOf(*leg), held * 0.5f, 0.05f);  // half-way to Idle's 0°
+  Frames(4, dt);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  EXPECT_FALSE(animator->IsInTransition());
+
   // A fraction of 0 jumps at once; unknown names change nothing and warn once each.
   animator->CrossFade("Idle", 0);
   EXPECT_EQ(animator->CurrentStateName(), "Idle");
