@@ -474,6 +474,41 @@ Buffer Stinger() {
   return b;
 }
 
+// The menu's and the credits' music, loopable: four slow minor chords on a soft, detuned
+// pad, each fading into the next.
+Buffer MenuTheme() {
+  const float chordLength = 4.0f;
+  const float chords[4][3] = {{220.0f, 261.6f, 329.6f},   // A minor
+                              {174.6f, 220.0f, 261.6f},   // F
+                              {196.0f, 246.9f, 293.7f},   // G
+                              {164.8f, 207.7f, 246.9f}};  // E
+  const float length = 4 * chordLength, tail = 1.5f;
+  Buffer b(Samples(length + tail), 0.0f);
+  for (int c = 0; c < 4; ++c) {
+    const int at = Samples(c * chordLength);
+    const int n = Samples(chordLength + tail);
+    for (float root : chords[c]) {
+      for (float detune : {0.997f, 1.0f, 1.004f}) {
+        float phase = 0;
+        const float hz = root * detune;
+        for (int i = 0; i < n && at + i < static_cast<int>(b.size()); ++i) {
+          const float t = TimeOf(i);
+          const float env =
+              std::min(1.0f, t / 1.2f) * std::min(1.0f, (chordLength + tail - t) / tail);
+          phase += hz / kRate;
+          phase -= std::floor(phase);
+          b[at + i] += 0.05f * env * (2 * phase - 1);
+        }
+      }
+    }
+  }
+  Biquad warm = Biquad::LowPass(1100, 0.6f);
+  warm.Run(b);
+  MakeLoop(b, length, tail);
+  Normalize(b, 0.45f);
+  return b;
+}
+
 }  // namespace
 
 std::vector<Recipe> AllRecipes() {
@@ -503,6 +538,7 @@ std::vector<Recipe> AllRecipes() {
       {"ambience_hum", AmbienceHum},
       {"boom", Boom},
       {"stinger", Stinger},
+      {"menu_theme", MenuTheme},
   };
   r.push_back({"walk_tile", [] { return Walk(300, false); }});
   r.push_back({"walk_metal", [] { return Walk(400, true); }});
