@@ -61,7 +61,7 @@ DINER_REGISTER(GrabObject) {
       .Operation("SetHelpLettuceObj", &GrabObject::SetHelpLettuceObj);
 }
 
-//---- Start-up ----------------------------------------------------------------------------------
+//---- Start-up ------------------------------------------------------------------------------------
 
 void GrabObject::SecondStart() {
   Interactable::SecondStart();
@@ -111,7 +111,7 @@ void GrabObject::ResetScale() {
   Owner().SetLocalScale(initialScale_);
 }
 
-//---- Hand and spot -----------------------------------------------------------------------------
+//---- Hand and spot -------------------------------------------------------------------------------
 
 void GrabObject::Equip(GameObject* parentTransform, bool resetRot) {
   placeRotationRoutine_.Stop();
@@ -226,8 +226,7 @@ Routine GrabObject::RotateToPlaceRoutine(Ref<GrabObject> self) {
   item->placeRotationRoutine_.Reset();
 }
 
-//---- Contacts, cutting and breaking
-//----------------------------------------------------------------
+//---- Contacts, cutting and breaking --------------------------------------------------------------
 
 namespace {
 

@@ -16,7 +16,7 @@ class GrabObject : public Interactable {
   DINER_COMPONENT(GrabObject)
 
  public:
-  //---- Authored ----------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   int grabObjectID = 0;               // item kind: stations and orders test it
   float throwForce = 40;              // scale of the throw impulse and spin
   bool breakable = false;             // a hard landing (> 2.4 m/s) destroys the item
@@ -24,7 +24,7 @@ class GrabObject : public Interactable {
   Ref<ParticleSystem> breakParticle;  // played where it breaks; none: no break effect or sound
   Ref<AudioObject> breakSound;        // played when it breaks; may be none
 
-  //---- Hooks ------------------------------------------------------------------------------------
+  //---- Hooks -------------------------------------------------------------------------------------
   // Initialises once (scale, body, holder, meshes).
   void SecondStart() override;
   // Asks the player to take this item into the hand; the only way into the hand.
@@ -37,7 +37,7 @@ class GrabObject : public Interactable {
   // resetRot true: onto `parentTransform`, frozen, easing to localPosOffset and zero angles.
   virtual void Equip(GameObject* parentTransform, bool resetRot);
 
-  //---- Operations -------------------------------------------------------------------------------
+  //---- Operations --------------------------------------------------------------------------------
   // Initialises if needed, then presses itself into the hand when canInteract.
   void InstantEquip();
   void EnableGrabObject();   // canInteract on and the first collider enabled
@@ -65,7 +65,7 @@ class GrabObject : public Interactable {
   float SavedMass() const { return savedMass_; }
   bool IsCut() const { return isCut_; }
 
-  //---- Engine hooks -----------------------------------------------------------------------------
+  //---- Engine hooks ------------------------------------------------------------------------------
   void FixedUpdate() override;  // pulls a held item toward its hold point
   void OnCollisionEnter(const Collision& collision) override;  // breaking and drop sounds
 

@@ -16,13 +16,13 @@ class Interactable : public Component {
   DINER_COMPONENT(Interactable)
 
  public:
-  //---- Authored ----------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   std::string interactableName;                // hover label text; empty shows no label (any UTF-8)
   bool canInteract = true;                     // false: no hover, press, use; triggers ignore items
   bool noOutline = false;                      // true: highlighting moves only the listed meshes
   std::vector<Ref<Renderer>> allObjectMeshes;  // meshes whose objects change layer
 
-  //---- Guarded operations: call the hook only while canInteract ------------------------------
+  //---- Guarded operations: call the hook only while canInteract ----------------------------------
   void Press();
   void Release();
   void Drag();

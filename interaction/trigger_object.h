@@ -28,7 +28,7 @@ class TriggerObject : public Interactable {
   // Subscribes to the player's equip event, then drops to layer 0 unless clickable.
   void SecondStart() override;
 
-  //---- Contacts: filtered (canInteract, a loose grab object not in hand) into the hooks ---------
+  //---- Contacts: filtered (canInteract, a loose grab object not in hand) into the hooks ----------
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;

@@ -67,8 +67,7 @@ DINER_REGISTER(PlayerController) {
       .Operation("MoveAndRotateTo", &PlayerController::MoveAndRotateTo);
 }
 
-//---- Life cycle
-//------------------------------------------------------------------------------------
+//---- Life cycle ----------------------------------------------------------------------------------
 
 void PlayerController::Awake() {
   instance = this;
@@ -101,8 +100,7 @@ void PlayerController::Update() {
   UpdateFootsteps();
 }
 
-//---- Head bob and movement
-//-------------------------------------------------------------------------
+//---- Head bob and movement -----------------------------------------------------------------------
 
 void PlayerController::UpdateHeadBob(float dt) {
   GameObject* recoil = recoilObj.Get();
@@ -185,8 +183,7 @@ void PlayerController::LockCursor(bool b) {
   input.SetCursorLocked(!b);
 }
 
-//---- Look
-//------------------------------------------------------------------------------------------
+//---- Look ----------------------------------------------------------------------------------------
 
 void PlayerController::SetCameraPitch(float pitch) {
   cameraEuler_ = Vector3(pitch, 0, 0);
@@ -235,8 +232,7 @@ void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
   body.SetLocalEulerAngles(bodyEuler_);
 }
 
-//---- Footsteps
-//-------------------------------------------------------------------------------------
+//---- Footsteps -----------------------------------------------------------------------------------
 
 void PlayerController::UpdateFootsteps() {
   AudioSource* steps = stepsAudio.Get();
@@ -257,8 +253,7 @@ void PlayerController::UpdateFootsteps() {
   }
 }
 
-//---- Automation
-//------------------------------------------------------------------------------------
+//---- Automation ----------------------------------------------------------------------------------
 
 void PlayerController::Teleport(Vector3 position, float yaw) {
   Owner().SetPositionAndRotation(position, Quaternion::Euler(0, yaw, 0));

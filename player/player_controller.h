@@ -51,8 +51,7 @@ class PlayerController : public Component {
   Ref<GameObject> stepCube;             // step box: position = centre, local scale = size
   int playerMask = 0;                   // layers under the step box that select walkMetal
 
-  //---- Authored: the hand
-  //---------------------------------------------------------------------------
+  //---- Authored: the hand ------------------------------------------------------------------------
   Ref<GameObject> grabHolder;   // hold point in front of the view, under the camera
   int interactableMask = 0;     // layers the interaction ray hits (must hold 6 and 8)
   int pointMask = 0;            // layers the pointer ray hits
@@ -71,14 +70,14 @@ class PlayerController : public Component {
   // While grounded the stored vertical speed rests here instead of growing without bound.
   static constexpr float kGroundedFallSpeed = -2.0f;
 
-  //---- Life cycle -------------------------------------------------------------------------------
+  //---- Life cycle --------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
   // Block check, head bob, movement, look, interaction, footsteps.
   void Update() override;
 
-  //---- Movement and look ------------------------------------------------------------------------
+  //---- Movement and look -------------------------------------------------------------------------
   // true: cursor visible and free (menus); false: hidden and locked (play).
   void LockCursor(bool b);
   bool isGroudned() const;
@@ -88,7 +87,7 @@ class PlayerController : public Component {
   bool CanStandUp() const;
   void SetControllerHeight(float height);
 
-  //---- The hand --------------------------------------------------------------------------------
+  //---- The hand ----------------------------------------------------------------------------------
   // The object of the first collider on the view's centre line within 2.4 m, or null.
   GameObject* ShootRay() const;
   // The hit under the pointer within 2 m (pointMask); an empty record when nothing is hit.
@@ -109,7 +108,7 @@ class PlayerController : public Component {
   Interactable* HoveredInteractable() const;
   Interactable* PressedInteractable() const;
 
-  //---- Focus ------------------------------------------------------------------------------------
+  //---- Focus -------------------------------------------------------------------------------------
   // Turns body and camera onto the target over 0.38 s and zooms to 50; does not block.
   void FocusViewOn(GameObject* targetFocus);
   // Blocks the player, turns onto the target over `speed` s (> 0), then unblocks.
@@ -120,13 +119,13 @@ class PlayerController : public Component {
   void MoveAndRotateTo(GameObject* newPos);
   bool IsFocusing() const { return focusRoutine_.IsRunning(); }
 
-  //---- Automation ----------------------------------------------------------------------------
+  //---- Automation --------------------------------------------------------------------------------
   // Places the body (yaw in degrees) and levels the camera; the automation runner's teleport.
   void Teleport(Vector3 position, float yaw);
   // Turns the body (yaw) and the camera (pitch) onto a point; the automation runner's aim.
   void AimAt(Vector3 point);
 
-  //---- Read-outs -------------------------------------------------------------------------------
+  //---- Read-outs ---------------------------------------------------------------------------------
   float TargetFov() const { return targetFov_; }
   float CameraHeight() const { return cameraHeight_; }
   Vector3 MoveVelocity() const { return moveVelocity_; }

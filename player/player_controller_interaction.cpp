@@ -2,8 +2,8 @@
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
 #include "platform/core/world.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "player/player_controller.h"
@@ -11,8 +11,7 @@
 
 namespace diner {
 
-//---- Queries
-//-----------------------------------------------------------------------------------------
+//---- Queries -------------------------------------------------------------------------------------
 
 GameObject* PlayerController::ShootRay() const {
   const Camera* camera = mainCamera.Get();
@@ -56,8 +55,7 @@ Interactable* PlayerController::PressedInteractable() const {
   return pressedInteractable_.Get();
 }
 
-//---- The item in hand
-//------------------------------------------------------------------------------
+//---- The item in hand ----------------------------------------------------------------------------
 
 void PlayerController::EquipGrabObj(GrabObject* tempGrabObj) {
   if (!tempGrabObj || hasGrabObj()) return;
@@ -92,8 +90,7 @@ void PlayerController::UpdateHeldItem(GrabObject& item) {
   }
 }
 
-//---- Hover and press
-//-------------------------------------------------------------------------------
+//---- Hover and press -----------------------------------------------------------------------------
 
 void PlayerController::SetLabelActive(bool b) const {
   if (UIController* ui = UIController::instance.Get()) ui->SetInteractableInfoTextActive(b);
