@@ -201,3 +201,23 @@ TEST_F(MeatTest, DoneAfterFiftySecondsBurnedAfterSeventyFive) {
 
 }  // namespace
 }  // namespace diner::test
+
+namespace diner::test {
+namespace {
+
+// A station that is not clickable leaves layer 6 for 0 at start, so the player never
+// outlines it; a clickable one stays pointable.
+TEST_F(MeatTest, OnlyClickableStationsStayPointable) {
+  for (const bool clickable : {false, true}) {
+    SCOPED_TRACE(clickable);
+    auto* grill = MakeStation<Grill>("Grill", Vector3(0, 0.1f, 0));
+    grill->isClickable = clickable;
+    Frames(1);
+    EXPECT_EQ(grill->Owner().Layer(), clickable ? kInteractableLayer : kDefaultLayer);
+    world.Destroy(&grill->Owner());
+    Frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace diner::test
