@@ -138,7 +138,7 @@ void UiService::SetOpenDropdown(Dropdown* dropdown) {
 void UiService::Layout() {
   std::vector<ScrollView*> scrolls;
   for (Canvas* canvas : detail::RootCanvases(world_, impl_->types))
-    LayoutWalk(canvas->Owner(), false, scrolls);
+    LayoutWalk(canvas->Owner(), false, impl_->types, scrolls);
   for (ScrollView* scroll : scrolls)
     scroll->ApplyPosition();
   impl_->layoutFrame = world_.time.frameCount;
