@@ -150,7 +150,7 @@ void UiService::LayoutIfStale() {
 
 TextLayout UiService::LayoutText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
                                  float lineSpacing) {
-  const detail::FontAtlas& font = impl_->Font(world_.log);
+  detail::FontAtlas& font = impl_->Font(world_.log);
   return detail::LayoutRuns(runs, fontSize, wrapWidth, lineSpacing, detail::FontAtlas::kBaseSize,
                             [&font](char32_t cp) { return font.Advance(cp); });
 }
@@ -172,6 +172,10 @@ const TextLayout& UiService::LayoutLabel(const Label& label, float width) {
   }
   entry.frame = world_.time.frameCount + 1;  // never 0, the mark of a new entry
   return entry.layout;
+}
+
+int UiService::GlyphCount() {
+  return impl_->Font(world_.log).GlyphCount();
 }
 
 const std::string& UiService::FontFile() {
@@ -368,6 +372,11 @@ void UiService::OnRenderPhase() {
 }
 
 void UiService::OnEndOfFrame() {
+  // Text outside the generated glyph list (typed by the player, say) shows from the next frame.
+  if (impl_->font && impl_->font->WantsRebuild()) {
+    impl_->font->Build(world_.log);
+    impl_->labelLayouts.clear();
+  }
   if (impl_->labelLayouts.size() <= kLayoutCacheSize) return;
   const int64_t now = world_.time.frameCount + 1;
   std::erase_if(impl_->labelLayouts, [now](const auto& e) { return e.second.frame < now; });

@@ -62,6 +62,9 @@ class UiService : public Service {
   const std::string& FontFile();
   // Builds the font atlas again; returns its glyph count (benchmarks).
   int RebuildFont();
+  // Glyphs in the atlas: ASCII, Latin-1, the glyph list, and text shown outside the list,
+  // which is added at the end of the frame that first shows it.
+  int GlyphCount();
 
   //---- Drawing ---------------------------------------------------------------------------------
   // Builds this frame's draw lists for a window of the given size and returns the number of

@@ -39,7 +39,7 @@ void FontAtlas::Build(Log& log) {
 
   const std::string glyphPath = GeneratedDir() + "/ui/glyphs.txt";
   const std::string glyphList = ReadFile(glyphPath);
-  if (glyphList.empty())
+  if (glyphList.empty() && !warnedList_)
     log.Warning("Interface font: no glyph list at " + glyphPath + "; ASCII and Latin-1 only");
 
   ImFontGlyphRangesBuilder ranges;
@@ -47,6 +47,11 @@ void FontAtlas::Build(Log& log) {
   ranges.AddChar(0xfffd);
   ranges.AddChar(0x2026);  // the ellipsis of cut-off texts
   if (!glyphList.empty()) ranges.AddText(glyphList.data(), glyphList.data() + glyphList.size());
+  warnedList_ = true;
+  extra_.insert(pending_.begin(), pending_.end());
+  pending_.clear();
+  for (ImWchar c : extra_)
+    ranges.AddChar(c);
   ranges_.clear();
   ranges.BuildRanges(&ranges_);
 
@@ -86,9 +91,11 @@ void FontAtlas::Build(Log& log) {
   }
 }
 
-float FontAtlas::Advance(char32_t cp) const {
+float FontAtlas::Advance(char32_t cp) {
   if (cp > 0xffff) cp = 0xfffd;
-  return font_->GetCharAdvance(static_cast<ImWchar>(cp));
+  const auto c = static_cast<ImWchar>(cp);
+  if (cp >= 0x20 && !font_->FindGlyphNoFallback(c) && !extra_.count(c)) pending_.insert(c);
+  return font_->GetCharAdvance(c);
 }
 
 int FontAtlas::GlyphCount() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <imgui.h>
@@ -28,7 +29,10 @@ class FontAtlas {
   const ImFont& Font() const { return *font_; }
   ImFontAtlas& Atlas() { return *atlas_; }
   // Advance of a code point at kBaseSize, pixels (the fallback glyph's for missing ones).
-  float Advance(char32_t cp) const;
+  // A code point the atlas lacks is remembered, so the next Build can add it.
+  float Advance(char32_t cp);
+  // True when text asked for code points the atlas lacks and no Build has tried them yet.
+  bool WantsRebuild() const { return !pending_.empty(); }
   const std::string& FilePath() const { return filePath_; }
   int GlyphCount() const;
   // Bumped by every Build, so the GPU copy knows when to refresh.
@@ -37,7 +41,10 @@ class FontAtlas {
  private:
   std::unique_ptr<ImFontAtlas> atlas_;
   ImFont* font_ = nullptr;
-  ImVector<ImWchar> ranges_;  // read by the font while the atlas lives
+  ImVector<ImWchar> ranges_;   // read by the font while the atlas lives
+  std::set<ImWchar> extra_;    // asked for by text outside the glyph list, tried in every Build
+  std::set<ImWchar> pending_;  // asked for since the last Build
+  bool warnedList_ = false;
   std::string filePath_;
   uint64_t version_ = 0;
 };
