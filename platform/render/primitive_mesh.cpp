@@ -36,6 +36,22 @@ void AddFace(MeshData& m, Vector3 centre, Vector3 u, Vector3 v, Vector3 normal) 
   AddQuad(m, a, b, c, d);
 }
 
+// The same rectangle as a grid of cells, so per-vertex light falls across it.
+void AddGrid(MeshData& m, Vector3 centre, Vector3 u, Vector3 v, Vector3 normal, int cells) {
+  const uint32_t base = static_cast<uint32_t>(m.positions.size());
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      const float a = static_cast<float>(i) / cells, b = static_cast<float>(j) / cells;
+      AddVertex(m, centre + u * (a * 2 - 1) + v * (b * 2 - 1), normal, {a, b});
+    }
+  const uint32_t row = static_cast<uint32_t>(cells + 1);
+  for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j)
+    for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
+      const uint32_t a = base + j * row + i;
+      AddQuad(m, a, a + 1, a + 1 + row, a + row);
+    }
+}
+
 struct ProfilePoint {
   float radius;    // distance from the Y axis, before the x/z scale
   float y;         // height
@@ -142,10 +158,10 @@ MeshData BuildPrimitive(PrimitiveShape shape, Vector3 size, int segments) {
       break;
     }
     case PrimitiveShape::Plane:
-      AddFace(m, {}, {h.x, 0, 0}, {0, 0, h.z}, Vector3::Up());
+      AddGrid(m, {}, {h.x, 0, 0}, {0, 0, h.z}, Vector3::Up(), segments);
       break;
     case PrimitiveShape::Quad:
-      AddFace(m, {}, {h.x, 0, 0}, {0, h.y, 0}, Vector3::Back());
+      AddGrid(m, {}, {h.x, 0, 0}, {0, h.y, 0}, Vector3::Back(), segments);
       break;
   }
   return m;

@@ -17,7 +17,8 @@ enum class PrimitiveShape {
 };
 
 // The mesh of a primitive with flat normals for boxes and smooth normals for round shapes;
-// `segments` (clamped to 3..64) sets the roundness. Costs O(segments^2) for spheres.
+// `segments` (clamped to 3..64) sets the roundness, and the grid of planes and quads so that
+// per-vertex light falls across them. Costs O(segments^2) for spheres, planes and quads.
 MeshData BuildPrimitive(PrimitiveShape shape, Vector3 size, int segments = 12);
 
 // Adds a blend shape that scales vertices about `pivot` to `scale` and moves them by

@@ -43,6 +43,8 @@ class PassContext final : public ScriptableRenderContext {
   const detail::CameraFrame& frame_;
 };
 
+constexpr float kDirectionalDistance = 1e5f;
+
 std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
   std::vector<const Light*> lit;
   for (const Light* l : world.FindAll<Light>())
@@ -56,9 +58,15 @@ std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
   for (const Light* l : lit) {
     if (static_cast<int>(out.size()) == detail::kMaxLights) break;
     const Color c = l->color * l->intensity;
-    const bool point = l->type == LightType::Point;
-    const Vector3 p = point ? l->Owner().Position() : l->Owner().Forward();
-    out.push_back({Vector4(p.x, p.y, p.z, point ? 1.0f : 0.0f), Vector4(c.r, c.g, c.b, l->range)});
+    if (l->type == LightType::Point) {
+      const Vector3 p = l->Owner().Position();
+      out.push_back({Vector4(p.x, p.y, p.z, 1), Vector4(c.r, c.g, c.b, l->range)});
+    } else {
+      // Far enough along the light's back that its rays are parallel and unattenuated.
+      const Vector3 p = eye - l->Owner().Forward() * kDirectionalDistance;
+      out.push_back(
+          {Vector4(p.x, p.y, p.z, 0), Vector4(c.r, c.g, c.b, kDirectionalDistance * 1e3f)});
+    }
   }
   return out;
 }
@@ -91,7 +99,14 @@ void RenderService::SetInterfaceDraw(std::function<void(int, int)> draw) {
 
 bool RenderService::SaveScreenshot(const std::string& pngPath) {
   std::string error;
-  if (impl_->backend->SaveScreenshot(pngPath, error)) return true;
+  detail::RenderBackend& backend = *impl_->backend;
+  if (backend.Windowed() && !backend.HasKeptFrame()) {
+    // The first screenshot draws the current state once more, keeping it; from then on
+    // every frame is kept as it is presented.
+    backend.KeepFrames();
+    OnRenderPhase();
+  }
+  if (backend.SaveScreenshot(pngPath, error)) return true;
   world_.log.Error("Screenshot " + pngPath + " not saved: " + error);
   return false;
 }
@@ -120,6 +135,66 @@ std::vector<const Renderer*> RenderService::VisibleRenderers(const Camera& camer
   return out;
 }
 
+void RenderService::BuildFrame(Camera& camera, const std::vector<Renderer*>& renderers,
+                               const std::vector<const ParticleSystem*>& particles, const Sky* sky,
+                               detail::CameraFrame& frame) {
+  frame.camera = &camera;
+  frame.sky = sky;
+  frame.width = camera.PixelWidth();
+  frame.height = camera.PixelHeight();
+  frame.ambient = sky ? sky->ambientColor : Color(0.25f, 0.25f, 0.3f, 1);
+  const Vector3 eye = camera.Owner().Position();
+  frame.lights = PickLights(world_, eye);
+  for (const Renderer* r : renderers) {
+    if (!r->IsDrawn()) continue;
+    const int layer = r->Owner().Layer();
+    if (!camera.DrawsLayer(layer)) {
+      ++stats_.renderersCulled;
+      continue;
+    }
+    const Material* m = r->SharedMaterial();
+    (m && m->renderQueue >= 3000 ? frame.transparent : frame.opaque).push_back(r);
+    if (layer == detail::kOutlineLayer) frame.outlined.push_back(r);
+  }
+  std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
+                   [eye](const Renderer* a, const Renderer* b) {
+                     return (a->Owner().Position() - eye).SqrLength() >
+                            (b->Owner().Position() - eye).SqrLength();
+                   });
+  for (const ParticleSystem* p : particles)
+    if (camera.DrawsLayer(p->Owner().Layer())) {
+      frame.particles.push_back(p);
+      stats_.particles += p->ParticleCount();
+    }
+  stats_.renderersDrawn += static_cast<int>(frame.opaque.size() + frame.transparent.size());
+  stats_.outlined += static_cast<int>(frame.outlined.size());
+}
+
+void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingData& data,
+                              const std::vector<ScriptableRenderPass*>& passes) {
+  detail::RenderBackend& backend = *impl_->backend;
+  PassContext context(pipeline_, backend, frame);
+  size_t next = 0;
+  auto runPassesBefore = [&](RenderPassEvent limit) {
+    for (; next < passes.size() && passes[next]->renderPassEvent < limit; ++next) {
+      context.event = static_cast<int>(passes[next]->renderPassEvent);
+      passes[next]->Execute(context, data);
+    }
+  };
+  backend.BeginCamera(frame);
+  runPassesBefore(RenderPassEvent::AfterRenderingOpaques);
+  backend.DrawOpaque(frame);
+  runPassesBefore(RenderPassEvent::AfterRenderingSkybox);
+  if (frame.camera->clearFlags == CameraClear::Sky) backend.DrawSky(frame);
+  runPassesBefore(RenderPassEvent::AfterRenderingTransparents);
+  backend.DrawTransparent(frame);
+  backend.DrawOutline(frame);
+  // The pipeline has no post effects of its own: passes at 550 run where they would go.
+  runPassesBefore(
+      static_cast<RenderPassEvent>(static_cast<int>(RenderPassEvent::AfterRendering) + 1));
+  backend.EndCamera(frame);
+}
+
 void RenderService::OnRenderPhase() {
   detail::RenderBackend& backend = *impl_->backend;
   stats_ = {};
@@ -141,74 +216,38 @@ void RenderService::OnRenderPhase() {
 
   backend.BeginFrame(world_);
   const std::vector<Renderer*> renderers = world_.FindAll<Renderer>();
+  stats_.cameras = static_cast<int>(cameras.size());
   std::vector<const ParticleSystem*> particles;
   for (const ParticleSystem* p : world_.FindAll<ParticleSystem>())
     if (p->IsActiveAndEnabled() && p->ParticleCount() > 0) particles.push_back(p);
   const Sky* sky = Sky::Of(world_);
 
-  for (Camera* camera : cameras) {
-    ++stats_.cameras;
+  // Every camera's frame and passes first: whether any pass runs decides where cameras draw.
+  struct CameraWork {
     detail::CameraFrame frame;
-    frame.camera = camera;
-    frame.sky = sky;
-    frame.width = camera->PixelWidth();
-    frame.height = camera->PixelHeight();
-    frame.ambient = sky ? sky->ambientColor : Color(0.25f, 0.25f, 0.3f, 1);
-    const Vector3 eye = camera->Owner().Position();
-    frame.lights = PickLights(world_, eye);
-    for (const Renderer* r : renderers) {
-      if (!r->IsDrawn()) continue;
-      const int layer = r->Owner().Layer();
-      if (!camera->DrawsLayer(layer)) {
-        ++stats_.renderersCulled;
-        continue;
-      }
-      const Material* m = r->SharedMaterial();
-      (m && m->renderQueue >= 3000 ? frame.transparent : frame.opaque).push_back(r);
-      if (layer == detail::kOutlineLayer) frame.outlined.push_back(r);
-    }
-    std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
-                     [eye](const Renderer* a, const Renderer* b) {
-                       return (a->Owner().Position() - eye).SqrLength() >
-                              (b->Owner().Position() - eye).SqrLength();
-                     });
-    for (const ParticleSystem* p : particles)
-      if (camera->DrawsLayer(p->Owner().Layer())) {
-        frame.particles.push_back(p);
-        stats_.particles += p->ParticleCount();
-      }
-    stats_.renderersDrawn += static_cast<int>(frame.opaque.size() + frame.transparent.size());
-    stats_.outlined += static_cast<int>(frame.outlined.size());
-
     RenderingData data;
-    data.world = &world_;
-    data.volumeStack = &pipeline_.Stack();
-    data.cameraData = {camera, frame.width, frame.height, camera->postProcessing};
-    ScriptableRenderer renderer;
+    std::vector<ScriptableRenderPass*> passes;
+  };
+  std::vector<CameraWork> work(cameras.size());
+  bool offscreen = false;
+  std::vector<ScriptableRenderer> cameraRenderers(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i];
+    CameraWork& w = work[i];
+    BuildFrame(*camera, renderers, particles, sky, w.frame);
+    w.data.world = &world_;
+    w.data.volumeStack = &pipeline_.Stack();
+    w.data.cameraData = {camera, w.frame.width, w.frame.height, camera->postProcessing};
+    ScriptableRenderer& renderer = cameraRenderers[i];
     for (const auto& feature : pipeline_.Features())
-      if (feature->isActive) feature->AddRenderPasses(renderer, data);
-    const std::vector<ScriptableRenderPass*> passes = renderer.SortedPasses();
+      if (feature->isActive) feature->AddRenderPasses(renderer, w.data);
+    w.passes = renderer.SortedPasses();
+    offscreen |= !w.passes.empty() || (camera->depthTextureMode & kDepthTextureDepth);
+  }
 
-    PassContext context(pipeline_, backend, frame);
-    size_t next = 0;
-    auto runPassesBefore = [&](int limit) {
-      for (; next < passes.size() && static_cast<int>(passes[next]->renderPassEvent) < limit;
-           ++next) {
-        context.event = static_cast<int>(passes[next]->renderPassEvent);
-        passes[next]->Execute(context, data);
-      }
-    };
-    backend.BeginCamera(frame);
-    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRenderingOpaques));
-    backend.DrawOpaque(frame);
-    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRenderingSkybox));
-    if (camera->clearFlags == CameraClear::Sky) backend.DrawSky(frame);
-    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRenderingTransparents));
-    backend.DrawTransparent(frame);
-    backend.DrawOutline(frame);
-    // The pipeline has no post effects of its own: passes at 550 run where they would go.
-    runPassesBefore(static_cast<int>(RenderPassEvent::AfterRendering) + 1);
-    backend.EndCamera(frame);
+  for (CameraWork& w : work) {
+    w.frame.offscreen = offscreen;
+    RunCamera(w.frame, w.data, w.passes);
   }
 
   TouchControls* touch = TouchControls::Of(world_);

@@ -15,7 +15,13 @@ namespace diner {
 
 class World;
 class Camera;
+class Renderer;
+class ParticleSystem;
+class Sky;
 struct TouchEvent;
+namespace detail {
+struct CameraFrame;
+}
 
 class RenderService final : public Service {
  public:
@@ -34,8 +40,9 @@ class RenderService final : public Service {
   // Called after the 3D scene and post-processing of every windowed frame, with the GL
   // context current and the default framebuffer bound; never in headless runs.
   void SetInterfaceDraw(std::function<void(int width, int height)> draw);
-  // Writes the last drawn frame to a PNG file. False (and a log message) in headless runs
-  // or when the file cannot be written.
+  // Writes the last drawn frame to a PNG file. The first call draws the frame once more and
+  // makes every later frame keep a copy (one full-window copy per frame). False (and a log
+  // message) in headless runs or when the file cannot be written.
   bool SaveScreenshot(const std::string& pngPath);
   // Feeds a touch to the on-screen controls (the window does this for real touches).
   void HandleTouch(const TouchEvent& touch);
@@ -51,7 +58,7 @@ class RenderService final : public Service {
   };
   const FrameStats& LastFrameStats() const { return stats_; }
   // The renderers a camera draws this frame, in draw order (layer culling applied).
-  std::vector<const class Renderer*> VisibleRenderers(const Camera& camera) const;
+  std::vector<const Renderer*> VisibleRenderers(const Camera& camera) const;
 
   //---- Service hooks -----------------------------------------------------------------------------
   void OnInputPhase() override;
@@ -59,6 +66,14 @@ class RenderService final : public Service {
 
  private:
   struct Impl;
+  // One camera's draw lists after culling (counted in stats_).
+  void BuildFrame(Camera& camera, const std::vector<Renderer*>& renderers,
+                  const std::vector<const ParticleSystem*>& particles, const Sky* sky,
+                  detail::CameraFrame& frame);
+  // The camera's stages with its passes at their events.
+  void RunCamera(const detail::CameraFrame& frame, const RenderingData& data,
+                 const std::vector<ScriptableRenderPass*>& passes);
+
   World& world_;
   RenderPipeline pipeline_;
   FrameStats stats_;

@@ -14,8 +14,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPos[8];    // xyz position (point) or direction (directional); w 1 = point
+uniform vec4 uLightPos[8];    // xyz position
 uniform vec4 uLightColor[8];  // rgb colour times intensity, a = range
 uniform vec4 _Color;
 out vec4 vColor;
@@ -24,20 +23,13 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 n = normalize(uNormalMatrix * aNormal);
   vec3 light = uAmbient;
+  // A fixed count unrolls well; unused slots carry no colour. Directional lights arrive as
+  // point lights far away with a huge range, so there is no branch per light.
   for (int i = 0; i < 8; ++i) {
-    if (i >= uLightCount) break;
-    vec3 toLight;
-    float att = 1.0;
-    if (uLightPos[i].w > 0.5) {
-      vec3 d = uLightPos[i].xyz - world.xyz;
-      float dist = length(d);
-      toLight = d / max(dist, 1e-4);
-      float t = clamp(1.0 - dist / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
-      att = t * t;
-    } else {
-      toLight = -normalize(uLightPos[i].xyz);
-    }
-    light += uLightColor[i].rgb * att * max(dot(n, toLight), 0.0);
+    vec3 d = uLightPos[i].xyz - world.xyz;
+    float dist = length(d);
+    float t = clamp(1.0 - dist / uLightColor[i].a, 0.0, 1.0);
+    light += uLightColor[i].rgb * (t * t) * max(dot(n, d / max(dist, 1e-4)), 0.0);
   }
   vColor = vec4(light, 1.0) * _Color * aColor;
   vUv = aUv;
@@ -45,15 +37,17 @@ void main() {
 }
 )";
 
+// No discard, so early depth rejection stays on; untextured materials skip the sample.
 constexpr const char* kTexturedFragment = R"(
 precision mediump float;
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D _MainTex;
+uniform int uHasTexture;
 out vec4 fragColor;
 void main() {
-  vec4 c = vColor * texture(_MainTex, vUv);
-  if (c.a < 0.02) discard;
+  vec4 c = vColor;
+  if (uHasTexture != 0) c *= texture(_MainTex, vUv);
   fragColor = c;
 }
 )";

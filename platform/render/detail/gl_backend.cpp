@@ -90,7 +90,7 @@ class GlBackend final : public RenderBackend {
  public:
   explicit GlBackend(World& world) : world_(world) {}
   ~GlBackend() override {
-    for (Target* t : {&scene_, &sceneColor_, &scratch_, &lastFrame_})
+    for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_})
       ReleaseTarget(*t);
     for (auto& [id, t] : temps_)
       ReleaseTarget(t);
@@ -128,6 +128,8 @@ class GlBackend final : public RenderBackend {
   }
 
   bool Windowed() const override { return true; }
+  void KeepFrames() override { keepFrames_ = true; }
+  bool HasKeptFrame() const override { return hasFrame_; }
   int DrawCalls() const override { return drawCalls_; }
 
   void PumpEvents(World& world, KeyboardMouseSource& source,
@@ -140,13 +142,13 @@ class GlBackend final : public RenderBackend {
     drawCalls_ = 0;
     const int w = window_.Width(), h = window_.Height();
     if (scene_.width != w || scene_.height != h) {
-      for (Target* t : {&scene_, &sceneColor_, &scratch_, &lastFrame_})
+      for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_})
         ReleaseTarget(*t);
       scene_ = MakeTarget(w, h, true, GL_NEAREST);
       sceneColor_ = MakeTarget(w, h, false, GL_NEAREST, scene_.color);
       scratch_ = MakeTarget(w, h, false, GL_NEAREST);
-      lastFrame_ = MakeTarget(w, h, false, GL_NEAREST);
-      hasLastFrame_ = false;
+      kept_ = MakeTarget(w, h, false, GL_NEAREST);
+      hasFrame_ = false;
     }
     if (++frames_ % 120 == 0) {
       meshes_.Purge();
@@ -156,10 +158,13 @@ class GlBackend final : public RenderBackend {
 
   void BeginCamera(const CameraFrame& f) override {
     ++cameraStamp_;
+    currentProgram_ = 0;
     const Camera& cam = *f.camera;
     view_ = cam.WorldToCameraMatrix();
     proj_ = cam.ProjectionMatrix();
     viewProj_ = proj_ * view_;
+    cameraFbo_ = f.offscreen ? scene_.fbo : 0;
+    sceneUsed_ |= f.offscreen;
     BindScene();
     const Color c = cam.clearColor;
     glClearColor(c.r, c.g, c.b, 1);
@@ -271,10 +276,13 @@ class GlBackend final : public RenderBackend {
   void EndFrame(const TouchControls* touch,
                 const std::function<void(int, int)>& interfaceDraw) override {
     const int w = window_.Width(), h = window_.Height();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    if (sceneUsed_) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    sceneUsed_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
@@ -287,24 +295,26 @@ class GlBackend final : public RenderBackend {
       interfaceDraw(w, h);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    // Keep the finished frame for screenshots taken between frames.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, lastFrame_.fbo);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, lastFrame_.width, lastFrame_.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    hasLastFrame_ = true;
+    // Screenshots are taken between frames, when the back buffer is gone: copy it first.
+    if (keepFrames_) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept_.fbo);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, kept_.width, kept_.height, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      hasFrame_ = true;
+    }
     window_.Swap();
   }
 
   bool SaveScreenshot(const std::string& path, std::string& error) override {
-    if (!hasLastFrame_) {
-      error = "no frame has been drawn yet";
+    if (!hasFrame_) {
+      error = "no frame has been kept yet";
       return false;
     }
-    const int w = lastFrame_.width, h = lastFrame_.height;
+    const int w = kept_.width, h = kept_.height;
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4), rows(pixels.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, lastFrame_.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -322,8 +332,9 @@ class GlBackend final : public RenderBackend {
   }
 
  private:
+  // The current camera's target: the scene target or the window.
   void BindScene() {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, cameraFbo_);
     glViewport(0, 0, scene_.width, scene_.height);
   }
 
@@ -382,21 +393,19 @@ class GlBackend final : public RenderBackend {
     SetMatrix(p, "uViewProj", viewProj_);
     if (const GLint l = p.Location("uAmbient"); l >= 0)
       glUniform3f(l, f.ambient.r, f.ambient.g, f.ambient.b);
-    if (const GLint l = p.Location("uLightCount"); l >= 0)
-      glUniform1i(l, static_cast<GLint>(f.lights.size()));
-    if (!f.lights.empty()) {
-      float pos[kMaxLights * 4], col[kMaxLights * 4];
-      for (size_t i = 0; i < f.lights.size(); ++i) {
-        const LightData& l = f.lights[i];
-        const float a[4] = {l.position.x, l.position.y, l.position.z, l.position.w};
-        const float b[4] = {l.color.x, l.color.y, l.color.z, l.color.w};
-        std::copy(a, a + 4, pos + i * 4);
-        std::copy(b, b + 4, col + i * 4);
-      }
-      const auto n = static_cast<GLsizei>(f.lights.size());
-      if (const GLint l = p.Location("uLightPos[0]"); l >= 0) glUniform4fv(l, n, pos);
-      if (const GLint l = p.Location("uLightColor[0]"); l >= 0) glUniform4fv(l, n, col);
+    // Every slot is written: unused ones are black point lights far away.
+    float pos[kMaxLights * 4], col[kMaxLights * 4];
+    for (int i = 0; i < kMaxLights; ++i) {
+      const LightData l = i < static_cast<int>(f.lights.size())
+                              ? f.lights[i]
+                              : LightData{Vector4(0, -1e6f, 0, 1), Vector4(0, 0, 0, 1)};
+      const float a[4] = {l.position.x, l.position.y, l.position.z, l.position.w};
+      const float b[4] = {l.color.x, l.color.y, l.color.z, l.color.w};
+      std::copy(a, a + 4, pos + i * 4);
+      std::copy(b, b + 4, col + i * 4);
     }
+    if (const GLint l = p.Location("uLightPos[0]"); l >= 0) glUniform4fv(l, kMaxLights, pos);
+    if (const GLint l = p.Location("uLightColor[0]"); l >= 0) glUniform4fv(l, kMaxLights, col);
     const Vector3 right = f.camera->Owner().Right(), up = f.camera->Owner().Up();
     if (const GLint l = p.Location("uCameraRight"); l >= 0)
       glUniform3f(l, right.x, right.y, right.z);
@@ -427,26 +436,33 @@ class GlBackend final : public RenderBackend {
       glUniform1i(l, unit++);
       mainBound |= name == "_MainTex";
     }
-    if (!mainBound)
-      if (const GLint l = p.Location("_MainTex"); l >= 0) {
+    if (const GLint l = p.Location("uHasTexture"); l >= 0) {
+      glUniform1i(l, mainBound ? 1 : 0);
+    } else if (!mainBound) {
+      // Shaders that always sample get white.
+      if (const GLint t = p.Location("_MainTex"); t >= 0) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, textures_.White());
-        glUniform1i(l, unit++);
+        glUniform1i(t, unit++);
       }
+    }
     glActiveTexture(GL_TEXTURE0);
     return unit;
   }
 
   // Draws renderers, marking the outline layer's pixels in the stencil buffer.
   void DrawList(const std::vector<const Renderer*>& list, const CameraFrame& f) {
-    glEnable(GL_STENCIL_TEST);
+    currentProgram_ = 0;
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    // Stencil writes only for the outline layer; the test is off for everything else.
+    int stencil = -1;
     for (const Renderer* r : list) {
-      glStencilMask(r->Owner().Layer() == kOutlineLayer ? 0xFF : 0x00);
+      const int want = r->Owner().Layer() == kOutlineLayer ? 1 : 0;
+      if (want != stencil)
+        (stencil = want) ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
       DrawRenderer(*r, f);
     }
-    glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);
   }
 
@@ -458,7 +474,7 @@ class GlBackend final : public RenderBackend {
     const Shader* shader = m->GetShader() ? m->GetShader() : lit_.get();
     GlProgram& p = programs_.Get(*shader, 0, world_.log);
     if (!p.id) return;
-    glUseProgram(p.id);
+    if (p.id != currentProgram_) glUseProgram(currentProgram_ = p.id);
     SetCameraUniforms(p, f);
     const Matrix4x4& model = r.Owner().LocalToWorld();
     SetMatrix(p, "uModel", model);
@@ -679,7 +695,8 @@ class GlBackend final : public RenderBackend {
   std::shared_ptr<Material> defaultMaterial_, defaultSky_, defaultParticle_;
   GlMesh sky_;
   GLuint quadVao_ = 0, quadVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0;
-  Target scene_, sceneColor_, scratch_, lastFrame_;
+  Target scene_, sceneColor_, scratch_, kept_;
+  GLuint cameraFbo_ = 0;
   std::unordered_map<int, Target> temps_;
   std::vector<Target> pool_;
   std::unordered_map<std::string, RenderTargetIdentifier> globalTextures_;
@@ -690,7 +707,10 @@ class GlBackend final : public RenderBackend {
   uint64_t cameraStamp_ = 0;
   uint64_t frames_ = 0;
   int drawCalls_ = 0;
-  bool hasLastFrame_ = false;
+  bool hasFrame_ = false;      // kept_ holds a finished frame
+  bool keepFrames_ = false;    // a screenshot was asked for: keep every frame
+  bool sceneUsed_ = false;     // a camera drew off-screen this frame
+  GLuint currentProgram_ = 0;  // inside DrawList: skips redundant glUseProgram
 };
 
 }  // namespace

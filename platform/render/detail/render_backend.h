@@ -28,7 +28,7 @@ inline constexpr int kMaxLights = 8;
 inline constexpr int kOutlineLayer = 8;
 
 struct LightData {
-  Vector4 position;  // xyz position or direction; w 1 = point, 0 = directional
+  Vector4 position;  // xyz position (directional lights: far away); w 1 = point, 0 = directional
   Vector4 color;     // rgb colour times intensity; a = range
 };
 
@@ -37,6 +37,8 @@ struct CameraFrame {
   const Camera* camera = nullptr;
   const Sky* sky = nullptr;
   int width = 0, height = 0;
+  // Drawn into an off-screen target that passes can read; without passes straight to the window.
+  bool offscreen = true;
   Color ambient;
   std::vector<LightData> lights;
   std::vector<const Renderer*> opaque;       // queue below 3000
@@ -66,7 +68,11 @@ class RenderBackend {
   virtual void EndFrame(const TouchControls* /*touch*/,
                         const std::function<void(int, int)>& /*interfaceDraw*/) {}
   virtual int DrawCalls() const { return 0; }
-  // Writes the last presented frame; false with `error` set when it cannot.
+  // From now on every finished frame is kept for screenshots (a copy per frame).
+  virtual void KeepFrames() {}
+  // A finished frame has been kept since KeepFrames.
+  virtual bool HasKeptFrame() const { return false; }
+  // Writes the last kept frame; false with `error` set when it cannot.
   virtual bool SaveScreenshot(const std::string& /*path*/, std::string& error) {
     error = "screenshots need a window (headless run)";
     return false;

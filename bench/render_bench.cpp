@@ -1,0 +1,260 @@
+// The renderer in a real window (run under Xvfb with Mesa's software rasteriser):
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/.../bench/bench_render
+// 500 mesh objects and 8 point lights, with and without outlined objects, beside a bare
+// OpenGL loop that draws the same meshes with the same lighting in the same context.
+// Start-up to the first frame and resident memory are reported as counters.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_module.h"
+#include "platform/render/render_service.h"
+
+namespace diner {
+namespace {
+
+constexpr int kObjects = 500;
+constexpr int kLights = 8;
+constexpr int kOutlined = 40;
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+PrimitiveShape ShapeOf(int i) {
+  static const PrimitiveShape kShapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere,
+                                           PrimitiveShape::Cylinder, PrimitiveShape::Capsule};
+  return kShapes[i % 4];
+}
+
+Vector3 PlaceOf(int i) {
+  // A 25 x 20 block of props in front of the camera.
+  return Vector3((i % 25 - 12) * 0.8f, (i / 25 % 5) * 0.8f,
+                 4 + (i / 125) * 1.5f + (i / 25 % 5) * 0.2f);
+}
+
+// One windowed world for the whole run; the clock starts before the window opens.
+struct Scene {
+  Scene() {
+    const auto start = std::chrono::steady_clock::now();
+    EngineOptions options;
+    options.headless = false;
+    InstallRender(world, options);
+    render = RenderService::Of(world);
+    world.time.vSyncCount = 0;
+    GameObject* cam = world.CreateObject("Camera");
+    cam->SetPosition(Vector3(0, 2, -6));
+    cam->SetEulerAngles(Vector3(10, 0, 0));
+    camera = cam->AddComponent<Camera>();
+    // The bare loop only clears, so the renderer clears too (no sky) for a fair ratio.
+    camera->clearFlags = CameraClear::SolidColor;
+    for (int i = 0; i < kLights; ++i) {
+      GameObject* l = world.CreateObject("Light");
+      l->SetPosition(Vector3((i - 3.5f) * 2.5f, 3, 3 + (i % 2) * 3));
+      Light* light = l->AddComponent<Light>();
+      light->range = 8;
+      light->color = Color(1, 0.9f - 0.05f * i, 0.7f + 0.03f * i);
+    }
+    auto material = std::make_shared<Material>(Shader::Find(world, "Diner/Lit"));
+    material->SetColor(Color(0.7f, 0.6f, 0.5f));
+    for (int i = 0; i < kObjects; ++i) {
+      GameObject* o = world.CreateObject("Prop");
+      o->SetPosition(PlaceOf(i));
+      o->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+      auto* r = o->AddComponent<MeshRenderer>();
+      r->primitive = ShapeOf(i);
+      r->SetMaterial(material);
+      renderers.push_back(r);
+    }
+    world.Frame(1.0f / 60);
+    glFinish();
+    startupSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  void SetOutlined(bool on) {
+    for (int i = 0; i < kObjects; ++i)
+      renderers[i]->Owner().SetLayer(on && i % (kObjects / kOutlined) == 0 ? 8 : 0);
+  }
+
+  World world;
+  RenderService* render = nullptr;
+  Camera* camera = nullptr;
+  std::vector<MeshRenderer*> renderers;
+  double startupSeconds = 0;
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void Report(benchmark::State& state, const Scene& s) {
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["startup_s"] = s.startupSeconds;
+  state.counters["rss_MB"] = ResidentMegabytes();
+}
+
+void RendererFrame(benchmark::State& state) {
+  Scene& s = TheScene();
+  if (s.render->Headless()) return state.SkipWithError("no window (run under xvfb-run)");
+  s.SetOutlined(state.range(0) != 0);
+  s.world.Frame(1.0f / 60);
+  for (auto _ : state) {
+    s.world.Frame(1.0f / 60);
+    glFinish();
+  }
+  state.counters["draws"] = s.render->LastFrameStats().drawCalls;
+  state.counters["outlined"] = s.render->LastFrameStats().outlined;
+  Report(state, s);
+}
+BENCHMARK(RendererFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("outline")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The same meshes, lights and shader maths drawn with nothing but GL calls.
+const char* kBareVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec4 uLightPos[8];
+uniform vec4 uLightColor[8];
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(uModel) * aNormal);
+  vec3 light = vec3(0.25);
+  for (int i = 0; i < 8; ++i) {
+    vec3 d = uLightPos[i].xyz - world.xyz;
+    float dist = length(d);
+    float t = clamp(1.0 - dist / uLightColor[i].a, 0.0, 1.0);
+    light += uLightColor[i].rgb * t * t * max(dot(n, d / max(dist, 1e-4)), 0.0);
+  }
+  vColor = vec4(light * vec3(0.7, 0.6, 0.5), 1.0);
+  gl_Position = uViewProj * world;
+}
+)";
+const char* kBareFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+GLuint CompileBare() {
+  auto stage = [](GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    return s;
+  };
+  GLuint p = glCreateProgram();
+  const GLuint vs = stage(GL_VERTEX_SHADER, kBareVertex),
+               fs = stage(GL_FRAGMENT_SHADER, kBareFragment);
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return p;
+}
+
+void BareOpenGlLoop(benchmark::State& state) {
+  Scene& s = TheScene();
+  if (s.render->Headless()) return state.SkipWithError("no window (run under xvfb-run)");
+  const GLuint program = CompileBare();
+  struct Mesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+  } meshes[4];
+  for (int k = 0; k < 4; ++k) {
+    const MeshData m = BuildPrimitive(ShapeOf(k), Vector3::One(), 12);
+    std::vector<float> v;
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+      const float f[6] = {m.positions[i].x, m.positions[i].y, m.positions[i].z,
+                          m.normals[i].x,   m.normals[i].y,   m.normals[i].z};
+      v.insert(v.end(), f, f + 6);
+    }
+    glGenVertexArrays(1, &meshes[k].vao);
+    glBindVertexArray(meshes[k].vao);
+    glGenBuffers(1, &meshes[k].vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, meshes[k].vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * 4), v.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &meshes[k].ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshes[k].ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * 4),
+                 m.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 24, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<const void*>(12));
+    meshes[k].count = static_cast<GLsizei>(m.indices.size());
+  }
+  std::vector<Matrix4x4> models;
+  for (const MeshRenderer* r : s.renderers)
+    models.push_back(r->Owner().LocalToWorld());
+  float lightPos[kLights * 4], lightColor[kLights * 4];
+  int n = 0;
+  for (const Light* l : s.world.FindAll<Light>()) {
+    const Vector3 p = l->Owner().Position();
+    const float pos[4] = {p.x, p.y, p.z, 1},
+                col[4] = {l->color.r, l->color.g, l->color.b, l->range};
+    std::copy(pos, pos + 4, lightPos + n * 4);
+    std::copy(col, col + 4, lightColor + n * 4);
+    if (++n == kLights) break;
+  }
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  const Matrix4x4 viewProj = s.camera->ProjectionMatrix() * s.camera->WorldToCameraMatrix();
+  for (auto _ : state) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0.1f, 0.1f, 0.15f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, viewProj.Data());
+    glUniform4fv(glGetUniformLocation(program, "uLightPos"), kLights, lightPos);
+    glUniform4fv(glGetUniformLocation(program, "uLightColor"), kLights, lightColor);
+    const GLint model = glGetUniformLocation(program, "uModel");
+    for (int i = 0; i < kObjects; ++i) {
+      const Mesh& m = meshes[i % 4];
+      glUniformMatrix4fv(model, 1, GL_FALSE, models[i].Data());
+      glBindVertexArray(m.vao);
+      glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+    }
+    SDL_GL_SwapWindow(window);
+    glFinish();
+  }
+  for (Mesh& m : meshes) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+  }
+  glDeleteProgram(program);
+  Report(state, s);
+}
+BENCHMARK(BareOpenGlLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
+}  // namespace diner
