@@ -81,8 +81,14 @@ void MakingStation::PlaceOnPosition(GrabObject& item, int index) {
 void MakingStation::MakeHotdog() {
   if (objectPositions.size() <= kMiddle) return;
   GrabObject* middle = objectPositions[kMiddle].grabObjOnPos.Get();
-  if (!middle) return;
   World& world = GetWorld();
+  if (!middle) {
+    // A part destroyed on its spot would leave the station closed for good: start over.
+    world.log.Warning("MakingStation: a part is gone before the hot dog was made", this);
+    acceptingParts_ = true;
+    ClearPositions();
+    return;
+  }
 
   GameObject* hotdog = world.CreateObject("CompleteHotdog");
   hotdog->SetPosition(middle->Owner().Position());

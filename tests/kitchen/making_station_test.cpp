@@ -124,5 +124,16 @@ TEST_F(MakingTest, ThreePartsBecomeOneHotdog) {
   EXPECT_EQ(Filled(), (std::vector<int>{-1, -1, -1}));
 }
 
+TEST_F(MakingTest, APartLostBeforeAssemblyReopensTheStation) {
+  Offer(item_id::kBurgerBun);
+  GrabObject* middle = Offer(item_id::kHotdogBun);
+  Offer(item_id::kSausage);
+  world.Destroy(&middle->Owner());
+  Frames(20);
+  EXPECT_EQ(world.Find("CompleteHotdog"), nullptr);
+  EXPECT_TRUE(station->AcceptingParts());
+  EXPECT_EQ(Filled(), (std::vector<int>{-1, -1, -1}));
+}
+
 }  // namespace
 }  // namespace diner::test
