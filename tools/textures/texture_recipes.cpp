@@ -1,0 +1,168 @@
+#include "tools/textures/texture_recipes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace diner::tools {
+
+namespace {
+
+// Hash-based value noise: deterministic, tiling over `period` cells.
+float Hash(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+float Noise(float x, float y, int period, int seed) {
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  const float fx = x - x0, fy = y - y0;
+  auto at = [&](int i, int j) {
+    return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
+  };
+  const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
+  const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
+  return a + (b - a) * sy;
+}
+
+// A few octaves of noise in [0, 1] over a tile of `size` pixels.
+float Fractal(int x, int y, int size, int cells, int seed) {
+  float sum = 0, weight = 0, amp = 1;
+  for (int o = 0; o < 3; ++o) {
+    const int period = cells << o;
+    sum += amp * Noise(static_cast<float>(x) * period / size, static_cast<float>(y) * period / size,
+                       period, seed + o);
+    weight += amp;
+    amp *= 0.5f;
+  }
+  return sum / weight;
+}
+
+// Few colour levels: the look of old consoles.
+float Quantise(float v, int levels = 8) {
+  return std::round(std::clamp(v, 0.0f, 1.0f) * (levels - 1)) / (levels - 1);
+}
+
+Image Checker() {
+  Image img(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float v = ((x / 8 + y / 8) % 2) ? 0.85f : 0.25f;
+      img.Set(x, y, v, v, v);
+    }
+  return img;
+}
+
+// Black and white diner floor tiles with worn grout.
+Image Tiles() {
+  Image img(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool grout = x % 16 == 0 || y % 16 == 0;
+      const float wear = Fractal(x, y, 64, 4, 11) * 0.15f;
+      float v = ((x / 16 + y / 16) % 2) ? 0.9f - wear : 0.12f + wear * 0.5f;
+      if (grout) v = 0.45f;
+      v = Quantise(v);
+      img.Set(x, y, v, v, v * 0.97f);
+    }
+  return img;
+}
+
+Image Wood() {
+  Image img(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const float grain = Fractal(x, y * 4, 64, 2, 3);
+      const float ring = 0.5f + 0.5f * std::sin((x + grain * 24) * 0.6f);
+      const float v = Quantise(0.55f + 0.25f * ring - 0.15f * grain);
+      img.Set(x, y, v * 0.62f, v * 0.40f, v * 0.22f);
+    }
+  return img;
+}
+
+// Brushed steel for the grill, counters and the coffee machine.
+Image Metal() {
+  Image img(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const float brush = Fractal(x * 8, y, 64, 4, 7);
+      const float v = Quantise(0.55f + 0.25f * brush, 12);
+      img.Set(x, y, v * 0.95f, v * 0.97f, v);
+    }
+  return img;
+}
+
+// The grill plate: dark bars with a burnt sheen.
+Image Grill() {
+  Image img(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool bar = (y % 8) < 5;
+      const float soot = Fractal(x, y, 64, 8, 5);
+      const float v = Quantise(bar ? 0.35f + 0.2f * soot : 0.08f);
+      img.Set(x, y, v, v * 0.9f, v * 0.8f);
+    }
+  return img;
+}
+
+Image Brick() {
+  Image img(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int row = y / 8;
+      const int shifted = x + (row % 2) * 8;
+      const bool mortar = y % 8 == 0 || shifted % 16 == 0;
+      const float n = Fractal(x, y, 64, 8, 9);
+      const float v = Quantise(mortar ? 0.6f : 0.4f + 0.25f * n);
+      if (mortar)
+        img.Set(x, y, v, v, v * 0.95f);
+      else
+        img.Set(x, y, v * 1.2f, v * 0.55f, v * 0.45f);
+    }
+  return img;
+}
+
+// Soft grey noise for stains, paper and the sky's clouds.
+Image Noise() {
+  Image img(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const float v = Quantise(Fractal(x, y, 64, 4, 1), 16);
+      img.Set(x, y, v, v, v);
+    }
+  return img;
+}
+
+// A round splat with a soft edge, for sauce decals (tinted by the material colour).
+Image Splat() {
+  Image img(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float dx = (x - 15.5f) / 16, dy = (y - 15.5f) / 16;
+      const float edge = 0.75f + 0.25f * Fractal(x, y, 32, 4, 21);
+      const float d = std::sqrt(dx * dx + dy * dy);
+      img.Set(x, y, 1, 1, 1, d < edge ? 1.0f : 0.0f);
+    }
+  return img;
+}
+
+}  // namespace
+
+void Image::Set(int x, int y, float r, float g, float b, float a) {
+  uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  const float c[4] = {r, g, b, a};
+  for (int i = 0; i < 4; ++i)
+    p[i] = static_cast<uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+const std::vector<Recipe>& Recipes() {
+  static const std::vector<Recipe> kRecipes = {
+      {"Checker", Checker}, {"Tiles", Tiles}, {"Wood", Wood},   {"Metal", Metal},
+      {"Grill", Grill},     {"Brick", Brick}, {"Noise", Noise}, {"Splat", Splat},
+  };
+  return kRecipes;
+}
+
+}  // namespace diner::tools

@@ -1,0 +1,27 @@
+// The recipes of the game's textures: small, low-colour images in the retro style, painted
+// from seeded noise so every build makes the same pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace diner::tools {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // rows from the top
+
+  Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 255) {}
+  void Set(int x, int y, float r, float g, float b, float a = 1);
+};
+
+struct Recipe {
+  std::string name;  // "texture:NAME" in materials
+  Image (*paint)();
+};
+
+// Every texture the game uses.
+const std::vector<Recipe>& Recipes();
+
+}  // namespace diner::tools
