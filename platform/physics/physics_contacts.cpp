@@ -13,14 +13,11 @@ using detail::ColliderSlot;
 using detail::FromBt;
 using detail::ObjectInfo;
 using detail::PairKey;
+using detail::PairTable;
 
 namespace {
 
 constexpr float kTouchDistance = 0.01f;  // solid pairs closer than this are in contact
-
-PairKey KeyOf(const ColliderSlot& a, const ColliderSlot& b) {
-  return a.id < b.id ? PairKey(a.id, b.id) : PairKey(b.id, a.id);
-}
 
 Rigidbody* BodyOf(const ColliderSlot& s) {
   return s.body ? s.body->rb : nullptr;
@@ -115,30 +112,72 @@ ColliderSlot* PhysicsWorld::Impl::SlotFrom(const btCollisionObject* o, int child
 }
 
 void PhysicsWorld::Impl::CollectAndDeliver() {
-  std::map<PairKey, std::pair<ColliderSlot*, ColliderSlot*>> triggers;
-  std::map<PairKey, CollisionEvent> touching;
+  const uint32_t step = ++stepCount;
+  std::vector<PairTable::Entry> entered;     // trigger pairs new this step
+  std::vector<std::pair<PairKey, int>> hit;  // solid pairs new this step, with their manifold
   const int manifolds = dispatcher->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
+    if (points == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    if (!o0->isActive() && !o1->isActive()) continue;  // asleep: nothing changed
     for (int j = 0; j < points; ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      ColliderSlot* a = SlotFrom(o0, p.m_index0);
+      ColliderSlot* b = SlotFrom(o1, p.m_index1);
+      if (!a || !b || a == b) continue;
+      if (a->id > b->id) std::swap(a, b);
+      const PairKey key(a->id, b->id);
+      if (a->isTrigger || b->isTrigger) {
+        if (p.getDistance() <= 0 && triggerPairs.See(key, a, b, step))
+          entered.push_back({key, a, b, step});
+      } else if (p.getDistance() <= kTouchDistance && touchingPairs.See(key, a, b, step)) {
+        hit.emplace_back(key, i);
+      }
+    }
+  }
+  std::vector<PairTable::Entry> exited, parted;
+  triggerPairs.Sweep(step, exited);
+  touchingPairs.Sweep(step, parted);
+
+  // Delivered in the order of the colliders' creation: exits, enters, stays, then collisions.
+  const auto byKey = [](const auto& x, const auto& y) { return x.key < y.key; };
+  std::sort(exited.begin(), exited.end(), byKey);
+  std::sort(entered.begin(), entered.end(), byKey);
+  std::vector<TriggerEvent> events;
+  const auto add = [&](TriggerEvent::Kind kind, const PairTable::Entry& e) {
+    events.push_back({kind, e.a->collider, e.b->collider, BodyOf(*e.a), BodyOf(*e.b)});
+  };
+  for (const auto& e : exited)
+    add(TriggerEvent::kExit, e);
+  for (const auto& e : entered)
+    add(TriggerEvent::kEnter, e);
+  std::vector<PairTable::Entry> stays;
+  for (const auto& e : triggerPairs.Entries())
+    if (e.seen == step &&
+        std::none_of(entered.begin(), entered.end(), [&](const auto& n) { return n.key == e.key; }))
+      stays.push_back(e);
+  std::sort(stays.begin(), stays.end(), byKey);
+  for (const auto& e : stays)
+    add(TriggerEvent::kStay, e);
+
+  std::sort(hit.begin(), hit.end());
+  std::vector<CollisionEvent> collisions;
+  for (const auto& [key, index] : hit) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(index);
+    CollisionEvent e;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
       ColliderSlot* a = SlotFrom(m->getBody0(), p.m_index0);
       ColliderSlot* b = SlotFrom(m->getBody1(), p.m_index1);
-      if (!a || !b || a == b) continue;
-      const PairKey key = KeyOf(*a, *b);
-      if (a->isTrigger || b->isTrigger) {
-        if (p.getDistance() <= 0)
-          triggers.emplace(key, a->id < b->id ? std::pair(a, b) : std::pair(b, a));
-        continue;
-      }
-      if (p.getDistance() > kTouchDistance) continue;
-      auto [it, fresh] = touching.try_emplace(key);
-      CollisionEvent& e = it->second;
+      if (!a || !b || p.getDistance() > kTouchDistance) continue;
       const bool aLow = a->id < b->id;
       ColliderSlot* low = aLow ? a : b;
       ColliderSlot* high = aLow ? b : a;
-      if (fresh) {
+      if (PairKey(low->id, high->id) != key) continue;
+      if (e.contacts.empty()) {
         e.a = low->collider;
         e.b = high->collider;
         e.bodyA = BodyOf(*low);
@@ -154,57 +193,25 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
       cp.separation = p.getDistance();
       e.contacts.push_back(cp);
     }
+    if (!e.contacts.empty()) collisions.push_back(std::move(e));
   }
-
-  std::vector<TriggerEvent> events;
-  for (const auto& [key, was] : triggerPairs) {
-    (void)was;
-    if (triggers.count(key)) continue;
-    ColliderSlot* a = FindSlot(key.first);
-    ColliderSlot* b = FindSlot(key.second);
-    if (a && b)
-      events.push_back({TriggerEvent::kExit, a->collider, b->collider, BodyOf(*a), BodyOf(*b)});
-  }
-  for (const auto& [key, pair] : triggers)
-    if (!triggerPairs.count(key))
-      events.push_back({TriggerEvent::kEnter, pair.first->collider, pair.second->collider,
-                        BodyOf(*pair.first), BodyOf(*pair.second)});
-  for (const auto& [key, pair] : triggers)
-    if (triggerPairs.count(key))
-      events.push_back({TriggerEvent::kStay, pair.first->collider, pair.second->collider,
-                        BodyOf(*pair.first), BodyOf(*pair.second)});
-  std::vector<const CollisionEvent*> enters;
-  for (const auto& [key, e] : touching)
-    if (!touchingPairs.count(key)) enters.push_back(&e);
-
-  triggerPairs.clear();
-  for (const auto& [key, pair] : triggers)
-    triggerPairs.emplace(key, true);
-  touchingPairs.clear();
-  for (const auto& [key, e] : touching)
-    touchingPairs.emplace(key, true);
 
   for (const TriggerEvent& e : events)
     Deliver(e);
-  for (const CollisionEvent* e : enters)
-    Deliver(*e);
+  for (const CollisionEvent& e : collisions)
+    Deliver(e);
 }
 
 void PhysicsWorld::Impl::ExitPairsOf(ColliderSlot& s) {
+  std::vector<PairTable::Entry> gone;
+  triggerPairs.RemoveSlot(s.id, gone);
+  std::sort(gone.begin(), gone.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
   std::vector<TriggerEvent> exits;
-  for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
-    if (it->first.first != s.id && it->first.second != s.id) {
-      ++it;
-      continue;
-    }
-    ColliderSlot* a = FindSlot(it->first.first);
-    ColliderSlot* b = FindSlot(it->first.second);
-    if (a && b)
-      exits.push_back({TriggerEvent::kExit, a->collider, b->collider, BodyOf(*a), BodyOf(*b)});
-    it = triggerPairs.erase(it);
-  }
-  std::erase_if(touchingPairs,
-                [&](const auto& p) { return p.first.first == s.id || p.first.second == s.id; });
+  for (const auto& e : gone)
+    exits.push_back(
+        {TriggerEvent::kExit, e.a->collider, e.b->collider, BodyOf(*e.a), BodyOf(*e.b)});
+  std::vector<PairTable::Entry> parted;
+  touchingPairs.RemoveSlot(s.id, parted);
   for (const TriggerEvent& e : exits)
     Deliver(e);
 }

@@ -649,6 +649,7 @@ void PhysicsWorld::Impl::SyncAll() {
       ReAdd(s.object.get());
     }
     if (moved) {
+      if (!s.isTrigger && !s.isCharacter) WakeTouching(s.object.get());  // what rests on it
       s.object->setWorldTransform(SlotPose(s));
       dynamics->updateSingleAabb(s.object.get());
       s.version = version;
@@ -663,7 +664,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   for (auto& a : bodies) {
     if (!a->inWorld) continue;
     a->activeBefore = a->body->isActive();
-    a->preStepVelocity = FromBt(a->body->getLinearVelocity());
+    a->preStepVelocity = a->activeBefore ? FromBt(a->body->getLinearVelocity()) : Vector3();
   }
   dynamics->stepSimulation(dt, 0, dt);
   WriteBack();

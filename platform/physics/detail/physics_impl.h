@@ -115,6 +115,75 @@ struct BodyActor {
 // A pair of slot ids, smaller first.
 using PairKey = std::pair<uint64_t, uint64_t>;
 
+struct PairKeyHash {
+  size_t operator()(const PairKey& k) const {
+    return std::hash<uint64_t>()(k.first * 0x9e3779b97f4a7c15ull ^ k.second);
+  }
+};
+
+// Pairs in contact, with the step they were last seen in. A pair whose collision objects are
+// both asleep is not looked at by Bullet and keeps its entry without being seen.
+class PairTable {
+ public:
+  struct Entry {
+    PairKey key;
+    ColliderSlot* a;  // lower id
+    ColliderSlot* b;
+    uint32_t seen;
+  };
+  // Marks the pair seen in `step`; true when it is new.
+  bool See(const PairKey& key, ColliderSlot* a, ColliderSlot* b, uint32_t step) {
+    auto [it, fresh] = index_.try_emplace(key, entries_.size());
+    if (fresh)
+      entries_.push_back({key, a, b, step});
+    else
+      entries_[it->second].seen = step;
+    return fresh;
+  }
+  // Drops the pairs not seen in `step` that Bullet did look at (one side awake or out of the
+  // world); hands out their entries.
+  void Sweep(uint32_t step, std::vector<Entry>& ended) {
+    for (size_t i = 0; i < entries_.size();) {
+      const Entry& e = entries_[i];
+      if (e.seen == step || (Asleep(*e.a) && Asleep(*e.b))) {
+        ++i;
+        continue;
+      }
+      ended.push_back(e);
+      Erase(i);
+    }
+  }
+  // Removes every pair with slot `id`; hands out their entries.
+  void RemoveSlot(uint64_t id, std::vector<Entry>& removed) {
+    for (size_t i = 0; i < entries_.size();) {
+      if (entries_[i].key.first == id || entries_[i].key.second == id) {
+        removed.push_back(entries_[i]);
+        Erase(i);
+      } else {
+        ++i;
+      }
+    }
+  }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+ private:
+  // In the world, and asleep (or static): Bullet left its pairs alone this step.
+  static bool Asleep(const ColliderSlot& s) {
+    const btCollisionObject* o = s.object ? s.object.get() : s.body ? s.body->body.get() : nullptr;
+    return o && (s.object ? s.inWorld : s.body->inWorld) && !o->isActive();
+  }
+  void Erase(size_t i) {
+    index_.erase(entries_[i].key);
+    if (i + 1 != entries_.size()) {
+      entries_[i] = entries_.back();
+      index_[entries_[i].key] = i;
+    }
+    entries_.pop_back();
+  }
+  std::vector<Entry> entries_;
+  std::unordered_map<PairKey, size_t, PairKeyHash> index_;
+};
+
 }  // namespace detail
 
 struct PhysicsWorld::Impl {
@@ -138,8 +207,9 @@ struct PhysicsWorld::Impl {
   std::vector<detail::ColliderSlot*> unplaced;  // added since the last flush
   bool bodiesDirty = false;
 
-  std::map<detail::PairKey, bool> triggerPairs;   // overlapping trigger pairs
-  std::map<detail::PairKey, bool> touchingPairs;  // solid pairs in contact
+  detail::PairTable triggerPairs;   // overlapping trigger pairs
+  detail::PairTable touchingPairs;  // solid pairs in contact
+  uint32_t stepCount = 0;
   bool delivering = false;
 
   //---- Mirroring (physics_sync.cpp) ----
