@@ -37,12 +37,19 @@ void BuildRoom(World& world) {
           Vector3(i % 2 ? 20 : 0.3f, 3, i % 2 ? 0.3f : 20));
 }
 
-void BM_BakeRoom20x20(benchmark::State& state) {
+// The room in a world with physics and navigation installed.
+struct Room {
+  Room() {
+    InstallPhysics(world, EngineOptions{});
+    InstallNav(world, EngineOptions{});
+    BuildRoom(world);
+  }
   World world;
-  InstallPhysics(world, EngineOptions{});
-  InstallNav(world, EngineOptions{});
-  BuildRoom(world);
-  NavWorld& nav = NavWorld::Of(world);
+};
+
+void BM_BakeRoom20x20(benchmark::State& state) {
+  Room room;
+  NavWorld& nav = NavWorld::Of(room.world);
   for (auto _ : state)
     benchmark::DoNotOptimize(nav.Bake());
   state.counters["has_mesh"] = nav.HasMesh();
@@ -50,11 +57,8 @@ void BM_BakeRoom20x20(benchmark::State& state) {
 BENCHMARK(BM_BakeRoom20x20)->Unit(benchmark::kMillisecond);
 
 void BM_PathAcrossRoom(benchmark::State& state) {
-  World world;
-  InstallPhysics(world, EngineOptions{});
-  InstallNav(world, EngineOptions{});
-  BuildRoom(world);
-  NavWorld& nav = NavWorld::Of(world);
+  Room room;
+  NavWorld& nav = NavWorld::Of(room.world);
   nav.Bake();
   size_t corners = 0;
   for (auto _ : state)
@@ -66,10 +70,8 @@ BENCHMARK(BM_PathAcrossRoom)->Unit(benchmark::kMicrosecond);
 
 // One agent walking for a frame: the per-frame cost of a customer.
 void BM_AgentFrame(benchmark::State& state) {
-  World world;
-  InstallPhysics(world, EngineOptions{});
-  InstallNav(world, EngineOptions{});
-  BuildRoom(world);
+  Room room;
+  World& world = room.world;
   NavWorld::Of(world).Bake();
   GameObject* walker = world.CreateObject("Walker");
   auto* agent = walker->AddComponent<NavMeshAgent>();
