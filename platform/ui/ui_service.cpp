@@ -37,7 +37,7 @@ struct UiService::Impl {
   std::unique_ptr<detail::Painter> painter;
   std::unique_ptr<detail::GlBackend> gl;
   bool glFailed = false;
-  int64_t layoutFrame = -1;
+  int64_t renderLayoutFrame = -1;  // the frame whose render phase has laid out
 
   detail::FontAtlas& Font(Log& log) {
     if (!font) {
@@ -141,11 +141,14 @@ void UiService::Layout() {
     LayoutWalk(canvas->Owner(), false, impl_->types, scrolls);
   for (ScrollView* scroll : scrolls)
     scroll->ApplyPosition();
-  impl_->layoutFrame = world_.time.frameCount;
 }
 
-void UiService::LayoutIfStale() {
-  if (impl_->layoutFrame != world_.time.frameCount) Layout();
+void UiService::LayoutForRender() {
+  // Whichever comes first of our render phase and the render service's draw call lays out
+  // what Update and LateUpdate changed; the other one reuses it.
+  if (impl_->renderLayoutFrame == world_.time.frameCount) return;
+  Layout();
+  impl_->renderLayoutFrame = world_.time.frameCount;
 }
 
 TextLayout UiService::LayoutText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
@@ -208,7 +211,7 @@ int UiService::BuildDrawLists(int width, int height) {
 
 void UiService::DrawFrame(int width, int height) {
   if (impl_->glFailed) return;
-  LayoutIfStale();
+  LayoutForRender();
   Paint(width, height);
   if (!impl_->gl) {
     impl_->gl = std::make_unique<detail::GlBackend>();

@@ -85,7 +85,7 @@ class UiService : public Service {
  private:
   void RoutePointer();
   void RouteKeyboard();
-  void LayoutIfStale();
+  void LayoutForRender();
   int Paint(int width, int height);
   bool RouteOpenDropdown(const PointerEvent& e, bool down, bool up);
   void UpdateHover(GameObject* hit, const PointerEvent& e);
