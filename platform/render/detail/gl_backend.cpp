@@ -668,6 +668,8 @@ class GlBackend final : public RenderBackend {
       glBindTexture(GL_TEXTURE_2D, source);
       glUniform1i(l, 0);
     }
+    if (const GLint l = p.Location("_ProjectionParams"); l >= 0)
+      glUniform4f(l, f.camera->nearClipPlane, f.camera->farClipPlane, 0, 0);
     if (const GLint l = p.Location("_ScreenParams"); l >= 0)
       glUniform4f(l, static_cast<float>(dst->width), static_cast<float>(dst->height), 0, 0);
     glBindVertexArray(quadVao_);

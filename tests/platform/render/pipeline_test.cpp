@@ -131,6 +131,11 @@ TEST(Shaders, FoundByNameAndSplitIntoPasses) {
   RenderWorld r;
   EXPECT_NE(Shader::Find(r.world, "Diner/Lit"), nullptr);
   EXPECT_EQ(Shader::Find(r.world, "PostEffect/DoesNotExist"), nullptr);
+  for (const char* effect : {"PostEffect/Pixelation", "PostEffect/Dithering", "PostEffect/Fog"}) {
+    auto shader = Shader::Find(r.world, effect);
+    ASSERT_NE(shader, nullptr) << effect;
+    EXPECT_EQ(shader->passes.size(), 1u) << effect;
+  }
   EXPECT_EQ(Shader::Find(r.world, "../../etc/passwd"), nullptr);
   const auto passes = Shader::ParseSource(
       "//@vertex\nvoid main() {}\n//@fragment\nout vec4 "

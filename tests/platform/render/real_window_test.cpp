@@ -5,11 +5,61 @@
 #include <set>
 
 #include "platform/render/light.h"
+#include "platform/render/render_pipeline.h"
 #include "platform/render/sky.h"
 #include "tests/platform/render/render_fixture.h"
 
 namespace diner {
 namespace {
+
+// Redraws the camera image through each retro shader, the way the game's effects do.
+class EffectsFeature : public ScriptableRendererFeature {
+ public:
+  explicit EffectsFeature(World& world) : world_(world) {}
+  void Create() override {
+    for (const char* name : {"PostEffect/Pixelation", "PostEffect/Dithering", "PostEffect/Fog"}) {
+      auto m = std::make_shared<Material>(Shader::Find(world_, name));
+      m->SetFloat("_WidthPixelation", 320);
+      m->SetFloat("_HeightPixelation", 180);
+      m->SetFloat("_ColorPrecision", 16);
+      m->SetInt("_PatternIndex", 0);
+      m->SetFloat("_DitherThreshold", 16);
+      m->SetFloat("_DitherStrength", 1);
+      m->SetFloat("_DitherScale", 2);
+      m->SetFloat("_FogDensity", 1);
+      m->SetFloat("_FogDistance", 10);
+      m->SetFloat("_FogNear", 1);
+      m->SetFloat("_FogFar", 100);
+      m->SetColor("_FogColor", Color(0.3f, 0.3f, 0.35f));
+      pass_.materials.push_back(m);
+    }
+    pass_.renderPassEvent = RenderPassEvent::BeforeRenderingPostProcessing;
+  }
+  void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData&) override {
+    renderer.EnqueuePass(&pass_);
+  }
+
+ private:
+  struct Pass : ScriptableRenderPass {
+    std::vector<std::shared_ptr<Material>> materials;
+    void Execute(ScriptableRenderContext& context, const RenderingData& data) override {
+      data.cameraData.camera->depthTextureMode |= kDepthTextureDepth;
+      const int temp = Shader::PropertyToID("_TempTargetTest");
+      for (const auto& m : materials) {
+        CommandBuffer* cb = context.Pool().Get("Test Effect");
+        cb->SetGlobalTexture("_MainTex", RenderTargetIdentifier::CameraColor());
+        cb->GetTemporaryRT(temp, data.cameraData.scaledPixelWidth,
+                           data.cameraData.scaledPixelHeight);
+        cb->Blit(RenderTargetIdentifier::CameraColor(), RenderTargetIdentifier::Temporary(temp));
+        cb->Blit(RenderTargetIdentifier::Temporary(temp), RenderTargetIdentifier::CameraColor(), m,
+                 0);
+        context.ExecuteCommandBuffer(*cb);
+        context.Pool().Release(cb);
+      }
+    }
+  } pass_;
+  World& world_;
+};
 
 // Runs only where tests.cmake starts it under xvfb-run with DINER_REAL_WINDOW=1.
 TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
@@ -88,6 +138,19 @@ TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
     if (p[0] > 240 && p[1] > 200 && p[1] < 235 && p[2] > 60 && p[2] < 95) ++after;
   }
   EXPECT_LT(after, outline / 10);
+
+  // The retro shaders compile and draw: no shader errors, and a picture still there.
+  RenderPipeline::Of(world)->AddFeature(std::make_unique<EffectsFeature>(world));
+  world.Frame(1.0f / 60);
+  ASSERT_TRUE(render.SaveScreenshot(path));
+  for (const LogEntry& e : world.log.History())
+    EXPECT_NE(e.type, LogType::Error) << e.message;
+  shot = Texture::LoadPng(path, error);
+  ASSERT_TRUE(shot) << error;
+  colours.clear();
+  for (size_t i = 0; i + 3 < shot->pixels.size(); i += 4)
+    colours.insert(shot->pixels[i] << 16 | shot->pixels[i + 1] << 8 | shot->pixels[i + 2]);
+  EXPECT_GT(colours.size(), 4u);
   if (!std::getenv("DINER_KEEP_SCREENSHOT")) std::filesystem::remove(path);
 }
 
