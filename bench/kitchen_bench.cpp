@@ -90,11 +90,20 @@ void BM_StationStep30Items(benchmark::State& state) {
     world.Frame(kStep);  // settle
 
   PhysicsWorld& physics = PhysicsWorld::Of(world);
+  float cookedBefore = 0;
+  for (const Hotdog* sausage : grilled)
+    cookedBefore += sausage->cookValue;
   world.time.deltaTime = kStep;
   world.time.inFixedStep = true;
   for (auto _ : state)
     physics.OnPhysicsStep(kStep);
   world.time.inFixedStep = false;
+  // Proof that every resting sausage reached the grill on every step: 10 expected.
+  float cooked = -cookedBefore;
+  for (const Hotdog* sausage : grilled)
+    cooked += sausage->cookValue;
+  state.counters["grillContactsPerStep"] =
+      cooked / (kStep * grill->grillSpeed * static_cast<float>(state.iterations()));
 }
 BENCHMARK(BM_StationStep30Items)->Unit(benchmark::kMicrosecond);
 
