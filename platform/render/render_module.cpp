@@ -47,7 +47,7 @@ void RegisterShaders(World& world) {
       return none;
     auto shader = std::make_shared<Shader>();
     shader->name = std::string(name);
-    shader->passes = Shader::ParseSource(text);
+    shader->passes = Shader::ParseSource(text, detail::FullScreenVertex());
     return shader->passes.empty() ? none : std::shared_ptr<void>(shader);
   });
 }

@@ -42,7 +42,7 @@ const std::string& Shader::PropertyName(int id) {
   return id > 0 && id < static_cast<int>(t.names.size()) ? t.names[id] : t.names[0];
 }
 
-std::vector<ShaderPass> Shader::ParseSource(std::string_view text) {
+std::vector<ShaderPass> Shader::ParseSource(std::string_view text, std::string_view defaultVertex) {
   std::vector<ShaderPass> passes;
   std::string* stage = nullptr;
   size_t pos = 0;
@@ -63,6 +63,8 @@ std::vector<ShaderPass> Shader::ParseSource(std::string_view text) {
     }
     pos = end + 1;
   }
+  for (ShaderPass& p : passes)
+    if (p.vertexSource.empty()) p.vertexSource = std::string(defaultVertex);
   std::erase_if(passes, [](const ShaderPass& p) {
     return p.vertexSource.empty() || p.fragmentSource.empty();
   });

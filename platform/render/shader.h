@@ -1,7 +1,9 @@
 // Shaders by name ("Diner/Lit", "PostEffect/Fog"): GLSL ES 3.0 sources per pass. Built-in
 // shaders are registered by the render service; more are read from content/shaders/NAME.glsl,
 // a file whose vertex and fragment stages follow "//@vertex" and "//@fragment" lines (a
-// "//@pass" line starts another pass). Headless runs find shaders the same way.
+// "//@pass" line starts another pass). A file with a fragment stage only is a full-screen
+// effect: its vertex stage passes aPosition through and hands `in vec2 vUv` to it. Headless
+// runs find shaders the same way.
 #pragma once
 
 #include <memory>
@@ -30,7 +32,9 @@ struct Shader {
   static int PropertyToID(std::string_view propertyName);
   static const std::string& PropertyName(int id);
   // Splits a shader file's text into passes; an empty list when it has no stage markers.
-  static std::vector<ShaderPass> ParseSource(std::string_view text);
+  // A pass without a vertex stage gets `defaultVertex` (the full-screen stage for effects).
+  static std::vector<ShaderPass> ParseSource(std::string_view text,
+                                             std::string_view defaultVertex = {});
 };
 
 }  // namespace diner

@@ -1,13 +1,5 @@
 // Ordered dithering down to a few colour levels. _PatternIndex picks the pattern: 0 a 4x4
 // Bayer matrix, 1 a 2x2 one, 2 horizontal lines, 3 a diagonal hatch.
-//@vertex
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
-out vec2 vUv;
-void main() {
-  vUv = aUv;
-  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
-}
 //@fragment
 precision mediump float;
 in vec2 vUv;

@@ -1,13 +1,5 @@
 // Distance fog from the camera depth texture, thinning with height on screen and broken up
 // by a little noise.
-//@vertex
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
-out vec2 vUv;
-void main() {
-  vUv = aUv;
-  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
-}
 //@fragment
 precision highp float;
 in vec2 vUv;

@@ -1,12 +1,4 @@
 // The camera image on a coarse pixel grid with few colour levels.
-//@vertex
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
-out vec2 vUv;
-void main() {
-  vUv = aUv;
-  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
-}
 //@fragment
 precision mediump float;
 in vec2 vUv;

@@ -206,6 +206,10 @@ std::shared_ptr<Shader> Make(const char* name, const char* vertex, const char* f
 
 }  // namespace
 
+const char* FullScreenVertex() {
+  return kBlitVertex;
+}
+
 std::vector<std::shared_ptr<Shader>> BuiltinShaders() {
   return {Make("Diner/Lit", kLitVertex, kTexturedFragment),
           Make("Diner/Unlit", kUnlitVertex, kTexturedFragment),

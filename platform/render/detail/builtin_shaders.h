@@ -12,5 +12,7 @@ namespace diner::detail {
 // "Diner/Lit", "Diner/Unlit", "Diner/Sky", "Diner/Particle", "Diner/Outline", "Hidden/Blit",
 // "Hidden/Overlay".
 std::vector<std::shared_ptr<Shader>> BuiltinShaders();
+// The full-screen vertex stage of blits and effect files: `out vec2 vUv`.
+const char* FullScreenVertex();
 
 }  // namespace diner::detail
