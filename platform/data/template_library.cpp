@@ -26,7 +26,8 @@ std::string TemplateLibrary::TemplatePath(std::string_view name) {
 std::shared_ptr<Template> TemplateLibrary::Load(std::string_view name, std::string& error) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   if (!IsPlainName(name)) {
-    error = "\"" + std::string(name) + "\" is not a template name";
+    error = std::string(name) + "\" is not a template name";
+    error.insert(error.begin(), '"');
     return nullptr;
   }
   if (loading_.count(name)) {

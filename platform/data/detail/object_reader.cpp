@@ -69,12 +69,20 @@ bool ObjectReader::Succeeded(bool ok) {
 }
 
 void ObjectReader::Expected(std::string_view what) {
-  std::string message = "expected " + std::string(what);
+  // Appends only: GCC 12 warns falsely (-Wrestrict) on "literal" + string chains here.
+  std::string message = "expected ";
+  message += what;
   if (fieldValue_ && place_.size() == fieldDepth_) {
-    message += std::string(", found ") + fieldValue_->KindName();
-    if (fieldValue_->IsString() || fieldValue_->IsNumber() || fieldValue_->IsBool())
-      message += " " + (fieldValue_->IsString() ? "\"" + fieldValue_->AsString() + "\""
-                                                : fieldValue_->ToText());
+    message += ", found ";
+    message += fieldValue_->KindName();
+    if (fieldValue_->IsString()) {
+      message += " \"";
+      message += fieldValue_->AsString();
+      message += '"';
+    } else if (fieldValue_->IsNumber() || fieldValue_->IsBool()) {
+      message += ' ';
+      message += fieldValue_->ToText();
+    }
   }
   Fail(message);
 }
@@ -230,8 +238,7 @@ bool ObjectReader::ReadObjectKeys(GameObject& object, const Value& description, 
       ok = v.IsArray();
       if (!ok) Fail(std::string("expected an array of objects, found ") + v.KindName());
       for (size_t i = 0; ok && i < v.AsArray().size(); ++i) {
-        std::unique_ptr<GameObject> child =
-            ReadObject(v.AsArray()[i], "[" + std::to_string(i) + "]");
+        std::unique_ptr<GameObject> child = ReadObject(v.AsArray()[i], IndexPlace(i));
         ok = child != nullptr;
         if (ok) object.AddChild(std::move(child));
       }
@@ -259,7 +266,7 @@ bool ObjectReader::ReadComponents(GameObject& object, const Value& list) {
   }
   for (size_t i = 0; i < list.AsArray().size(); ++i) {
     const Value& entry = list.AsArray()[i];
-    PlaceScope scope(*this, "[" + std::to_string(i) + "]");
+    PlaceScope scope(*this, IndexPlace(i));
     const Value* type = entry.Find("type");
     if (!entry.IsObject() || !type || !type->IsString()) {
       Fail("expected { \"type\": COMPONENT TYPE, fields... }");
