@@ -140,14 +140,13 @@ class GlBackend final : public RenderBackend {
   void BeginFrame(World& world) override {
     window_.Sync(world);
     drawCalls_ = 0;
+    // Targets are made on first use, so a frame without passes costs no off-screen memory.
     const int w = window_.Width(), h = window_.Height();
-    if (scene_.width != w || scene_.height != h) {
+    if (width_ != w || height_ != h) {
       for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_})
         ReleaseTarget(*t);
-      scene_ = MakeTarget(w, h, true, GL_NEAREST);
-      sceneColor_ = MakeTarget(w, h, false, GL_NEAREST, scene_.color);
-      scratch_ = MakeTarget(w, h, false, GL_NEAREST);
-      kept_ = MakeTarget(w, h, false, GL_NEAREST);
+      width_ = w;
+      height_ = h;
       hasFrame_ = false;
     }
     if (++frames_ % 120 == 0) {
@@ -163,6 +162,10 @@ class GlBackend final : public RenderBackend {
     view_ = cam.WorldToCameraMatrix();
     proj_ = cam.ProjectionMatrix();
     viewProj_ = proj_ * view_;
+    if (f.offscreen && !scene_.fbo) {
+      scene_ = MakeTarget(width_, height_, true, GL_NEAREST);
+      sceneColor_ = MakeTarget(width_, height_, false, GL_NEAREST, scene_.color);
+    }
     cameraFbo_ = f.offscreen ? scene_.fbo : 0;
     sceneUsed_ |= f.offscreen;
     BindScene();
@@ -297,6 +300,7 @@ class GlBackend final : public RenderBackend {
     }
     // Screenshots are taken between frames, when the back buffer is gone: copy it first.
     if (keepFrames_) {
+      if (!kept_.fbo) kept_ = MakeTarget(w, h, false, GL_NEAREST);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept_.fbo);
       glBlitFramebuffer(0, 0, w, h, 0, 0, kept_.width, kept_.height, GL_COLOR_BUFFER_BIT,
@@ -335,7 +339,7 @@ class GlBackend final : public RenderBackend {
   // The current camera's target: the scene target or the window.
   void BindScene() {
     glBindFramebuffer(GL_FRAMEBUFFER, cameraFbo_);
-    glViewport(0, 0, scene_.width, scene_.height);
+    glViewport(0, 0, width_, height_);
   }
 
   void BuildQuad() {
@@ -699,6 +703,7 @@ class GlBackend final : public RenderBackend {
   GLuint quadVao_ = 0, quadVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0;
   Target scene_, sceneColor_, scratch_, kept_;
   GLuint cameraFbo_ = 0;
+  int width_ = 0, height_ = 0;  // the window's drawable size this frame
   std::unordered_map<int, Target> temps_;
   std::vector<Target> pool_;
   std::unordered_map<std::string, RenderTargetIdentifier> globalTextures_;
