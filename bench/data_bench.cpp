@@ -95,8 +95,8 @@ void BM_LoadScene2000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene2000Objects)->Unit(benchmark::kMillisecond);
 
-// One stored-setting change: the whole file rewritten through a temporary file, flushed
-// to disk and renamed (what a volume slider costs per step while dragged).
+// One stored-setting change: the whole file rewritten through a temporary file and renamed
+// (what a volume slider costs per step while dragged).
 void BM_SettingsSetFloat(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("diner-bench-settings-" + std::to_string(::getpid()));

@@ -52,7 +52,9 @@ std::string WriteAtomically(const std::string& dir, const std::string& path,
     }
     written += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  // No fsync: a slider drag stores every frame, and a sync costs up to ~10 ms. The rename
+  // still replaces the file whole, so a crashed game never leaves half a file behind.
+  if (::close(fd) != 0) {
     const std::string reason = std::strerror(errno);
     ::unlink(tmp.c_str());
     return reason;

@@ -1,5 +1,6 @@
 // Stored settings: integers and floats by key, kept in settings.json under the data
-// directory. Every change is written at once, atomically (temporary file, flush, rename).
+// directory. Every change is written at once, atomically (temporary file, flush, rename);
+// one change costs a small file write and a rename (a few ms at worst on a busy disk).
 //
 // A file that cannot be read or parsed is kept aside as settings.json.bad and the game
 // starts from defaults with one warning; entries of the wrong type are dropped the same
