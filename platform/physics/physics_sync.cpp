@@ -179,6 +179,23 @@ ColliderSlot* PhysicsWorld::Impl::FindSlot(uint64_t id) const {
   return it == slotById.end() ? nullptr : it->second;
 }
 
+// The same test as comparing DescribeShape(s, false) with s.desc, without building one.
+bool PhysicsWorld::Impl::ShapeChanged(const ColliderSlot& s) const {
+  const ShapeDesc& d = s.desc;
+  switch (d.type) {
+    case kBox: {
+      const auto& b = static_cast<const BoxCollider&>(*s.collider);
+      return !(b.center == d.center && b.size == d.size);
+    }
+    case kSphere: {
+      const auto& b = static_cast<const SphereCollider&>(*s.collider);
+      return !(b.center == d.center && b.radius == d.radius);
+    }
+    default:
+      return !(DescribeShape(s, false) == d);
+  }
+}
+
 //---- Shapes -------------------------------------------------------------------------------------
 
 ShapeDesc PhysicsWorld::Impl::DescribeShape(const ColliderSlot& s, bool rescale) const {
@@ -622,9 +639,9 @@ void PhysicsWorld::Impl::SyncAll() {
       PlaceSlot(s);
       continue;
     }
-    const ShapeDesc desc = DescribeShape(s, moved);
+    const bool reshaped = moved ? !(DescribeShape(s, true) == s.desc) : ShapeChanged(s);
     if (s.body && !s.object) {  // a part of a compound
-      if (!(desc == s.desc)) {
+      if (reshaped) {
         s.body->dirtyShape = true;
       } else if (moved && &o != &s.body->rb->Owner()) {
         const GameObject& bo = s.body->rb->Owner();
@@ -639,7 +656,7 @@ void PhysicsWorld::Impl::SyncAll() {
       s.version = version;
       continue;
     }
-    if (!(desc == s.desc)) {
+    if (reshaped) {
       Unplace(s);
       PlaceSlot(s);
       continue;
@@ -674,12 +691,13 @@ void PhysicsWorld::Impl::Step(float dt) {
 void PhysicsWorld::Impl::WriteBack() {
   for (size_t i = 0; i < bodies.size(); ++i) {
     BodyActor& a = *bodies[i];
-    if (!a.inWorld || a.rb->isKinematic) continue;
-    if (!a.body->isActive() && !a.activeBefore) {
+    if (!a.inWorld) continue;
+    if (!a.activeBefore && !a.body->isActive()) {
       a.prevPos = a.curPos;
       a.prevRot = a.curRot;
       continue;
     }
+    if (a.isKinematic) continue;
     GameObject& owner = a.rb->Owner();
     const btTransform& t = a.body->getWorldTransform();
     const Quaternion rot = FromBt(t.getRotation()).Normalized();

@@ -233,6 +233,7 @@ struct PhysicsWorld::Impl {
   void WriteBack();
   detail::BodyActor* OwnerBodyOf(const Collider& c) const;
   detail::ShapeDesc DescribeShape(const detail::ColliderSlot& s, bool rescale) const;
+  bool ShapeChanged(const detail::ColliderSlot& s) const;
   std::unique_ptr<btCollisionShape> BuildShape(detail::ColliderSlot& s, bool dynamicPart);
   void Step(float dt);
   void Interpolate();
