@@ -91,8 +91,8 @@ struct InterfaceScene {
       Place(line, {0, 1}, {1, 1}, {}, {0, 24});
       auto* label = line->AddComponent<Label>();
       label->fontSize = 24;
-      label->text = (i % 3 == 0 ? "<color=green>Game over!</color> " : "] ") +
-                    std::string("Unknown command: walkSpeed five ") + std::to_string(i);
+      label->text = i % 3 == 0 ? "<color=green>Game over!</color> " : "] ";
+      label->text.append("Unknown command: walkSpeed five ").append(std::to_string(i));
     }
     scroll->SetVerticalNormalizedPosition(0);
     world.Frame(1.0f / 60);  // builds the font
