@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_walkable.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
@@ -44,7 +45,10 @@ NavGeometry CollectNavGeometry(const World& world) {
   NavGeometry g;
   for (Collider* c : world.FindAll<Collider>()) {
     if (!c->IsActiveAndEnabled() || c->isTrigger || dynamic_cast<CharacterController*>(c)) continue;
-    if (c->Owner().GetComponentInParent<Rigidbody>()) continue;  // things that move are no ground
+    // Things that move (bodies, walkers) are neither ground nor obstacles.
+    if (c->Owner().GetComponentInParent<Rigidbody>() ||
+        c->Owner().GetComponentInParent<NavMeshAgent>())
+      continue;
     const NavWalkable* mark = c->Owner().GetComponentInParent<NavWalkable>();
     const bool walkable = mark && mark->walkable;
     const GameObject& o = c->Owner();

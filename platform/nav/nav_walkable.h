@@ -1,6 +1,7 @@
 // Marks what the nav-mesh is baked from. Every non-trigger collider on this object and its
 // children becomes walkable ground (walkable true) or an obstacle that walkers go around
-// (walkable false). Static colliders without a mark are obstacles too; bodies are ignored.
+// (walkable false). Static colliders without a mark are obstacles too; triggers, bodies,
+// characters and walkers (anything under a NavMeshAgent) are left out.
 #pragma once
 
 #include "platform/core/component.h"

@@ -1,6 +1,7 @@
 // A body moved by the physics simulation. The colliders on its object and on children without
-// a body of their own form one compound shape. Fields may be written at any time: the body
-// picks them up before the next step or query that touches it.
+// a body of their own form one compound shape, which collides and answers queries with the
+// layer of the body's own object. Fields may be written at any time: the body picks them up
+// before the next step or query that touches it.
 #pragma once
 
 #include <cstdint>
