@@ -2,6 +2,8 @@
 // box queries) and a whole headless frame of the test kitchen.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "interaction/interactable.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -20,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 EngineOptions Headless() {
   EngineOptions options;
   options.headless = true;
-  options.dataDir = "/tmp/diner-player-bench";
+  options.dataDir = (std::filesystem::temp_directory_path() / "diner-player-bench").string();
   return options;
 }
 
