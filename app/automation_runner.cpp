@@ -269,7 +269,7 @@ AutomationRunner::Outcome AutomationRunner::Call(const ScriptCommand& cmd) {
     }
     case ArgKind::Float: {
       float f = 0;
-      ok = ParseNumber(text, f);
+      ok = ParseFinite(text, f);
       arg = f;
       break;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace diner {
@@ -11,6 +12,11 @@ bool ParseNumber(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return !text.empty() && ec == std::errc() && p == end;
+}
+
+// A number the game can use: "nan" and "inf" are refused.
+inline bool ParseFinite(std::string_view text, float& out) {
+  return ParseNumber(text, out) && std::isfinite(out);
 }
 
 }  // namespace diner

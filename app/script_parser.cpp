@@ -97,15 +97,15 @@ class LineParser {
     if (word == "wait") {
       if (!Exactly(1)) return usage_;
       cmd_.op = ScriptOp::Wait;
-      if (!ParseNumber(Arg(1), cmd_.number) || !(cmd_.number >= 0) || cmd_.number > 1e6f)
-        return BadNumber(Arg(1), "seconds (0 or more)");
+      if (!ParseNumber(Arg(1), cmd_.number) || !(cmd_.number >= 0) || cmd_.number > 3600)
+        return BadNumber(Arg(1), "seconds from 0 to 3600");
       return "";
     }
     if (word == "frames") {
       if (!Exactly(1)) return usage_;
       cmd_.op = ScriptOp::Frames;
-      if (!ParseNumber(Arg(1), cmd_.frames) || cmd_.frames < 0)
-        return BadNumber(Arg(1), "a whole number of frames");
+      if (!ParseNumber(Arg(1), cmd_.frames) || cmd_.frames < 0 || cmd_.frames > 1000000)
+        return BadNumber(Arg(1), "a whole number of frames up to 1000000");
       return "";
     }
     if (word == "key") {
@@ -136,14 +136,14 @@ class LineParser {
           cmd_.name != "Mouse Y")
         return "unknown axis '" + cmd_.name +
                "'; expected Horizontal, Vertical, Mouse X or Mouse Y";
-      if (!ParseNumber(Arg(args), cmd_.number)) return BadNumber(Arg(args), "a number");
+      if (!ParseFinite(Arg(args), cmd_.number)) return BadNumber(Arg(args), "a number");
       return "";
     }
     if (word == "pointer") {
       if (!Exactly(2)) return usage_;
       cmd_.op = ScriptOp::Pointer;
-      if (!ParseNumber(Arg(1), cmd_.pointer.x)) return BadNumber(Arg(1), "pixels");
-      if (!ParseNumber(Arg(2), cmd_.pointer.y)) return BadNumber(Arg(2), "pixels");
+      if (!ParseFinite(Arg(1), cmd_.pointer.x)) return BadNumber(Arg(1), "pixels");
+      if (!ParseFinite(Arg(2), cmd_.pointer.y)) return BadNumber(Arg(2), "pixels");
       return "";
     }
     if (word == "teleport") {
@@ -151,10 +151,10 @@ class LineParser {
       cmd_.op = ScriptOp::Teleport;
       float* xyz[] = {&cmd_.position.x, &cmd_.position.y, &cmd_.position.z};
       for (size_t i = 0; i < 3; ++i)
-        if (!ParseNumber(Arg(i + 1), *xyz[i])) return BadNumber(Arg(i + 1), "metres");
+        if (!ParseFinite(Arg(i + 1), *xyz[i])) return BadNumber(Arg(i + 1), "metres");
       if (args == 4) {
         float yaw = 0;
-        if (!ParseNumber(Arg(4), yaw)) return BadNumber(Arg(4), "degrees");
+        if (!ParseFinite(Arg(4), yaw)) return BadNumber(Arg(4), "degrees");
         cmd_.yaw = yaw;
       }
       return "";
