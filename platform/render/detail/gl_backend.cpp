@@ -424,9 +424,11 @@ class GlBackend final : public RenderBackend {
     }
     for (const auto& [name, v] : m.Floats())
       if (const GLint l = p.Location(name); l >= 0) {
-        glUniform1f(l, v);
-        // Integer uniforms (pattern indices) take the same value.
-        if (glGetError() != GL_NO_ERROR) glUniform1i(l, static_cast<GLint>(v));
+        // Integer uniforms (pattern indices) take the float property as an integer.
+        if (p.IsInt(l))
+          glUniform1i(l, static_cast<GLint>(v));
+        else
+          glUniform1f(l, v);
       }
     for (const auto& [name, v] : m.Vectors())
       if (name != "_Color")

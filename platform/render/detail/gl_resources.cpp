@@ -1,5 +1,7 @@
 #include "platform/render/detail/gl_resources.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 
@@ -50,6 +52,10 @@ GLint GlProgram::Location(const std::string& name) {
   return l;
 }
 
+bool GlProgram::IsInt(GLint location) const {
+  return std::find(intLocations.begin(), intLocations.end(), location) != intLocations.end();
+}
+
 GlPrograms::~GlPrograms() {
   for (auto& [pass, p] : programs_)
     if (p->id) glDeleteProgram(p->id);
@@ -78,6 +84,16 @@ GlProgram& GlPrograms::Get(const Shader& shader, int pass, Log& log) {
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (ok) {
       slot->id = p;
+      GLint count = 0;
+      glGetProgramiv(p, GL_ACTIVE_UNIFORMS, &count);
+      for (GLint i = 0; i < count; ++i) {
+        char name[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(p, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        if (type == GL_INT || type == GL_BOOL || type == GL_SAMPLER_2D)
+          slot->intLocations.push_back(glGetUniformLocation(p, name));
+      }
     } else {
       char buf[1024] = {};
       glGetProgramInfoLog(p, sizeof buf, nullptr, buf);

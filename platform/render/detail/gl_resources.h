@@ -29,8 +29,10 @@ void SetVertexLayout();
 struct GlProgram {
   GLuint id = 0;  // 0: failed to compile (reported once)
   std::unordered_map<std::string, GLint> locations;
-  uint64_t frameStamp = 0;  // last camera frame whose shared uniforms were set
+  std::vector<GLint> intLocations;  // integer and sampler uniforms, which take glUniform1i
+  uint64_t frameStamp = 0;          // last camera frame whose shared uniforms were set
   GLint Location(const std::string& name);
+  bool IsInt(GLint location) const;
 };
 
 class GlPrograms {
