@@ -114,8 +114,17 @@ void InstallRender(World& world, const EngineOptions& options) {
   RegisterTextures(world);
   RegisterMaterials(world);
   RegisterMeshes(world);
-  world.assets.RegisterLoader(VolumeProfile::kAssetPrefix, [](std::string_view) {
-    return std::shared_ptr<void>(std::make_shared<VolumeProfile>());
+  world.assets.RegisterLoader(VolumeProfile::kAssetPrefix, [&world](std::string_view name) {
+    std::shared_ptr<void> none;
+    if (!SafeName(name)) return none;
+    std::string text;
+    const auto path =
+        std::filesystem::path(ContentDir()) / "volumes" / (std::string(name) + ".volume");
+    if (!ReadFile(path, text)) return std::shared_ptr<void>(std::make_shared<VolumeProfile>());
+    std::string error;
+    auto profile = VolumeProfile::Parse(text, error);
+    if (!profile) world.log.Error("content/volumes/" + std::string(name) + ".volume " + error);
+    return profile ? std::shared_ptr<void>(profile) : none;
   });
   if (options.touch) world.input.SetTouchMode(true);
   world.AddService(std::make_unique<RenderService>(world, options));

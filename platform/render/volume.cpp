@@ -1,5 +1,10 @@
 #include "platform/render/volume.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
 #include "platform/core/type_builder.h"
 
 namespace diner {
@@ -10,6 +15,77 @@ DINER_REGISTER(Volume) {
       .Field("priority", &Volume::priority)
       .Field("weight", &Volume::weight)
       .Field("isGlobal", &Volume::isGlobal);
+}
+
+void VolumeComponent::Parameters(std::vector<std::pair<const char*, VolumeParameterBase*>> named) {
+  parameters_.clear();
+  names_.clear();
+  for (auto& [name, p] : named) {
+    names_.push_back(name);
+    parameters_.push_back(p);
+  }
+}
+
+VolumeParameterBase* VolumeComponent::FindParameter(std::string_view name) const {
+  for (size_t i = 0; i < names_.size() && i < parameters_.size(); ++i)
+    if (name == names_[i]) return parameters_[i];
+  return nullptr;
+}
+
+namespace {
+
+std::map<std::string, VolumeComponentTypes::Entry, std::less<>>& Types() {
+  static std::map<std::string, VolumeComponentTypes::Entry, std::less<>> types;
+  return types;
+}
+
+}  // namespace
+
+void VolumeComponentTypes::Add(const char* name, Entry entry) {
+  Types().insert_or_assign(name, std::move(entry));
+}
+
+const VolumeComponentTypes::Entry* VolumeComponentTypes::Find(std::string_view name) {
+  auto it = Types().find(name);
+  return it == Types().end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<VolumeProfile> VolumeProfile::Parse(std::string_view text, std::string& error) {
+  auto profile = std::make_shared<VolumeProfile>();
+  std::istringstream in{std::string(text)};
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& what) {
+    error = "line " + std::to_string(number) + ": " + what;
+    return nullptr;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string typeName;
+    if (!(words >> typeName)) continue;
+    const VolumeComponentTypes::Entry* type = VolumeComponentTypes::Find(typeName);
+    if (!type) return fail("unknown volume component \"" + typeName + "\"");
+    if (profile->Find(type->type)) return fail(typeName + " listed twice");
+    profile->components_.push_back({type->type, type->make()});
+    VolumeComponent& component = *profile->components_.back().component;
+    std::string word;
+    while (words >> word) {
+      const size_t eq = word.find('=');
+      const std::string name = word.substr(0, eq);
+      VolumeParameterBase* p = component.FindParameter(name);
+      if (!p) return fail(typeName + " has no parameter \"" + name + "\"");
+      p->overrideState = true;
+      if (eq == std::string::npos) continue;
+      char* end = nullptr;
+      const std::string value = word.substr(eq + 1);
+      const double v = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !std::isfinite(v) || !p->SetNumber(v))
+        return fail("expected a number for " + name);
+    }
+  }
+  return profile;
 }
 
 const VolumeComponent* VolumeProfile::Find(std::type_index type) const {

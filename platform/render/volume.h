@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/asset.h"
@@ -24,6 +26,8 @@ class VolumeParameterBase {
   bool overrideState = false;  // true: this parameter overrides what lies below it
   // Takes `from`'s value blended by `weight` (0..1); both are the same parameter kind.
   virtual void BlendFrom(const VolumeParameterBase& from, float weight) = 0;
+  // Sets a number from a profile file; false for kinds that are not numbers.
+  virtual bool SetNumber(double v) = 0;
 };
 
 template <class T>
@@ -46,6 +50,14 @@ class VolumeParameter : public VolumeParameterBase {
     else if (weight > 0)
       value = other;
   }
+  bool SetNumber(double v) override {
+    if constexpr (std::is_arithmetic_v<T>) {
+      value = static_cast<T>(v);
+      return true;
+    } else {
+      return false;
+    }
+  }
 };
 
 using FloatParameter = VolumeParameter<float>;
@@ -56,7 +68,9 @@ using ColorParameter = VolumeParameter<Color>;
 //---- Components ----------------------------------------------------------------------------------
 
 // Base of effect parameter sets. A derived class declares its parameters as members and
-// lists them, in declaration order, with Parameters({&a, &b, ...}) in its constructor.
+// lists them, in declaration order, in its constructor: Parameters({{"fogDensity", &fogDensity},
+// ...}) names them for profile files (Parameters({&a, &b}) leaves them unnamed). Register the
+// type for profile files in its .cpp with DINER_VOLUME_COMPONENT(Fog).
 class VolumeComponent {
  public:
   virtual ~VolumeComponent() = default;
@@ -67,17 +81,49 @@ class VolumeComponent {
   bool active = true;  // an inactive component is skipped by the stack
   virtual bool IsActive() const { return active; }
   const std::vector<VolumeParameterBase*>& AllParameters() const { return parameters_; }
+  // The parameter a profile file names, or null.
+  VolumeParameterBase* FindParameter(std::string_view name) const;
 
  protected:
   void Parameters(std::vector<VolumeParameterBase*> list) { parameters_ = std::move(list); }
+  void Parameters(std::vector<std::pair<const char*, VolumeParameterBase*>> named);
 
  private:
   std::vector<VolumeParameterBase*> parameters_;
+  std::vector<const char*> names_;  // empty or one per parameter
 };
+
+// Volume component types by name, for profile files.
+class VolumeComponentTypes {
+ public:
+  struct Entry {
+    std::type_index type;
+    std::unique_ptr<VolumeComponent> (*make)();
+  };
+  template <class T>
+  static bool Register(const char* name) {
+    Add(name, {std::type_index(typeid(T)),
+               []() -> std::unique_ptr<VolumeComponent> { return std::make_unique<T>(); }});
+    return true;
+  }
+  // The registered type, or null.
+  static const Entry* Find(std::string_view name);
+
+ private:
+  static void Add(const char* name, Entry entry);
+};
+
+#define DINER_VOLUME_COMPONENT(T)                           \
+  [[maybe_unused]] static const bool kDinerVolumeType_##T = \
+      ::diner::VolumeComponentTypes::Register<T>(#T)
 
 //---- Profiles ------------------------------------------------------------------------------------
 
-// "volume:Name": a shared, initially empty profile per name; game code adds its components.
+// "volume:Name": a shared profile per name, read from content/volumes/Name.volume when that
+// file exists (else empty, for game code to fill). One component a line, then the parameters
+// that override, each optionally with a number:
+//   Pixelation widthPixelation heightPixelation=256 colorPrecision
+//   Fog fogDensity=2
 class VolumeProfile {
  public:
   static constexpr const char* kAssetPrefix = "volume";
@@ -112,6 +158,8 @@ class VolumeProfile {
   }
   // The component of a type, or null (used by the stack).
   const VolumeComponent* Find(std::type_index type) const;
+  // Parses a profile file's text; null with `error` naming the line when it is malformed.
+  static std::shared_ptr<VolumeProfile> Parse(std::string_view text, std::string& error);
 
  private:
   struct Slot {

@@ -86,7 +86,7 @@ TEST(Pipeline, PassesRunByEventThenFeatureOrderPerCamera) {
 }
 
 struct Haze : VolumeComponent {
-  Haze() { Parameters({&density, &tint, &pattern}); }
+  Haze() { Parameters({{"density", &density}, {"tint", &tint}, {"pattern", &pattern}}); }
   FloatParameter density{1};
   ColorParameter tint{Color::White()};
   IntParameter pattern{0};
@@ -125,6 +125,34 @@ TEST(Volumes, StackTakesOnlyOverriddenParametersByPriority) {
   lowVolume->SetEnabled(false);
   r.world.Frame(1.0f / 60);
   EXPECT_EQ(stack.GetComponent<Haze>()->density.value, 1);
+}
+
+DINER_VOLUME_COMPONENT(Haze);
+
+TEST(Volumes, ProfileFilesNameTheOverridingParameters) {
+  std::string error;
+  auto profile = VolumeProfile::Parse("# the retro look\nHaze density=3 pattern\n", error);
+  ASSERT_TRUE(profile) << error;
+  Haze* h = profile->Get<Haze>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->density.overrideState);
+  EXPECT_EQ(h->density.value, 3);
+  EXPECT_TRUE(h->pattern.overrideState);
+  EXPECT_EQ(h->pattern.value, 0);
+  EXPECT_FALSE(h->tint.overrideState);
+
+  struct Case {
+    const char* text;
+    const char* error;
+  } bad[] = {{"Smoke density\n", "line 1: unknown volume component \"Smoke\""},
+             {"Haze\nHaze\n", "line 2: Haze listed twice"},
+             {"Haze thickness\n", "line 1: Haze has no parameter \"thickness\""},
+             {"Haze density=lots\n", "line 1: expected a number for density"},
+             {"Haze tint=1\n", "line 1: expected a number for tint"}};
+  for (const Case& c : bad) {
+    EXPECT_EQ(VolumeProfile::Parse(c.text, error), nullptr) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
 }
 
 TEST(Shaders, FoundByNameAndSplitIntoPasses) {
