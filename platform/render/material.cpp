@@ -1,6 +1,6 @@
 #include "platform/render/material.h"
 
-#include <sstream>
+#include "platform/render/detail/line_reader.h"
 
 #include "platform/core/world.h"
 
@@ -80,19 +80,12 @@ bool Material::HasProperty(std::string_view property) const {
 
 std::shared_ptr<Material> Material::Parse(World& world, std::string_view text, std::string& error) {
   auto material = std::make_shared<Material>();
-  std::istringstream in{std::string(text)};
-  std::string line;
-  int number = 0;
-  auto fail = [&](const std::string& what) {
-    error = "line " + std::to_string(number) + ": " + what;
-    return nullptr;
-  };
-  while (std::getline(in, line)) {
-    ++number;
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
+  detail::LineReader reader(text);
+  auto fail = [&](const std::string& what) { return reader.Fail(error, what); };
+  std::istringstream words;
+  while (reader.Next(words)) {
     std::string keyword;
-    if (!(words >> keyword)) continue;
+    words >> keyword;
     if (keyword == "shader") {
       std::string name;
       if (!(words >> name)) return fail("expected a shader name");

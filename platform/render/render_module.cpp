@@ -32,6 +32,30 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
   return true;
 }
 
+// Loads content/FOLDER/NAME.EXT through `parse`; a file that does not parse is logged and
+// loads as nothing, so the scene that names it stops with a clear message. `missing` is what
+// a name without a file gives.
+template <class T, class Parse>
+void RegisterTextLoader(World& world, const char* prefix, const char* folder, const char* ext,
+                        Parse parse, std::shared_ptr<T> (*missing)() = nullptr) {
+  world.assets.RegisterLoader(prefix, [&world, folder, ext, parse, missing](std::string_view name) {
+    std::shared_ptr<void> none;
+    if (!SafeName(name)) return none;
+    const std::string file = std::string(folder) + "/" + std::string(name) + ext;
+    std::string text;
+    if (!ReadFile(std::filesystem::path(ContentDir()) / file, text))
+      return missing ? std::shared_ptr<void>(missing()) : none;
+    std::string error;
+    std::shared_ptr<T> asset = parse(text, error);
+    if (!asset) {
+      world.log.Error("content/" + file + " " + error);
+      return none;
+    }
+    if constexpr (requires { asset->name; }) asset->name = std::string(name);
+    return std::shared_ptr<void>(asset);
+  });
+}
+
 void RegisterShaders(World& world) {
   auto builtins = std::make_shared<std::map<std::string, std::shared_ptr<Shader>, std::less<>>>();
   for (auto& s : detail::BuiltinShaders())
@@ -75,22 +99,10 @@ void RegisterTextures(World& world) {
 }
 
 void RegisterMaterials(World& world) {
-  world.assets.RegisterLoader(Material::kAssetPrefix, [&world](std::string_view name) {
-    std::shared_ptr<void> none;
-    if (!SafeName(name)) return none;
-    std::string text;
-    const auto path =
-        std::filesystem::path(ContentDir()) / "materials" / (std::string(name) + ".mat");
-    if (!ReadFile(path, text)) return none;
-    std::string error;
-    auto m = Material::Parse(world, text, error);
-    if (!m) {
-      world.log.Error("content/materials/" + std::string(name) + ".mat " + error);
-      return none;
-    }
-    m->name = std::string(name);
-    return std::shared_ptr<void>(m);
-  });
+  RegisterTextLoader<Material>(world, Material::kAssetPrefix, "materials", ".mat",
+                               [&world](std::string_view text, std::string& error) {
+                                 return Material::Parse(world, text, error);
+                               });
 }
 
 void RegisterMeshes(World& world) {
@@ -114,18 +126,10 @@ void InstallRender(World& world, const EngineOptions& options) {
   RegisterTextures(world);
   RegisterMaterials(world);
   RegisterMeshes(world);
-  world.assets.RegisterLoader(VolumeProfile::kAssetPrefix, [&world](std::string_view name) {
-    std::shared_ptr<void> none;
-    if (!SafeName(name)) return none;
-    std::string text;
-    const auto path =
-        std::filesystem::path(ContentDir()) / "volumes" / (std::string(name) + ".volume");
-    if (!ReadFile(path, text)) return std::shared_ptr<void>(std::make_shared<VolumeProfile>());
-    std::string error;
-    auto profile = VolumeProfile::Parse(text, error);
-    if (!profile) world.log.Error("content/volumes/" + std::string(name) + ".volume " + error);
-    return profile ? std::shared_ptr<void>(profile) : none;
-  });
+  RegisterTextLoader<VolumeProfile>(
+      world, VolumeProfile::kAssetPrefix, "volumes", ".volume",
+      [](std::string_view text, std::string& error) { return VolumeProfile::Parse(text, error); },
+      +[] { return std::make_shared<VolumeProfile>(); });
   if (options.touch) world.input.SetTouchMode(true);
   world.AddService(std::make_unique<RenderService>(world, options));
 }

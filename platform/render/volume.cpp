@@ -1,9 +1,10 @@
 #include "platform/render/volume.h"
 
+#include "platform/render/detail/line_reader.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 
 #include "platform/core/type_builder.h"
 
@@ -52,19 +53,12 @@ const VolumeComponentTypes::Entry* VolumeComponentTypes::Find(std::string_view n
 
 std::shared_ptr<VolumeProfile> VolumeProfile::Parse(std::string_view text, std::string& error) {
   auto profile = std::make_shared<VolumeProfile>();
-  std::istringstream in{std::string(text)};
-  std::string line;
-  int number = 0;
-  auto fail = [&](const std::string& what) {
-    error = "line " + std::to_string(number) + ": " + what;
-    return nullptr;
-  };
-  while (std::getline(in, line)) {
-    ++number;
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
+  detail::LineReader reader(text);
+  auto fail = [&](const std::string& what) { return reader.Fail(error, what); };
+  std::istringstream words;
+  while (reader.Next(words)) {
     std::string typeName;
-    if (!(words >> typeName)) continue;
+    words >> typeName;
     const VolumeComponentTypes::Entry* type = VolumeComponentTypes::Find(typeName);
     if (!type) return fail("unknown volume component \"" + typeName + "\"");
     if (profile->Find(type->type)) return fail(typeName + " listed twice");
