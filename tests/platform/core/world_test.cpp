@@ -31,8 +31,8 @@ Recorder* AddRecorder(GameObject* o, Journal& j, std::string label = "") {
 }
 
 TEST(WorldFrame, RunsPhasesInDocumentedOrder) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World world;
-  Journal j;
   world.AddService(std::make_unique<PhaseService>(j));
   GameObject* o = world.CreateObject("A");
   AddRecorder(o, j);
@@ -74,8 +74,8 @@ TEST(WorldFrame, FixedStepsCatchUpAndSeeTheFixedDeltaTime) {
 }
 
 TEST(LifeCycle, InactiveObjectsWaitForActivationToAwake) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World world;
-  Journal j;
   GameObject* parent = world.CreateObject("P");
   parent->SetActive(false);
   GameObject* child = world.CreateObject("C", parent);
@@ -99,8 +99,8 @@ TEST(LifeCycle, InactiveObjectsWaitForActivationToAwake) {
 }
 
 TEST(LifeCycle, DisabledComponentAwakesButNeverStartsUntilEnabled) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World world;
-  Journal j;
   GameObject* o = world.CreateObject("O");
   auto r = std::make_unique<Recorder>();
   r->journal = &j;
@@ -115,8 +115,8 @@ TEST(LifeCycle, DisabledComponentAwakesButNeverStartsUntilEnabled) {
 }
 
 TEST(LifeCycle, ComponentsAddedDuringUpdateStartNextFrame) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World world;
-  Journal j;
   struct Spawner : Component {
     Journal* j = nullptr;
     bool done = false;
@@ -139,8 +139,8 @@ TEST(LifeCycle, ComponentsAddedDuringUpdateStartNextFrame) {
 }
 
 TEST(Destruction, TakesEffectAtTheEndOfTheFrameAndClearsReferences) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World world;
-  Journal j;
   GameObject* o = world.CreateObject("O");
   GameObject* child = world.CreateObject("C", o);
   AddRecorder(child, j);
@@ -171,8 +171,8 @@ TEST(Destruction, DelayCountsScaledTime) {
 }
 
 TEST(Destruction, RemovingAComponentLeavesTheObject) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World world;
-  Journal j;
   GameObject* o = world.CreateObject("O");
   Recorder* r = AddRecorder(o, j);
   Ref<Recorder> ref(r);
@@ -224,8 +224,8 @@ TEST(Hierarchy, ComponentLookupsRespectActivation) {
 }
 
 TEST(Instantiate, CopiesFieldsAndRepointsReferencesInsideTheTree) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World world;
-  Journal j;
   GameObject* outside = world.CreateObject("Outside");
   GameObject* src = world.CreateObject("Src");
   GameObject* part = world.CreateObject("Part", src);
