@@ -46,7 +46,7 @@ struct ScriptCommand {
   int button = 0;
   Press press = Press::Down;
   bool flag = false;  // true|false of expect-active / expect-exists
-  int frames = 0;     // frames, or wait converted at run time
+  int frames = 0;     // frames N
   float number = 0;   // wait seconds, axis value
   Vector3 position;   // teleport
   std::optional<float> yaw;

@@ -294,6 +294,9 @@ const char* ScriptParser::Summary() {
          "  expect-exists PATH true|false\n"
          "  expect-log TEXT                  the log has shown TEXT since the last expect-log\n"
          "  screenshot FILE.png              with --window only\n"
+         "expect also reads an object's own state as GameObject.FIELD: name, tag, layer,\n"
+         "activeSelf, activeInHierarchy, childCount, position, localPosition, eulerAngles,\n"
+         "localEulerAngles, localScale.\n"
          "Input commands take effect from the next frame run; a tap or click is down for one\n"
          "frame and up the next. PATH and words with spaces may be quoted.\n";
 }
