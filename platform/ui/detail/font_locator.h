@@ -11,7 +11,7 @@ struct FontFile {
   bool coversCjk = false;
 };
 
-// Asks fontconfig once per call (tens of milliseconds on a cold cache).
+// Loads fontconfig's configuration for the call and frees it (about 10 ms with warm caches).
 FontFile FindInterfaceFont();
 
 }  // namespace diner::detail
