@@ -459,6 +459,7 @@ class GlBackend final : public RenderBackend {
   // Draws renderers, marking the outline layer's pixels in the stencil buffer.
   void DrawList(const std::vector<const Renderer*>& list, const CameraFrame& f) {
     currentProgram_ = 0;
+    currentMaterial_ = nullptr;
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     // Stencil writes only for the outline layer; the test is off for everything else.
@@ -480,12 +481,20 @@ class GlBackend final : public RenderBackend {
     const Shader* shader = m->GetShader() ? m->GetShader() : lit_.get();
     GlProgram& p = programs_.Get(*shader, 0, world_.log);
     if (!p.id) return;
-    if (p.id != currentProgram_) glUseProgram(currentProgram_ = p.id);
+    if (p.id != currentProgram_) {
+      glUseProgram(currentProgram_ = p.id);
+      currentMaterial_ = nullptr;
+    }
     SetCameraUniforms(p, f);
     const Matrix4x4& model = r.Owner().LocalToWorld();
     SetMatrix(p, "uModel", model);
     SetNormalMatrix(p, model);
-    ApplyMaterial(p, *m, 0);
+    // Renderers sharing a material in a row set its values once.
+    if (m != currentMaterial_ || m->Version() != currentMaterialVersion_) {
+      ApplyMaterial(p, *m, 0);
+      currentMaterial_ = m;
+      currentMaterialVersion_ = m->Version();
+    }
     const bool decal = dynamic_cast<const Decal*>(&r) != nullptr;
     if (decal) {
       glEnable(GL_POLYGON_OFFSET_FILL);
@@ -716,10 +725,12 @@ class GlBackend final : public RenderBackend {
   uint64_t cameraStamp_ = 0;
   uint64_t frames_ = 0;
   int drawCalls_ = 0;
-  bool hasFrame_ = false;      // kept_ holds a finished frame
-  bool keepFrames_ = false;    // a screenshot was asked for: keep every frame
-  bool sceneUsed_ = false;     // a camera drew off-screen this frame
-  GLuint currentProgram_ = 0;  // inside DrawList: skips redundant glUseProgram
+  bool hasFrame_ = false;                      // kept_ holds a finished frame
+  bool keepFrames_ = false;                    // a screenshot was asked for: keep every frame
+  bool sceneUsed_ = false;                     // a camera drew off-screen this frame
+  GLuint currentProgram_ = 0;                  // inside DrawList: skips redundant glUseProgram
+  const Material* currentMaterial_ = nullptr;  // inside DrawList: skips repeated values
+  uint64_t currentMaterialVersion_ = 0;
 };
 
 }  // namespace
