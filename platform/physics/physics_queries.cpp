@@ -45,7 +45,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
       return m_closestHitFraction;
     }
     m_closestHitFraction = r.m_hitFraction;
-    hits.assign(1, {o, child, static_cast<float>(r.m_hitFraction), n});
+    best = {o, child, static_cast<float>(r.m_hitFraction), n};
     return r.m_hitFraction;
   }
 
@@ -53,7 +53,8 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
   LayerMask mask;
   QueryTriggers triggers;
   bool all;
-  std::vector<Hit> hits;
+  Hit best{};             // the nearest hit when not collecting all
+  std::vector<Hit> hits;  // every hit when collecting all
 };
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
@@ -177,22 +178,26 @@ RaycastHit PhysicsWorld::Impl::MakeHit(const btCollisionObject* o, int child, Ve
   return hit;
 }
 
-void PhysicsWorld::Impl::Hits(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                              QueryTriggers triggers, bool all, std::vector<RaycastHit>& out) {
+RaycastHit PhysicsWorld::Impl::Cast(Vector3 origin, Vector3 direction, float maxDistance,
+                                    LayerMask mask, QueryTriggers triggers,
+                                    std::vector<RaycastHit>* all) {
   Flush();
   const Vector3 dir = direction.Normalized();
-  if (dir.SqrLength() == 0 || !(maxDistance > 0)) return;
+  if (dir.SqrLength() == 0 || !(maxDistance > 0)) return {};
   const float length = std::min(maxDistance, kFarthestRay);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  RayCollector collector(*this, mask, triggers, all);
+  RayCollector collector(*this, mask, triggers, all != nullptr);
   dynamics->rayTest(from, to, collector);
+  auto hitOf = [&](const RayCollector::Hit& h) {
+    return MakeHit(h.object, h.child, origin + dir * (h.fraction * length), FromBt(h.normal),
+                   h.fraction * length);
+  };
+  if (!all) return collector.best.object ? hitOf(collector.best) : RaycastHit();
   std::stable_sort(collector.hits.begin(), collector.hits.end(),
                    [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
-  for (const auto& h : collector.hits) {
-    RaycastHit hit = MakeHit(h.object, h.child, origin + dir * (h.fraction * length),
-                             FromBt(h.normal), h.fraction * length);
-    if (hit) out.push_back(hit);
-  }
+  for (const auto& h : collector.hits)
+    if (RaycastHit hit = hitOf(h)) all->push_back(hit);
+  return all->empty() ? RaycastHit() : all->front();
 }
 
 void PhysicsWorld::Impl::Overlaps(btCollisionShape& shape, const btTransform& pose, LayerMask mask,

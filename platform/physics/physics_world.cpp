@@ -25,16 +25,14 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 
 RaycastHit PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                  LayerMask mask, QueryTriggers triggers) {
-  std::vector<RaycastHit> hits;
-  impl_->Hits(origin, direction, maxDistance, mask, triggers, false, hits);
-  return hits.empty() ? RaycastHit() : hits.front();
+  return impl_->Cast(origin, direction, maxDistance, mask, triggers, nullptr);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction,
                                                  float maxDistance, LayerMask mask,
                                                  QueryTriggers triggers) {
   std::vector<RaycastHit> hits;
-  impl_->Hits(origin, direction, maxDistance, mask, triggers, true, hits);
+  impl_->Cast(origin, direction, maxDistance, mask, triggers, &hits);
   return hits;
 }
 

@@ -246,8 +246,9 @@ struct PhysicsWorld::Impl {
 
   //---- Queries (physics_queries.cpp) ----
   bool Accepts(const detail::ObjectInfo& info, LayerMask mask, QueryTriggers triggers) const;
-  void Hits(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-            QueryTriggers triggers, bool all, std::vector<RaycastHit>& out);
+  // The first hit; with `all`, every hit (nearest first) goes there too.
+  RaycastHit Cast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                  QueryTriggers triggers, std::vector<RaycastHit>* all);
   void Overlaps(btCollisionShape& shape, const btTransform& pose, LayerMask mask,
                 QueryTriggers triggers, bool firstOnly, std::vector<Collider*>& out);
   // Sweeps `shape` from `from` to `to` for a character of `layer`, skipping `self`.
