@@ -85,6 +85,8 @@ void BM_LoadScene2000Objects(benchmark::State& state) {
   World world;
   EngineOptions options;
   options.headless = true;
+  // Never the player's own settings.
+  options.dataDir = (std::filesystem::temp_directory_path() / "diner-bench-data").string();
   InstallEngine(world, options);
   for (auto _ : state) {
     const std::string error = world.LoadSceneNow(path);
