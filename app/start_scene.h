@@ -4,7 +4,7 @@
 
 namespace diner {
 
-inline constexpr const char* kStartScenes[] = {"main", "kitchen_room", "kitchen_stations",
+inline constexpr const char* kStartScenes[] = {"main", "kitchen_stations", "kitchen_room",
                                                "core_room"};
 
 }  // namespace diner
