@@ -113,7 +113,20 @@ void BM_InterfaceFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_InterfaceFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_FontAtlasBuild(benchmark::State& state) {
+// A new interface finds its font through fontconfig, then rasterises the atlas.
+void BM_FontAtlasFirstBuild(benchmark::State& state) {
+  int glyphs = 0;
+  for (auto _ : state) {
+    World world;
+    InstallUi(world, EngineOptions{});
+    glyphs = world.GetService<UiService>()->GlyphCount();
+  }
+  state.counters["glyphs"] = glyphs;
+}
+BENCHMARK(BM_FontAtlasFirstBuild)->Unit(benchmark::kMillisecond);
+
+// Rasterising again (new characters on screen), the font file already known.
+void BM_FontAtlasRebuild(benchmark::State& state) {
   World world;
   InstallUi(world, EngineOptions{});
   UiService* ui = world.GetService<UiService>();
@@ -122,7 +135,7 @@ void BM_FontAtlasBuild(benchmark::State& state) {
     glyphs = ui->RebuildFont();
   state.counters["glyphs"] = glyphs;
 }
-BENCHMARK(BM_FontAtlasBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FontAtlasRebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace diner

@@ -6,7 +6,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
-#include "platform/ui/detail/font_locator.h"
 
 namespace diner::detail {
 
@@ -55,7 +54,9 @@ void FontAtlas::Build(Log& log) {
   ranges_.clear();
   ranges.BuildRanges(&ranges_);
 
-  const FontFile file = FindInterfaceFont();
+  if (!located_) file_ = FindInterfaceFont();
+  located_ = true;
+  const FontFile& file = file_;
   std::string bytes = file.path.empty() ? std::string() : ReadFile(file.path);
   if (file.path.empty()) {
     log.Warning("Interface font: fontconfig found no font; using the built-in ASCII font");

@@ -9,6 +9,8 @@
 
 #include <imgui.h>
 
+#include "platform/ui/detail/font_locator.h"
+
 namespace diner {
 class Log;
 }
@@ -22,8 +24,9 @@ class FontAtlas {
   FontAtlas();
   ~FontAtlas();
 
-  // Finds the font, reads the glyph list (generated/ui/glyphs.txt) and rasterises. Problems
-  // are logged and end in ImGui's built-in ASCII font, never in failure. Costs milliseconds.
+  // Finds the font (on the first call only), reads the glyph list (generated/ui/glyphs.txt)
+  // and rasterises. Problems are logged and end in ImGui's built-in ASCII font, never in
+  // failure. Costs milliseconds.
   void Build(Log& log);
 
   const ImFont& Font() const { return *font_; }
@@ -46,6 +49,8 @@ class FontAtlas {
   std::set<ImWchar> pending_;  // asked for since the last Build
   bool warnedList_ = false;
   std::string filePath_;
+  FontFile file_;
+  bool located_ = false;
   uint64_t version_ = 0;
 };
 
