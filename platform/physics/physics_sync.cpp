@@ -149,8 +149,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
   BodyActor* a = rb.actor_;
   if (!a) return;
   std::vector<ColliderSlot*> orphans = a->parts;
-  for (auto& s : slots)
-    if (s->body == a && s->isTrigger) orphans.push_back(s.get());
+  orphans.insert(orphans.end(), a->triggers.begin(), a->triggers.end());
   for (ColliderSlot* s : orphans) {
     Unplace(*s);
     if (std::find(unplaced.begin(), unplaced.end(), s) == unplaced.end()) unplaced.push_back(s);
@@ -360,6 +359,7 @@ void PhysicsWorld::Impl::PlaceSlot(ColliderSlot& s) {
   s.object->setWorldTransform(SlotPose(s));
   dynamics->addCollisionObject(s.object.get(), kGroup, kMask);
   s.inWorld = true;
+  if (b) b->triggers.push_back(&s);
 }
 
 void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
@@ -368,6 +368,7 @@ void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
     s.body = nullptr;
     RebuildBody(*b);  // the compound must let go of this shape before it goes
   }
+  if (s.body) std::erase(s.body->triggers, &s);
   s.body = nullptr;
   if (s.object) {
     if (s.inWorld) {
@@ -706,6 +707,12 @@ void PhysicsWorld::Impl::WriteBack() {
     a.version = owner.TransformVersion();
     for (ColliderSlot* s : a.parts)
       if (&s->collider->Owner() == &owner) s->version = a.version;
+    // Triggers riding on the body move with it now, so the next step sees them in place.
+    for (ColliderSlot* t : a.triggers) {
+      t->object->setWorldTransform(SlotPose(*t));
+      dynamics->updateSingleAabb(t->object.get());
+      t->version = t->collider->Owner().TransformVersion();
+    }
     a.prevPos = a.curPos;
     a.prevRot = a.curRot;
     a.curPos = pos;

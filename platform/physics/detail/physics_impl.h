@@ -94,6 +94,7 @@ struct BodyActor {
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCollisionShape> shape;  // the compound, or an empty shape without parts
   std::vector<ColliderSlot*> parts;         // in compound child order
+  std::vector<ColliderSlot*> triggers;      // trigger colliders riding on the body
   bool compound = false;                    // parts[i] is child i; else the lone part's shape
   Vector3 com;                              // centre of mass in the object's frame
   uint64_t version = 0;                     // owner transform version we last wrote or read

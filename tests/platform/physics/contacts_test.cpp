@@ -141,3 +141,24 @@ TEST(LayerMatrix, ChangingALayerAtRunTimeChangesWhatCollides) {
 
 }  // namespace
 }  // namespace diner
+
+namespace diner {
+namespace {
+
+TEST(Triggers, ATriggerRidingOnABodyMovesWithItEveryStep) {
+  PhysicsFixture f;
+  f.Floor(0);
+  GameObject* item = f.Box("Item", Vector3(0, 3, 0), Vector3(0.2f, 0.2f, 0.2f));
+  GameObject* sensor = f.world.CreateObject("Sensor", item);
+  auto* box = sensor->AddComponent<BoxCollider>();
+  box->size = Vector3(0.6f, 0.6f, 0.6f);
+  box->isTrigger = true;
+  for (int i = 0; i < 20; ++i) {
+    f.world.Frame(0.02f);
+    EXPECT_NEAR(box->GetBounds().center.y, item->Position().y, 1e-4f) << i;
+  }
+  EXPECT_EQ(box->AttachedRigidbody(), item->GetComponent<Rigidbody>());
+}
+
+}  // namespace
+}  // namespace diner
