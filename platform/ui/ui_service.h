@@ -29,8 +29,10 @@ struct TextRun;
 
 class UiService : public Service {
  public:
+  // `drawing`: a window is there to draw into (the render hook calls DrawFrame).
   UiService(World& world, bool drawing);
   ~UiService() override;
+  bool Drawing() const { return drawing_; }
 
   //---- State for game code and tests ----------------------------------------------------------
   // The object whose handler gets presses under the pointer now; null when none.
@@ -80,9 +82,9 @@ class UiService : public Service {
   void OnEndOfFrame() override;
   void OnSceneUnloading() override;
 
+ private:
   struct Impl;
 
- private:
   void RoutePointer();
   void RouteKeyboard();
   void LayoutForRender();
