@@ -22,7 +22,7 @@ struct RaycastHit {
   explicit operator bool() const { return collider != nullptr; }
 };
 
-// Whether queries see trigger colliders.
+// Whether queries see trigger colliders; queries see them unless told to Ignore.
 enum class QueryTriggers { Ignore, Collide };
 
 }  // namespace diner
