@@ -156,6 +156,10 @@ void RenderService::BuildFrame(Camera& camera, const std::vector<Renderer*>& ren
     (m && m->renderQueue >= 3000 ? frame.transparent : frame.opaque).push_back(r);
     if (layer == detail::kOutlineLayer) frame.outlined.push_back(r);
   }
+  // Outlined renderers last: the stencil writes they need are switched on once.
+  std::stable_partition(frame.opaque.begin(), frame.opaque.end(), [](const Renderer* r) {
+    return r->Owner().Layer() != detail::kOutlineLayer;
+  });
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
                    [eye](const Renderer* a, const Renderer* b) {
                      return (a->Owner().Position() - eye).SqrLength() >
