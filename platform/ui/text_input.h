@@ -31,7 +31,7 @@ class TextInput : public Component, public PointerHandler {
   AuthoredEvent onValueChangedCalls;         // calls without an argument get the new text
   AuthoredEvent onSubmitCalls;               // calls without an argument get the submitted text
   Event<const std::string&> onValueChanged;  // every change of text, typed or set
-  Event<const std::string&> onSubmit;        // Return (or keypad Enter) while focused
+  Event<const std::string&> onSubmit;        // Return while focused
   Event<Key> onKey;                          // keys the field passes on while focused
 
   // Replaces the text (cut to characterLimit) and puts the caret at its end; a change tells
