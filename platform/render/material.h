@@ -57,6 +57,13 @@ class Material {
   void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> GetTexture(std::string_view property) const;
   bool HasProperty(std::string_view property) const;
+  // The same by property id (Shader::PropertyToID), for passes that look names up once.
+  void SetFloat(int propertyId, float value) { SetFloat(Shader::PropertyName(propertyId), value); }
+  void SetInt(int propertyId, int value) { SetInt(Shader::PropertyName(propertyId), value); }
+  void SetColor(int propertyId, Color value) { SetColor(Shader::PropertyName(propertyId), value); }
+  void SetTexture(int propertyId, std::shared_ptr<Texture> texture) {
+    SetTexture(Shader::PropertyName(propertyId), std::move(texture));
+  }
 
   const std::map<std::string, float, std::less<>>& Floats() const { return floats_; }
   const std::map<std::string, Vector4, std::less<>>& Vectors() const { return vectors_; }

@@ -80,6 +80,8 @@ class VolumeComponent {
 
   bool active = true;  // an inactive component is skipped by the stack
   virtual bool IsActive() const { return active; }
+  // Post effects here read neighbouring pixels: never tile-compatible unless a type says so.
+  virtual bool IsTileCompatible() const { return false; }
   const std::vector<VolumeParameterBase*>& AllParameters() const { return parameters_; }
   // The parameter a profile file names, or null.
   VolumeParameterBase* FindParameter(std::string_view name) const;

@@ -79,7 +79,7 @@ TEST(Materials, SwapsAndInstancesLeaveTheSharedMaterialAlone) {
   a->SetMaterial(raw);
   b->SetMaterial(raw);
 
-  a->GetMaterial()->SetFloat("_Rotation", 90);
+  a->GetMaterial()->SetFloat(Shader::PropertyToID("_Rotation"), 90);  // ids as passes use them
   EXPECT_EQ(a->GetMaterial()->GetFloat("_Rotation"), 90);
   EXPECT_FALSE(raw->HasProperty("_Rotation"));
   EXPECT_EQ(b->SharedMaterial(), raw.get());
