@@ -16,6 +16,8 @@ SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last SDL user also frees what SDL set up for itself (its D-Bus connection).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool SdlWindow::Open(World& world, const EngineOptions& options, std::string& error) {
