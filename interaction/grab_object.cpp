@@ -240,8 +240,9 @@ bool OtherCarries(const Collision& collision, std::string_view typeName) {
 }  // namespace
 
 void GrabObject::OnCollisionEnter(const Collision& collision) {
-  Rigidbody* rb = getMyRb();
-  const float speed = rb ? rb->Velocity().Length() : 0;
+  // The impact speed: inside this callback the body's own velocity is already the one after
+  // the impact, which would make a landing item silent and a thrown plate unbreakable.
+  const float speed = getMyRb() ? collision.relativeVelocity.Length() : 0;
   if (speed > kBreakSpeed && breakable && !IsPlacing() && !equiped_) {
     // Customers arrive later; they are found by their registered name.
     if (!OtherCarries(collision, "Customer")) Break();

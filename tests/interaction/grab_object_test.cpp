@@ -251,6 +251,7 @@ TEST_F(GrabTest, ImpactsBreakOrClatterByTheirSpeedAndWhatWasHit) {
   for (const ImpactCase& c : cases) {
     SCOPED_TRACE(c.name);
     CountingGrab* plate = MakeItem(c.name, Vector3(3, 0.1f, -3));
+    const Ref<CountingGrab> left(plate);
     plate->breakable = c.breakable;
     Frames(2);
     for (const auto& root : world.Roots())
@@ -285,6 +286,9 @@ TEST_F(GrabTest, ImpactsBreakOrClatterByTheirSpeedAndWhatWasHit) {
       input().SetButtonState(1, false);
       Frames(1);
     }
+    // A plate left lying here would be struck by the next case's plate.
+    if (left) world.Destroy(&left->Owner());
+    Frames(1);
   }
 }
 
