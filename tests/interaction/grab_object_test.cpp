@@ -262,7 +262,9 @@ TEST_F(GrabTest, ImpactsBreakOrClatterByTheirSpeedAndWhatWasHit) {
     Rigidbody& body = Body(plate);
     body.isKinematic = false;
     body.constraints = RigidbodyConstraints::None;
-    body.SetVelocity(Vector3(0, -c.speed, 0));
+    // By the time the callback runs the impact has stopped the body; only the contact keeps
+    // the speed it struck with.
+    body.SetVelocity(Vector3::Zero());
     const std::string what = c.against;
     GameObject* other = what == "customer"  ? customer
                         : what == "station" ? grill
