@@ -6,7 +6,7 @@ namespace diner {
 
 DINER_REGISTER(Light) {
   type.Base<Component>()
-      .Field("type", &Light::type)
+      .Field("lightType", &Light::lightType)
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
@@ -14,7 +14,7 @@ DINER_REGISTER(Light) {
 }
 
 float Light::Attenuation(float distance) const {
-  if (type == LightType::Directional) return 1;
+  if (lightType == LightType::Directional) return 1;
   if (range <= 0 || distance >= range) return 0;
   // Smooth fall-off that reaches zero exactly at the range.
   const float t = 1 - distance / range;

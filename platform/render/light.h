@@ -15,7 +15,7 @@ enum class LightType { Directional, Point };
 class Light : public Component {
   DINER_COMPONENT(Light)
  public:
-  LightType type = LightType::Point;
+  LightType lightType = LightType::Point;  // "type" is the scene key of the component itself
   Color color = Color::White();
   float intensity = 1;  // multiplier of color
   float range = 10;     // metres, point lights only: no light beyond it

@@ -51,14 +51,14 @@ std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
     if (l->IsLit()) lit.push_back(l);
   // Directional lights first, then the nearest point lights.
   std::stable_sort(lit.begin(), lit.end(), [eye](const Light* a, const Light* b) {
-    if (a->type != b->type) return a->type == LightType::Directional;
+    if (a->lightType != b->lightType) return a->lightType == LightType::Directional;
     return (a->Owner().Position() - eye).SqrLength() < (b->Owner().Position() - eye).SqrLength();
   });
   std::vector<detail::LightData> out;
   for (const Light* l : lit) {
     if (static_cast<int>(out.size()) == detail::kMaxLights) break;
     const Color c = l->color * l->intensity;
-    if (l->type == LightType::Point) {
+    if (l->lightType == LightType::Point) {
       const Vector3 p = l->Owner().Position();
       out.push_back({Vector4(p.x, p.y, p.z, 1), Vector4(c.r, c.g, c.b, l->range)});
     } else {
