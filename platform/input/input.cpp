@@ -138,6 +138,7 @@ void Input::BeginFrame() {
   for (auto& b : buttons_)
     b.down = b.up = false;
   mouseDelta_ = {};
+  scroll_ = 0;
   typed_.clear();
   pointerTaken_ = keyboardTaken_ = false;
 }

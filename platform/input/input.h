@@ -106,6 +106,8 @@ class Input {
   // Pixels from the top-left corner of the window.
   Vector2 PointerPosition() const { return pointer_; }
   Vector2 PointerDelta() const { return mouseDelta_; }
+  // Mouse-wheel notches this frame; positive turns away from the player (scrolls up).
+  float ScrollDelta() const { return scroll_; }
   // UTF-8 text typed this frame.
   const std::string& TypedText() const { return typed_; }
   // True once any touch has arrived (or --touch): the on-screen controls show.
@@ -124,6 +126,7 @@ class Input {
   void SetButtonState(int button, bool held);
   void SetPointerPosition(Vector2 pixels) { pointer_ = pixels; }
   void AddPointerDelta(Vector2 pixels) { mouseDelta_ += pixels; }
+  void AddScroll(float notches) { scroll_ += notches; }
   // Holds an axis at a value until cleared (touch stick, look pad, automation `axis`).
   void SetAxisOverride(std::string_view axis, float value);
   void ClearAxisOverride(std::string_view axis);
@@ -146,6 +149,7 @@ class Input {
   std::unordered_map<std::string, float> overrides_;
   Vector2 pointer_;
   Vector2 mouseDelta_;
+  float scroll_ = 0;
   std::string typed_;
   bool cursorLocked_ = false;
   bool cursorVisible_ = true;

@@ -20,6 +20,8 @@ class KeyboardMouseSource {
   // 0 primary (left), 1 secondary (right), 2 middle.
   void OnMouseButton(int button, bool down) { input_.SetButtonState(button, down); }
   void OnText(std::string_view utf8) { input_.AddTypedText(utf8); }
+  // Wheel notches, positive away from the player.
+  void OnWheel(float notches) { input_.AddScroll(notches); }
   // Window focus lost: every held key and button comes up, so nothing sticks.
   void OnFocusLost();
 

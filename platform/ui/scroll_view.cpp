@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/type_builder.h"
+#include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 
 namespace diner {
@@ -12,6 +13,7 @@ DINER_REGISTER(ScrollView) {
       .Field("content", &ScrollView::content)
       .Field("vertical", &ScrollView::vertical)
       .Field("clip", &ScrollView::clip)
+      .Field("wheelStep", &ScrollView::wheelStep)
       .State("verticalNormalizedPosition", &ScrollView::VerticalNormalizedPosition)
       .Operation("SetVerticalNormalizedPosition", &ScrollView::SetVerticalNormalizedPosition);
 }
@@ -49,6 +51,14 @@ void ScrollView::OnDrag(const PointerEvent& e) {
   if (!canvas || hidden <= 0) return;
   // Dragging up pulls the content up, towards its bottom.
   SetVerticalNormalizedPosition(position_ - e.delta.y / canvas->ScaleFactor() / hidden);
+}
+
+void ScrollView::Update() {
+  const float notches = GetWorld().input.ScrollDelta();
+  const float hidden = HiddenHeight();
+  if (!vertical || !hovered_ || notches == 0 || hidden <= 0) return;
+  // Turning the wheel away from the player shows what lies above.
+  SetVerticalNormalizedPosition(position_ + notches * wheelStep / hidden);
 }
 
 }  // namespace diner

@@ -17,6 +17,7 @@ class ScrollView : public Component, public PointerHandler {
   Ref<RectTransform> content;  // the scrolled child; its height decides how far it scrolls
   bool vertical = true;        // dragging scrolls vertically
   bool clip = true;            // hide what lies outside the view
+  float wheelStep = 60;        // canvas units one wheel notch scrolls while the pointer is over it
 
   // 0 shows the bottom of the content, 1 its top (content that fits the view sits at its top).
   float VerticalNormalizedPosition() const;
@@ -27,9 +28,14 @@ class ScrollView : public Component, public PointerHandler {
   void ApplyPosition();
 
   void OnDrag(const PointerEvent& e) override;
+  void OnPointerEnter(const PointerEvent&) override { hovered_ = true; }
+  void OnPointerExit(const PointerEvent&) override { hovered_ = false; }
+  void Update() override;  // the mouse wheel, while the pointer is over the view
+  void OnDisable() override { hovered_ = false; }
 
  private:
   float position_ = 1;  // 0 bottom .. 1 top
+  bool hovered_ = false;
 };
 
 }  // namespace diner

@@ -138,6 +138,11 @@ void SdlWindow::Pump(World& world, KeyboardMouseSource& source,
       case SDL_TEXTINPUT:
         source.OnText(e.text.text);
         break;
+      case SDL_MOUSEWHEEL: {
+        const float notches = static_cast<float>(e.wheel.y);
+        source.OnWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -99,6 +99,13 @@ class ScrollLogTest : public UiTest {
     label->text = text;
   }
   UiRect ContentRect() const { return scroll->content->Rect(); }
+  // One frame with the pointer at (x, y) canvas units and the wheel turned.
+  void Wheel(float x, float y, float notches) {
+    world.input.BeginFrame();
+    world.input.SetPointerPosition({x, 1080 - y});
+    world.input.AddScroll(notches);
+    world.Frame(1.0f / 60);
+  }
 
   ScrollView* scroll = nullptr;
 };
@@ -132,6 +139,19 @@ TEST_F(ScrollLogTest, DraggingScrollsAndStopsAtTheEnds) {
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
   Frame(300, 3000, false);
   EXPECT_NEAR(ContentRect().y, 100, 1e-3);
+}
+
+TEST_F(ScrollLogTest, TheWheelScrollsOnlyWhileThePointerIsOverTheView) {
+  for (int i = 0; i < 40; ++i)
+    AddLine("line " + std::to_string(i));
+  Frame(0, 0, false);
+  const float hidden = scroll->HiddenHeight();
+  Wheel(50, 50, -1);  // beside the view
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+  Wheel(300, 300, -2);  // toward the player: further down the log
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1 - 2 * scroll->wheelStep / hidden, 1e-4);
+  Wheel(300, 300, 100);
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
 }
 
 TEST_F(UiTest, DrawListsHoldTheVisibleElementsOnly) {
