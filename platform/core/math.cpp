@@ -28,6 +28,24 @@ Quaternion FromBasis(Vector3 x, Vector3 y, Vector3 z) {
 
 }  // namespace
 
+bool ParseHexColor(std::string_view text, Color& out) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  float c[4] = {1, 1, 1, 1};
+  for (size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
+    const int hi = digit(text[i]), lo = digit(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  out = {c[0], c[1], c[2], c[3]};
+  return true;
+}
+
 Quaternion Quaternion::Euler(Vector3 d) {
   const Quaternion qx = AngleAxis(d.x, Vector3::Right());
   const Quaternion qy = AngleAxis(d.y, Vector3::Up());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace diner {
 
@@ -218,6 +219,9 @@ struct Color {
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   constexpr bool operator==(const Color&) const = default;
 };
+
+// "#RRGGBB" or "#RRGGBBAA", either case; false (and `out` untouched) for anything else.
+bool ParseHexColor(std::string_view text, Color& out);
 
 inline Color Lerp(Color a, Color b, float t) {
   t = Clamp01(t);

@@ -24,13 +24,6 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
     {"yellow", 0xffff00ff},
 }};
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 Color FromRgba(uint32_t v) {
   return Color::FromBytes(static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
                           static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
@@ -41,22 +34,10 @@ constexpr std::string_view kClose = "</color>";
 
 }  // namespace
 
-bool ParseTagColor(std::string_view spec, Color& out) {
-  if (!spec.empty() && spec[0] == '#') {
-    const std::string_view hex = spec.substr(1);
-    if (hex.size() != 6 && hex.size() != 8) return false;
-    uint32_t v = 0;
-    for (char c : hex) {
-      const int d = HexDigit(c);
-      if (d < 0) return false;
-      v = (v << 4) | static_cast<uint32_t>(d);
-    }
-    if (hex.size() == 6) v = (v << 8) | 0xff;
-    out = FromRgba(v);
-    return true;
-  }
+bool ParseTagColor(std::string_view text, Color& out) {
+  if (!text.empty() && text[0] == '#') return ParseHexColor(text, out);
   for (const NamedColor& n : kNamedColors) {
-    if (n.name == spec) {
+    if (n.name == text) {
       out = FromRgba(n.rgba);
       return true;
     }

@@ -24,7 +24,7 @@ struct TextRun {
 std::vector<TextRun> ParseRichText(std::string_view text, Color base);
 
 // "#RRGGBB", "#RRGGBBAA" (either case) or a colour name; false for anything else.
-bool ParseTagColor(std::string_view spec, Color& out);
+bool ParseTagColor(std::string_view text, Color& out);
 
 // Decodes one UTF-8 code point at `pos` and advances it; a malformed byte decodes as U+FFFD
 // and advances by one, so a loop over any bytes ends.
