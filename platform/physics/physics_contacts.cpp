@@ -139,8 +139,9 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
     }
   }
   std::vector<PairTable::Entry> exited, parted;
-  triggerPairs.Sweep(step, exited);
-  touchingPairs.Sweep(step, parted);
+  triggerPairs.Sweep(step, pairsMayWake, exited);
+  touchingPairs.Sweep(step, pairsMayWake, parted);
+  pairsMayWake = false;
 
   // Delivered in the order of the colliders' creation: exits, enters, stays, then collisions.
   const auto byKey = [](const auto& x, const auto& y) { return x.key < y.key; };
@@ -155,7 +156,7 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
   for (const auto& e : entered)
     add(TriggerEvent::kEnter, e);
   std::vector<PairTable::Entry> stays;
-  for (const auto& e : triggerPairs.Entries())
+  for (const auto& e : triggerPairs.Live())
     if (e.seen == step &&
         std::none_of(entered.begin(), entered.end(), [&](const auto& n) { return n.key == e.key; }))
       stays.push_back(e);

@@ -14,6 +14,7 @@
 namespace diner {
 
 using detail::BodyActor;
+using detail::BodyFields;
 using detail::ColliderSlot;
 using detail::FromBt;
 using detail::ObjectInfo;
@@ -157,6 +158,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
   if (a->inWorld) {
     WakeTouching(a->body.get());
     dynamics->removeRigidBody(a->body.get());
+    pairsMayWake = true;
   }
   a->inWorld = false;
   auto it = bodyOf.find(&rb.Owner());
@@ -178,20 +180,34 @@ ColliderSlot* PhysicsWorld::Impl::FindSlot(uint64_t id) const {
   return it == slotById.end() ? nullptr : it->second;
 }
 
-// The same test as comparing DescribeShape(s, false) with s.desc, without building one.
+// The same test as comparing DescribeShape(s, false) with s.desc, without building one: it runs
+// for every collider at every step.
 bool PhysicsWorld::Impl::ShapeChanged(const ColliderSlot& s) const {
   const ShapeDesc& d = s.desc;
   switch (d.type) {
     case kBox: {
-      const auto& b = static_cast<const BoxCollider&>(*s.collider);
-      return !(b.center == d.center && b.size == d.size);
+      const auto& c = static_cast<const BoxCollider&>(*s.collider);
+      return !(c.center == d.center && c.size == d.size);
     }
     case kSphere: {
-      const auto& b = static_cast<const SphereCollider&>(*s.collider);
-      return !(b.center == d.center && b.radius == d.radius);
+      const auto& c = static_cast<const SphereCollider&>(*s.collider);
+      return !(c.center == d.center && c.radius == d.radius);
+    }
+    case kCapsule: {
+      const auto& c = static_cast<const CapsuleCollider&>(*s.collider);
+      return !(c.center == d.center && c.radius == d.radius && c.height == d.height &&
+               c.direction == d.direction);
+    }
+    case kMesh: {
+      const auto& c = static_cast<const MeshCollider&>(*s.collider);
+      return !(c.mesh.Get() == d.mesh && c.convex == d.convex);
+    }
+    case kCharacter: {
+      const auto& c = static_cast<const CharacterController&>(*s.collider);
+      return !(c.center == d.center && c.radius == d.radius && c.height == d.height);
     }
     default:
-      return !(DescribeShape(s, false) == d);
+      return false;
   }
 }
 
@@ -364,6 +380,7 @@ void PhysicsWorld::Impl::PlaceSlot(ColliderSlot& s) {
 
 void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
   if (BodyActor* b = s.body; b && !s.object) {
+    pairsMayWake = true;
     std::erase(b->parts, &s);
     s.body = nullptr;
     RebuildBody(*b);  // the compound must let go of this shape before it goes
@@ -374,6 +391,7 @@ void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
     if (s.inWorld) {
       WakeTouching(s.object.get());
       dynamics->removeCollisionObject(s.object.get());
+      pairsMayWake = true;
     }
     s.object.reset();
   }
@@ -388,7 +406,10 @@ void PhysicsWorld::Impl::WakeTouching(btCollisionObject* o) {
     const btBroadphasePair& p = pairs[i];
     if (p.m_pProxy0 != proxy && p.m_pProxy1 != proxy) continue;
     btBroadphaseProxy* other = p.m_pProxy0 == proxy ? p.m_pProxy1 : p.m_pProxy0;
-    static_cast<btCollisionObject*>(other->m_clientObject)->activate(true);
+    // Static geometry stays asleep: woken, Bullet would test it against every body resting on
+    // it at every step from then on.
+    auto* o = static_cast<btCollisionObject*>(other->m_clientObject);
+    if (!o->isStaticObject()) o->activate(true);
   }
 }
 
@@ -413,6 +434,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
   if (a.inWorld) {
     WakeTouching(a.body.get());
     dynamics->removeRigidBody(a.body.get());
+    pairsMayWake = true;
   }
   a.inWorld = false;
   const Vector3 pos = owner.Position();
@@ -482,7 +504,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
   a.version = owner.TransformVersion();
   a.prevPos = a.curPos = pos;
   a.prevRot = a.curRot = rot;
-  a.havePoses = true;
+  a.settled = true;
   a.info.layer = owner.Layer();
   ApplyBodyFields(a, true);
   dynamics->addRigidBody(a.body.get(), kGroup, kMask);
@@ -493,14 +515,16 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
 bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
   const Rigidbody& rb = *a.rb;
   btRigidBody& body = *a.body;
+  const BodyFields was = a.fields;
+  const BodyFields now = BodyFields::Of(rb);
+  a.fields = now;
   bool readd = false;
-  const float mass = std::max(1e-4f, rb.mass);
-  if (force || rb.isKinematic != a.isKinematic || mass != a.mass) {
-    readd = rb.isKinematic != a.isKinematic;
-    a.isKinematic = rb.isKinematic;
+  const float mass = std::max(1e-4f, now.mass);
+  if (force || now.isKinematic != was.isKinematic || mass != a.mass) {
+    readd = now.isKinematic != was.isKinematic;
     a.mass = mass;
     int flags = body.getCollisionFlags();
-    if (rb.isKinematic) {
+    if (now.isKinematic) {
       body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setMassProps(0, btVector3(0, 0, 0));
       body.setLinearVelocity(btVector3(0, 0, 0));
@@ -518,28 +542,22 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
       body.activate(true);
     }
     body.updateInertiaTensor();
-    a.info.dynamic = !rb.isKinematic;
-    for (auto& s : slots)
-      if (s->body == &a && s->object) {
-        s->info.dynamic = a.info.dynamic;
-        if (readd && s->inWorld) ReAdd(s->object.get());
-      }
+    a.info.dynamic = !now.isKinematic;
+    for (ColliderSlot* s : a.triggers) {
+      s->info.dynamic = a.info.dynamic;
+      if (readd && s->inWorld) ReAdd(s->object.get());
+    }
     force = true;  // gravity and factors depend on the mass
   }
-  if (force || rb.useGravity != a.useGravity) {
-    a.useGravity = rb.useGravity;
-    body.setGravity(rb.useGravity && !rb.isKinematic ? ToBt(settings.gravity) : btVector3(0, 0, 0));
-  }
-  if (force || rb.drag != a.drag || rb.angularDrag != a.angularDrag) {
-    a.drag = rb.drag;
-    a.angularDrag = rb.angularDrag;
-    body.setDamping(Damping(rb.drag, settings.fixedDeltaTime),
-                    Damping(rb.angularDrag, settings.fixedDeltaTime));
-  }
-  if (force || rb.constraints != a.constraints) {
-    a.constraints = rb.constraints;
+  if (force || now.useGravity != was.useGravity)
+    body.setGravity(now.useGravity && !now.isKinematic ? ToBt(settings.gravity)
+                                                       : btVector3(0, 0, 0));
+  if (force || now.drag != was.drag || now.angularDrag != was.angularDrag)
+    body.setDamping(Damping(now.drag, settings.fixedDeltaTime),
+                    Damping(now.angularDrag, settings.fixedDeltaTime));
+  if (force || now.constraints != was.constraints) {
     const auto free = [&](RigidbodyConstraints c) {
-      return HasAny(rb.constraints, c) ? 0.0f : 1.0f;
+      return HasAny(now.constraints, c) ? 0.0f : 1.0f;
     };
     body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
                                    free(RigidbodyConstraints::FreezePositionY),
@@ -551,28 +569,31 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
     body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
   }
-  const bool continuous = rb.collisionDetectionMode == CollisionDetectionMode::Continuous;
-  if (force || continuous != a.continuous) {
-    a.continuous = continuous;
+  if (force || now.continuous != was.continuous) {
     float r = 0;
-    if (continuous && !a.parts.empty()) {
+    if (now.continuous && !a.parts.empty()) {
       btVector3 lo, hi;
       body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
       const btVector3 half = (hi - lo) * 0.5f;
       r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
     }
-    body.setCcdMotionThreshold(continuous ? r * 0.5f : 0.0f);
-    body.setCcdSweptSphereRadius(continuous ? r * 0.8f : 0.0f);
+    body.setCcdMotionThreshold(now.continuous ? r * 0.5f : 0.0f);
+    body.setCcdSweptSphereRadius(now.continuous ? r * 0.8f : 0.0f);
   }
   return readd;
 }
 
 void PhysicsWorld::Impl::RefreshBody(BodyActor& a) {
+  GameObject& owner = a.rb->Owner();
+  if (a.inWorld && !a.dirtyShape && a.fields.Same(BodyFields::Of(*a.rb)) &&
+      owner.Layer() == a.info.layer) {
+    if (owner.TransformVersion() != a.version) TeleportBody(a);
+    return;
+  }
   if (!a.inWorld || a.dirtyShape) {
     RebuildBody(a);
     return;
   }
-  GameObject& owner = a.rb->Owner();
   bool readd = ApplyBodyFields(a, false);
   if (owner.Layer() != a.info.layer) {
     a.info.layer = owner.Layer();
@@ -598,6 +619,7 @@ void PhysicsWorld::Impl::TeleportBody(BodyActor& a) {
   a.version = owner.TransformVersion();
   a.prevPos = a.curPos = pos;
   a.prevRot = a.curRot = rot;
+  a.settled = true;
   for (ColliderSlot* s : a.parts)
     s->version = s->collider->Owner().TransformVersion();
 }
@@ -626,63 +648,81 @@ void PhysicsWorld::Impl::Flush() {
 
 void PhysicsWorld::Impl::SyncAll() {
   Flush();
-  for (size_t i = 0; i < slots.size(); ++i) {
-    ColliderSlot& s = *slots[i];
-    if (!s.inWorld && !s.body) continue;
-    Collider& c = *s.collider;
-    GameObject& o = c.Owner();
-    const uint64_t version = o.TransformVersion();
-    const bool moved = version != s.version;
-    BodyActor* owner = s.isCharacter ? nullptr : moved ? OwnerBodyOf(c) : s.body;
-    const bool trigger = !s.isCharacter && c.isTrigger;
-    if (trigger != s.isTrigger || owner != s.body) {
-      Unplace(s);
-      PlaceSlot(s);
-      continue;
-    }
-    const bool reshaped = moved ? !(DescribeShape(s, true) == s.desc) : ShapeChanged(s);
-    if (s.body && !s.object) {  // a part of a compound
-      if (reshaped) {
-        s.body->dirtyShape = true;
-      } else if (moved && &o != &s.body->rb->Owner()) {
-        const GameObject& bo = s.body->rb->Owner();
-        const Quaternion inv = bo.Rotation().Inverse();
-        const btTransform w = SlotPose(s);
-        const btTransform local = ToBt(inv * (FromBt(w.getOrigin()) - bo.Position()),
-                                       (inv * FromBt(w.getRotation())).Normalized());
-        if (!(local.getOrigin() - s.local.getOrigin()).fuzzyZero() ||
-            std::fabs(std::fabs(local.getRotation().dot(s.local.getRotation())) - 1) > 1e-6f)
-          s.body->dirtyShape = true;
-      }
-      s.version = version;
-      continue;
-    }
-    if (reshaped) {
-      Unplace(s);
-      PlaceSlot(s);
-      continue;
-    }
-    if (o.Layer() != s.info.layer) {
-      s.info.layer = o.Layer();
-      ReAdd(s.object.get());
-    }
-    if (moved) {
-      if (!s.isTrigger && !s.isCharacter) WakeTouching(s.object.get());  // what rests on it
-      s.object->setWorldTransform(SlotPose(s));
-      dynamics->updateSingleAabb(s.object.get());
-      s.version = version;
-    }
-  }
+  SyncColliders();
   for (size_t i = 0; i < bodies.size(); ++i)
     RefreshBody(*bodies[i]);
 }
 
+void PhysicsWorld::Impl::SyncColliders() {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    ColliderSlot& s = *slots[i];
+    if (!s.inWorld && !s.body) continue;
+    const Collider& c = *s.collider;
+    const GameObject& o = c.Owner();
+    // Unmoved, same kind, same shape, same layer (a body's parts take its layer): nothing to do.
+    if (o.TransformVersion() == s.version && (s.isCharacter || c.isTrigger == s.isTrigger) &&
+        (!s.object || o.Layer() == s.info.layer) && !ShapeChanged(s))
+      continue;
+    SyncSlot(s);
+  }
+}
+
+void PhysicsWorld::Impl::SyncSlot(ColliderSlot& s) {
+  Collider& c = *s.collider;
+  GameObject& o = c.Owner();
+  const uint64_t version = o.TransformVersion();
+  const bool moved = version != s.version;
+  BodyActor* owner = s.isCharacter ? nullptr : moved ? OwnerBodyOf(c) : s.body;
+  const bool trigger = !s.isCharacter && c.isTrigger;
+  if (trigger != s.isTrigger || owner != s.body) {
+    Unplace(s);
+    PlaceSlot(s);
+    return;
+  }
+  const bool reshaped = moved ? !(DescribeShape(s, true) == s.desc) : ShapeChanged(s);
+  if (s.body && !s.object) {  // a part of a compound
+    if (reshaped) {
+      s.body->dirtyShape = true;
+    } else if (moved && &o != &s.body->rb->Owner()) {
+      const GameObject& bo = s.body->rb->Owner();
+      const Quaternion inv = bo.Rotation().Inverse();
+      const btTransform w = SlotPose(s);
+      const btTransform local = ToBt(inv * (FromBt(w.getOrigin()) - bo.Position()),
+                                     (inv * FromBt(w.getRotation())).Normalized());
+      if (!(local.getOrigin() - s.local.getOrigin()).fuzzyZero() ||
+          std::fabs(std::fabs(local.getRotation().dot(s.local.getRotation())) - 1) > 1e-6f)
+        s.body->dirtyShape = true;
+    }
+    s.version = version;
+    return;
+  }
+  if (reshaped) {
+    Unplace(s);
+    PlaceSlot(s);
+    return;
+  }
+  if (o.Layer() != s.info.layer) {
+    s.info.layer = o.Layer();
+    ReAdd(s.object.get());
+  }
+  if (moved) {
+    if (!s.isTrigger && !s.isCharacter) WakeTouching(s.object.get());  // what rests on it
+    s.object->setWorldTransform(SlotPose(s));
+    dynamics->updateSingleAabb(s.object.get());
+    s.version = version;
+  }
+}
+
 void PhysicsWorld::Impl::Step(float dt) {
-  SyncAll();
-  for (auto& a : bodies) {
-    if (!a->inWorld) continue;
-    a->activeBefore = a->body->isActive();
-    a->preStepVelocity = a->activeBefore ? FromBt(a->body->getLinearVelocity()) : Vector3();
+  Flush();
+  SyncColliders();
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    BodyActor& a = *bodies[i];
+    RefreshBody(a);
+    if (!a.inWorld) continue;
+    // A sleeping body has no velocity: Bullet zeroes it when the body falls asleep.
+    a.activeBefore = a.body->isActive();
+    a.preStepVelocity = a.activeBefore ? FromBt(a.body->getLinearVelocity()) : Vector3();
   }
   dynamics->stepSimulation(dt, 0, dt);
   WriteBack();
@@ -693,12 +733,19 @@ void PhysicsWorld::Impl::WriteBack() {
   for (size_t i = 0; i < bodies.size(); ++i) {
     BodyActor& a = *bodies[i];
     if (!a.inWorld) continue;
-    if (!a.activeBefore && !a.body->isActive()) {
-      a.prevPos = a.curPos;
-      a.prevRot = a.curRot;
+    const bool active = a.body->isActive();
+    if ((active || a.activeBefore) && !a.awake) pairsMayWake = true;
+    a.awake = active;
+    if (!active && !a.activeBefore) {
+      // Asleep all step: Bullet did not move it, and it is drawn where it lies.
+      if (!a.settled) {
+        a.prevPos = a.curPos;
+        a.prevRot = a.curRot;
+        a.settled = true;
+      }
       continue;
     }
-    if (a.isKinematic) continue;
+    if (a.fields.isKinematic) continue;
     GameObject& owner = a.rb->Owner();
     const btTransform& t = a.body->getWorldTransform();
     const Quaternion rot = FromBt(t.getRotation()).Normalized();
@@ -717,6 +764,7 @@ void PhysicsWorld::Impl::WriteBack() {
     a.prevRot = a.curRot;
     a.curPos = pos;
     a.curRot = rot;
+    a.settled = a.prevPos == a.curPos && a.prevRot == a.curRot;
   }
 }
 
@@ -726,10 +774,9 @@ void PhysicsWorld::Impl::Interpolate() {
   const float alpha = Clamp01((time.time - time.fixedTime) / time.fixedDeltaTime);
   for (size_t i = 0; i < bodies.size(); ++i) {
     BodyActor& a = *bodies[i];
-    if (!a.inWorld || a.rb->isKinematic || !a.rb->interpolation) continue;
+    if (a.settled || !a.inWorld || a.rb->isKinematic || !a.rb->interpolation) continue;
     GameObject& owner = a.rb->Owner();
     if (owner.TransformVersion() != a.version) continue;  // code moved it: leave it there
-    if (a.prevPos == a.curPos && a.prevRot == a.curRot) continue;
     owner.SetPositionAndRotation(LerpUnclamped(a.prevPos, a.curPos, alpha),
                                  Slerp(a.prevRot, a.curRot, alpha));
     a.version = owner.TransformVersion();

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -86,31 +87,53 @@ struct ColliderSlot {
   bool inWorld = false;
 };
 
-// One Rigidbody in the simulation.
+// A body's authored fields as last applied to Bullet. Before each step the body's fields are
+// compared with this one record; only a difference leads to ApplyBodyFields.
+struct BodyFields {
+  float mass = -1, drag = -1, angularDrag = -1;
+  bool useGravity = true, isKinematic = false, continuous = false;
+  RigidbodyConstraints constraints = RigidbodyConstraints::None;
+
+  static BodyFields Of(const Rigidbody& rb) {
+    return {rb.mass,        rb.drag,
+            rb.angularDrag, rb.useGravity,
+            rb.isKinematic, rb.collisionDetectionMode == CollisionDetectionMode::Continuous,
+            rb.constraints};
+  }
+  // Bit for bit, so a NaN field does not read as changed at every step.
+  bool Same(const BodyFields& o) const {
+    return std::bit_cast<uint32_t>(mass) == std::bit_cast<uint32_t>(o.mass) &&
+           std::bit_cast<uint32_t>(drag) == std::bit_cast<uint32_t>(o.drag) &&
+           std::bit_cast<uint32_t>(angularDrag) == std::bit_cast<uint32_t>(o.angularDrag) &&
+           useGravity == o.useGravity && isKinematic == o.isKinematic &&
+           continuous == o.continuous && constraints == o.constraints;
+  }
+};
+
+// One Rigidbody in the simulation. The fields read at every step come first.
 struct BodyActor {
-  ObjectInfo info;
   Rigidbody* rb = nullptr;
-  uint64_t id = 0;
   std::unique_ptr<btRigidBody> body;
+  uint64_t version = 0;  // owner transform version we last wrote or read
+  BodyFields fields;     // as last applied
+  float mass = -1;       // the mass as applied (at least 1e-4 kg)
+  bool inWorld = false;
+  bool dirtyShape = true;
+  bool activeBefore = false;  // awake when the step began
+  bool awake = false;         // awake when the last step ended
+  bool settled = true;        // prevPos/prevRot equal curPos/curRot: nothing to ease
+  Vector3 preStepVelocity;    // for the relative velocity of new contacts
+  ObjectInfo info;
+  uint64_t id = 0;
   std::unique_ptr<btCollisionShape> shape;  // the compound, or an empty shape without parts
   std::vector<ColliderSlot*> parts;         // in compound child order
   std::vector<ColliderSlot*> triggers;      // trigger colliders riding on the body
   bool compound = false;                    // parts[i] is child i; else the lone part's shape
-  Vector3 com;                              // centre of mass in the object's frame
-  uint64_t version = 0;                     // owner transform version we last wrote or read
-  bool dirtyShape = true;
-  bool inWorld = false;
   bool warnedConcave = false;
-  // What the authored fields were when last applied.
-  float mass = -1, drag = -1, angularDrag = -1;
-  bool useGravity = true, isKinematic = false, continuous = false;
-  RigidbodyConstraints constraints = RigidbodyConstraints::None;
+  Vector3 com;  // centre of mass in the object's frame
   // Interpolation: the object's pose after the previous and the last step.
   Vector3 prevPos, curPos;
   Quaternion prevRot, curRot;
-  bool havePoses = false;
-  Vector3 preStepVelocity;  // for the relative velocity of new contacts
-  bool activeBefore = false;
 };
 
 // A pair of slot ids, smaller first.
@@ -123,7 +146,8 @@ struct PairKeyHash {
 };
 
 // Pairs in contact, with the step they were last seen in. A pair whose collision objects are
-// both asleep is not looked at by Bullet and keeps its entry without being seen.
+// both asleep is not looked at by Bullet: it turns dormant and is left alone, at no cost per
+// step, until a step in which something may have woken or left (Sweep's `recheck`).
 class PairTable {
  public:
   struct Entry {
@@ -134,55 +158,90 @@ class PairTable {
   };
   // Marks the pair seen in `step`; true when it is new.
   bool See(const PairKey& key, ColliderSlot* a, ColliderSlot* b, uint32_t step) {
-    auto [it, fresh] = index_.try_emplace(key, entries_.size());
-    if (fresh)
-      entries_.push_back({key, a, b, step});
-    else
-      entries_[it->second].seen = step;
-    return fresh;
+    auto [it, fresh] = index_.try_emplace(key, Where{static_cast<uint32_t>(live_.size()), false});
+    if (fresh) {
+      live_.push_back({key, a, b, step});
+      return true;
+    }
+    if (it->second.dormant) {
+      Entry e = dormant_[it->second.index];
+      Erase(dormant_, it->second.index, true);
+      it->second = {static_cast<uint32_t>(live_.size()), false};
+      live_.push_back(e);
+    }
+    live_[it->second.index].seen = step;
+    return false;
   }
-  // Drops the pairs not seen in `step` that Bullet did look at (one side awake or out of the
-  // world); hands out their entries.
-  void Sweep(uint32_t step, std::vector<Entry>& ended) {
-    for (size_t i = 0; i < entries_.size();) {
-      const Entry& e = entries_[i];
-      if (e.seen == step || (Asleep(*e.a) && Asleep(*e.b))) {
+  // Hands out the live pairs not seen in `step` that Bullet did look at (one side awake or out of
+  // the world) and drops them; live pairs with both sides asleep turn dormant. Dormant pairs are
+  // looked at only with `recheck`: when a body woke or a collider left the world since the last
+  // sweep.
+  void Sweep(uint32_t step, bool recheck, std::vector<Entry>& ended) {
+    if (recheck)
+      for (size_t i = 0; i < dormant_.size();) {
+        if (Asleep(*dormant_[i].a) && Asleep(*dormant_[i].b)) {
+          ++i;
+          continue;
+        }
+        ended.push_back(dormant_[i]);
+        index_.erase(dormant_[i].key);
+        Erase(dormant_, i, true);
+      }
+    for (size_t i = 0; i < live_.size();) {
+      const Entry& e = live_[i];
+      if (e.seen == step) {
         ++i;
         continue;
       }
-      ended.push_back(e);
-      Erase(i);
+      if (Asleep(*e.a) && Asleep(*e.b)) {
+        index_[e.key] = {static_cast<uint32_t>(dormant_.size()), true};
+        dormant_.push_back(e);
+      } else {
+        ended.push_back(e);
+        index_.erase(e.key);
+      }
+      Erase(live_, i, false);
     }
   }
   // Removes every pair with slot `id`; hands out their entries.
   void RemoveSlot(uint64_t id, std::vector<Entry>& removed) {
-    for (size_t i = 0; i < entries_.size();) {
-      if (entries_[i].key.first == id || entries_[i].key.second == id) {
-        removed.push_back(entries_[i]);
-        Erase(i);
-      } else {
-        ++i;
+    for (bool dormant : {false, true}) {
+      std::vector<Entry>& list = dormant ? dormant_ : live_;
+      for (size_t i = 0; i < list.size();) {
+        if (list[i].key.first == id || list[i].key.second == id) {
+          removed.push_back(list[i]);
+          index_.erase(list[i].key);
+          Erase(list, i, dormant);
+        } else {
+          ++i;
+        }
       }
     }
   }
-  const std::vector<Entry>& Entries() const { return entries_; }
+  // The pairs seen in the last step (and a few about to be swept).
+  const std::vector<Entry>& Live() const { return live_; }
 
  private:
+  struct Where {
+    uint32_t index;
+    bool dormant;
+  };
   // In the world, and asleep (or static): Bullet left its pairs alone this step.
   static bool Asleep(const ColliderSlot& s) {
     const btCollisionObject* o = s.object ? s.object.get() : s.body ? s.body->body.get() : nullptr;
     return o && (s.object ? s.inWorld : s.body->inWorld) && !o->isActive();
   }
-  void Erase(size_t i) {
-    index_.erase(entries_[i].key);
-    if (i + 1 != entries_.size()) {
-      entries_[i] = entries_.back();
-      index_[entries_[i].key] = i;
+  // Moves the last entry into slot i; the entry that was there must be out of the index.
+  void Erase(std::vector<Entry>& list, size_t i, bool dormant) {
+    if (i + 1 != list.size()) {
+      list[i] = list.back();
+      index_[list[i].key] = {static_cast<uint32_t>(i), dormant};
     }
-    entries_.pop_back();
+    list.pop_back();
   }
-  std::vector<Entry> entries_;
-  std::unordered_map<PairKey, size_t, PairKeyHash> index_;
+  std::vector<Entry> live_;
+  std::vector<Entry> dormant_;
+  std::unordered_map<PairKey, Where, PairKeyHash> index_;
 };
 
 }  // namespace detail
@@ -211,7 +270,8 @@ struct PhysicsWorld::Impl {
   detail::PairTable triggerPairs;   // overlapping trigger pairs
   detail::PairTable touchingPairs;  // solid pairs in contact
   uint32_t stepCount = 0;
-  bool delivering = false;
+  // A body woke or a collider left the world since the last sweep: dormant pairs may have ended.
+  bool pairsMayWake = false;
 
   //---- Mirroring (physics_sync.cpp) ----
   detail::ColliderSlot* SlotOf(const Collider& c) const { return c.slot_; }
@@ -223,6 +283,9 @@ struct PhysicsWorld::Impl {
   void Flush();
   // Flush plus everything code may have changed since: transforms, fields, layers.
   void SyncAll();
+  // Follows what code changed on the colliders; one small comparison for each unchanged one.
+  void SyncColliders();
+  void SyncSlot(detail::ColliderSlot& s);  // the slow path: something did change
   void RefreshBody(detail::BodyActor& a);  // applies a body's changed fields now
   void PlaceSlot(detail::ColliderSlot& s);
   void Unplace(detail::ColliderSlot& s);
