@@ -111,13 +111,35 @@ ColliderSlot* PhysicsWorld::Impl::SlotFrom(const btCollisionObject* o, int child
   return a->parts[0];
 }
 
+void PhysicsWorld::Impl::GatherManifolds() {
+  manifolds.resize(0);
+  if (bodyWokeInStep) {
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i)
+      manifolds.push_back(dispatcher->getManifoldByIndexInternal(i));
+    return;
+  }
+  for (btCollisionAlgorithm* algorithm : dispatcher->Ran())
+    algorithm->getAllContactManifolds(manifolds);
+  const auto& predictive = dynamics->PredictiveManifolds();
+  for (int i = 0; i < predictive.size(); ++i)
+    manifolds.push_back(predictive[i]);
+  if (manifolds.size() == 0) return;
+  btPersistentManifold** first = &manifolds[0];
+  btPersistentManifold** last = first + manifolds.size();
+  std::sort(first, last, [](const btPersistentManifold* x, const btPersistentManifold* y) {
+    return x->m_index1a < y->m_index1a;
+  });
+  manifolds.resize(static_cast<int>(std::unique(first, last) - first));
+}
+
 void PhysicsWorld::Impl::CollectAndDeliver() {
   const uint32_t step = ++stepCount;
-  std::vector<PairTable::Entry> entered;     // trigger pairs new this step
-  std::vector<std::pair<PairKey, int>> hit;  // solid pairs new this step, with their manifold
-  const int manifolds = dispatcher->getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+  std::vector<PairTable::Entry> entered;  // trigger pairs new this step
+  // Solid pairs new this step, with their manifold.
+  std::vector<std::pair<PairKey, const btPersistentManifold*>> hit;
+  GatherManifolds();
+  for (int i = 0; i < manifolds.size(); ++i) {
+    const btPersistentManifold* m = manifolds[i];
     const int points = m->getNumContacts();
     if (points == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
@@ -134,7 +156,7 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
         if (p.getDistance() <= 0 && triggerPairs.See(key, a, b, step))
           entered.push_back({key, a, b, step});
       } else if (p.getDistance() <= kTouchDistance && touchingPairs.See(key, a, b, step)) {
-        hit.emplace_back(key, i);
+        hit.emplace_back(key, m);
       }
     }
   }
@@ -164,10 +186,12 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
   for (const auto& e : stays)
     add(TriggerEvent::kStay, e);
 
-  std::sort(hit.begin(), hit.end());
+  // By pair, and for a pair met in several manifolds the first in the dispatcher's order.
+  std::sort(hit.begin(), hit.end(), [](const auto& x, const auto& y) {
+    return x.first != y.first ? x.first < y.first : x.second->m_index1a < y.second->m_index1a;
+  });
   std::vector<CollisionEvent> collisions;
-  for (const auto& [key, index] : hit) {
-    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(index);
+  for (const auto& [key, m] : hit) {
     CollisionEvent e;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);

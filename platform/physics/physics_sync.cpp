@@ -18,6 +18,7 @@ using detail::BodyFields;
 using detail::ColliderSlot;
 using detail::FromBt;
 using detail::ObjectInfo;
+using detail::SameBits;
 using detail::ShapeDesc;
 using detail::ToBt;
 
@@ -73,11 +74,11 @@ float Volume(const btCollisionShape& shape) {
 
 PhysicsWorld::Impl::Impl(World& w, const PhysicsSettings& s) : world(w), settings(s) {
   config = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  dispatcher = std::make_unique<detail::Dispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                       solver.get(), config.get());
+  dynamics = std::make_unique<detail::DynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                     solver.get(), config.get());
   dynamics->setGravity(ToBt(settings.gravity));
   dynamics->getSolverInfo().m_numIterations = std::max(1, settings.solverIterations);
   // Static colliders are re-boxed when code moves them, not every step.
@@ -100,6 +101,7 @@ PhysicsWorld::Impl::~Impl() {
 void PhysicsWorld::Impl::AddCollider(Collider& c) {
   auto slot = std::make_unique<ColliderSlot>();
   slot->collider = &c;
+  slot->owner = &c.Owner();
   slot->ref = &c;
   slot->id = nextId++;
   slot->isCharacter = dynamic_cast<CharacterController*>(&c) != nullptr;
@@ -129,6 +131,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
 void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
   auto a = std::make_unique<BodyActor>();
   a->rb = &rb;
+  a->owner = &rb.Owner();
   a->id = nextId++;
   a->info.kind = ObjectInfo::kBody;
   a->info.hasBody = true;
@@ -187,16 +190,16 @@ bool PhysicsWorld::Impl::ShapeChanged(const ColliderSlot& s) const {
   switch (d.type) {
     case kBox: {
       const auto& c = static_cast<const BoxCollider&>(*s.collider);
-      return !(c.center == d.center && c.size == d.size);
+      return !(SameBits(c.center, d.center) && SameBits(c.size, d.size));
     }
     case kSphere: {
       const auto& c = static_cast<const SphereCollider&>(*s.collider);
-      return !(c.center == d.center && c.radius == d.radius);
+      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius));
     }
     case kCapsule: {
       const auto& c = static_cast<const CapsuleCollider&>(*s.collider);
-      return !(c.center == d.center && c.radius == d.radius && c.height == d.height &&
-               c.direction == d.direction);
+      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
+               SameBits(c.height, d.height) && c.direction == d.direction);
     }
     case kMesh: {
       const auto& c = static_cast<const MeshCollider&>(*s.collider);
@@ -204,7 +207,8 @@ bool PhysicsWorld::Impl::ShapeChanged(const ColliderSlot& s) const {
     }
     case kCharacter: {
       const auto& c = static_cast<const CharacterController&>(*s.collider);
-      return !(c.center == d.center && c.radius == d.radius && c.height == d.height);
+      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
+               SameBits(c.height, d.height));
     }
     default:
       return false;
@@ -584,7 +588,7 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
 }
 
 void PhysicsWorld::Impl::RefreshBody(BodyActor& a) {
-  GameObject& owner = a.rb->Owner();
+  GameObject& owner = *a.owner;
   if (a.inWorld && !a.dirtyShape && a.fields.Same(BodyFields::Of(*a.rb)) &&
       owner.Layer() == a.info.layer) {
     if (owner.TransformVersion() != a.version) TeleportBody(a);
@@ -658,7 +662,7 @@ void PhysicsWorld::Impl::SyncColliders() {
     ColliderSlot& s = *slots[i];
     if (!s.inWorld && !s.body) continue;
     const Collider& c = *s.collider;
-    const GameObject& o = c.Owner();
+    const GameObject& o = *s.owner;
     // Unmoved, same kind, same shape, same layer (a body's parts take its layer): nothing to do.
     if (o.TransformVersion() == s.version && (s.isCharacter || c.isTrigger == s.isTrigger) &&
         (!s.object || o.Layer() == s.info.layer) && !ShapeChanged(s))
@@ -724,6 +728,8 @@ void PhysicsWorld::Impl::Step(float dt) {
     a.activeBefore = a.body->isActive();
     a.preStepVelocity = a.activeBefore ? FromBt(a.body->getLinearVelocity()) : Vector3();
   }
+  bodyWokeInStep = false;
+  dispatcher->Forget();
   dynamics->stepSimulation(dt, 0, dt);
   WriteBack();
   CollectAndDeliver();
@@ -735,6 +741,7 @@ void PhysicsWorld::Impl::WriteBack() {
     if (!a.inWorld) continue;
     const bool active = a.body->isActive();
     if ((active || a.activeBefore) && !a.awake) pairsMayWake = true;
+    if (active && !a.activeBefore) bodyWokeInStep = true;
     a.awake = active;
     if (!active && !a.activeBefore) {
       // Asleep all step: Bullet did not move it, and it is drawn where it lies.

@@ -56,35 +56,53 @@ struct ObjectInfo {
 };
 
 // The parameters a shape was built from; a difference means rebuild.
+// Bit for bit: a NaN equals itself, so it does not read as a change at every step.
+inline uint32_t Bits(float f) {
+  return std::bit_cast<uint32_t>(f);
+}
+inline bool SameBits(float a, float b) {
+  return Bits(a) == Bits(b);
+}
+inline bool SameBits(Vector3 a, Vector3 b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
+}
+
 struct ShapeDesc {
   int type = -1;  // 0 box, 1 sphere, 2 capsule, 3 mesh, 4 character capsule
-  Vector3 center, size, scale;
+  Vector3 center, size;
   float radius = 0, height = 0;
   int direction = 1;
   const MeshData* mesh = nullptr;
   bool convex = false;
-  bool operator==(const ShapeDesc&) const = default;
+  Vector3 scale;
+  bool operator==(const ShapeDesc& o) const {
+    return type == o.type && SameBits(center, o.center) && SameBits(size, o.size) &&
+           SameBits(radius, o.radius) && SameBits(height, o.height) && direction == o.direction &&
+           mesh == o.mesh && convex == o.convex && SameBits(scale, o.scale);
+  }
 };
 
 struct BodyActor;
 
 // One collider in the simulation: either its own collision object (static colliders,
 // triggers, characters) or a part of its body's compound shape.
+// The fields read at every step come first.
 struct ColliderSlot {
-  ObjectInfo info;
   Collider* collider = nullptr;
-  Ref<Collider> ref;
-  uint64_t id = 0;  // creation order: the stable key of contact and query order
-  ShapeDesc desc;
+  const GameObject* owner = nullptr;  // the collider's object
+  uint64_t version = 0;               // transform version of the collider's object when last placed
+  bool inWorld = false;
   bool isTrigger = false;
   bool isCharacter = false;
+  BodyActor* body = nullptr;                  // the body it belongs to (part or trigger)
+  std::unique_ptr<btCollisionObject> object;  // null for a body part
+  ShapeDesc desc;
+  ObjectInfo info;
+  Ref<Collider> ref;
+  uint64_t id = 0;  // creation order: the stable key of contact and query order
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleMesh> triangles;  // for non-convex meshes
-  std::unique_ptr<btCollisionObject> object;  // null for a body part
-  BodyActor* body = nullptr;                  // the body it belongs to (part or trigger)
   btTransform local;                          // pose in the body's frame (parts)
-  uint64_t version = 0;  // transform version of the collider's object when last placed
-  bool inWorld = false;
 };
 
 // A body's authored fields as last applied to Bullet. Before each step the body's fields are
@@ -100,19 +118,19 @@ struct BodyFields {
             rb.isKinematic, rb.collisionDetectionMode == CollisionDetectionMode::Continuous,
             rb.constraints};
   }
-  // Bit for bit, so a NaN field does not read as changed at every step.
+  // Bit for bit, and without a branch per field.
   bool Same(const BodyFields& o) const {
-    return std::bit_cast<uint32_t>(mass) == std::bit_cast<uint32_t>(o.mass) &&
-           std::bit_cast<uint32_t>(drag) == std::bit_cast<uint32_t>(o.drag) &&
-           std::bit_cast<uint32_t>(angularDrag) == std::bit_cast<uint32_t>(o.angularDrag) &&
-           useGravity == o.useGravity && isKinematic == o.isKinematic &&
-           continuous == o.continuous && constraints == o.constraints;
+    return ((Bits(mass) ^ Bits(o.mass)) | (Bits(drag) ^ Bits(o.drag)) |
+            (Bits(angularDrag) ^ Bits(o.angularDrag)) | (useGravity ^ o.useGravity) |
+            (isKinematic ^ o.isKinematic) | (continuous ^ o.continuous) |
+            (static_cast<int>(constraints) ^ static_cast<int>(o.constraints))) == 0;
   }
 };
 
 // One Rigidbody in the simulation. The fields read at every step come first.
 struct BodyActor {
   Rigidbody* rb = nullptr;
+  GameObject* owner = nullptr;  // the body's object
   std::unique_ptr<btRigidBody> body;
   uint64_t version = 0;  // owner transform version we last wrote or read
   BodyFields fields;     // as last applied
@@ -134,6 +152,38 @@ struct BodyActor {
   // Interpolation: the object's pose after the previous and the last step.
   Vector3 prevPos, curPos;
   Quaternion prevRot, curRot;
+};
+
+// Bullet's dispatcher, noting the collision algorithms that ran in the last step: contacts are
+// then read from the pairs Bullet looked at, not from every manifold of a mostly sleeping scene.
+class Dispatcher final : public btCollisionDispatcher {
+ public:
+  explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    setNearCallback(&Dispatcher::NearCallback);
+  }
+  // Algorithms that ran since the last Forget(); valid until the next step.
+  const std::vector<btCollisionAlgorithm*>& Ran() const { return ran_; }
+  void Forget() { ran_.clear(); }
+
+ private:
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
+                           const btDispatcherInfo& info) {
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!o0->isActive() && !o1->isActive()) return;  // both asleep: the usual case, kept cheap
+    defaultNearCallback(pair, d, info);
+    if (pair.m_algorithm) static_cast<Dispatcher&>(d).ran_.push_back(pair.m_algorithm);
+  }
+  std::vector<btCollisionAlgorithm*> ran_;
+};
+
+// Bullet's world, showing the contacts it made up for fast (continuous) bodies this step.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const {
+    return m_predictiveManifolds;
+  }
 };
 
 // A pair of slot ids, smaller first.
@@ -253,10 +303,10 @@ struct PhysicsWorld::Impl {
   World& world;
   PhysicsSettings settings;
   std::unique_ptr<btDefaultCollisionConfiguration> config;
-  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<detail::Dispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+  std::unique_ptr<detail::DynamicsWorld> dynamics;
   std::unique_ptr<btOverlapFilterCallback> filter;
 
   uint64_t nextId = 1;
@@ -272,6 +322,10 @@ struct PhysicsWorld::Impl {
   uint32_t stepCount = 0;
   // A body woke or a collider left the world since the last sweep: dormant pairs may have ended.
   bool pairsMayWake = false;
+  // A body fell awake during the last step: its resting contacts were not looked at by Bullet,
+  // so every manifold is read.
+  bool bodyWokeInStep = false;
+  btManifoldArray manifolds;  // scratch: those read after a step
 
   //---- Mirroring (physics_sync.cpp) ----
   detail::ColliderSlot* SlotOf(const Collider& c) const { return c.slot_; }
@@ -303,6 +357,9 @@ struct PhysicsWorld::Impl {
   void Interpolate();
 
   //---- Contacts (physics_contacts.cpp) ----
+  // The manifolds that may hold this step's contacts, in the dispatcher's order: those of the
+  // pairs Bullet looked at, or all of them after a body fell awake.
+  void GatherManifolds();
   void CollectAndDeliver();
   void ExitPairsOf(detail::ColliderSlot& s);  // trigger exits for a collider leaving the world
   detail::ColliderSlot* SlotFrom(const btCollisionObject* o, int childIndex) const;
