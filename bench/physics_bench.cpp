@@ -1,5 +1,5 @@
 // Physics figures, each beside raw Bullet doing the same work in the same program:
-//   bench_physics --benchmark_min_time=0.5s
+//   bench_physics --benchmark_min_time=0.5
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -138,6 +138,19 @@ void BM_SleepingStep_Wrapper(benchmark::State& state) {
     s.Step();
 }
 BENCHMARK(BM_SleepingStep_Wrapper)->Unit(benchmark::kMicrosecond);
+
+// The same pile after code took one item away: what rested beside it, the floor included, must
+// fall back asleep and cost no more than before.
+void BM_SleepingStep_AfterRemoval_Wrapper(benchmark::State& state) {
+  Scene s(RestingStarts());
+  SettleUntilAsleep(s);
+  s.items[250]->SetActive(false);
+  SettleUntilAsleep(s);
+  state.counters["awake"] = s.physics->AwakeBodyCount();
+  for (auto _ : state)
+    s.Step();
+}
+BENCHMARK(BM_SleepingStep_AfterRemoval_Wrapper)->Unit(benchmark::kMicrosecond);
 
 void BM_SleepingStep_RawBullet(benchmark::State& state) {
   RawScene s(RestingStarts());

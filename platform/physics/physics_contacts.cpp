@@ -113,8 +113,10 @@ ColliderSlot* PhysicsWorld::Impl::SlotFrom(const btCollisionObject* o, int child
 
 void PhysicsWorld::Impl::GatherManifolds() {
   manifolds.resize(0);
-  if (bodyWokeInStep) {
-    for (int i = 0; i < dispatcher->getNumManifolds(); ++i)
+  // Where Bullet looked at a good share of the pairs, reading them all in order beats sorting.
+  const int all = dispatcher->getNumManifolds();
+  if (bodyWokeInStep || dispatcher->Ran().size() * 8 > static_cast<size_t>(all)) {
+    for (int i = 0; i < all; ++i)
       manifolds.push_back(dispatcher->getManifoldByIndexInternal(i));
     return;
   }

@@ -358,7 +358,7 @@ struct PhysicsWorld::Impl {
 
   //---- Contacts (physics_contacts.cpp) ----
   // The manifolds that may hold this step's contacts, in the dispatcher's order: those of the
-  // pairs Bullet looked at, or all of them after a body fell awake.
+  // pairs Bullet looked at, or all of them after a body fell awake or when most were looked at.
   void GatherManifolds();
   void CollectAndDeliver();
   void ExitPairsOf(detail::ColliderSlot& s);  // trigger exits for a collider leaving the world
