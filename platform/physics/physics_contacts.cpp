@@ -23,6 +23,11 @@ Rigidbody* BodyOf(const ColliderSlot& s) {
   return s.body ? s.body->rb : nullptr;
 }
 
+// A body asleep when the step began had no velocity.
+Vector3 PreStepVelocity(const ColliderSlot& s) {
+  return s.body && s.body->activeBefore ? s.body->preStepVelocity : Vector3();
+}
+
 // Calls `fn` on every component of the collider's object and, when it differs, of its body's
 // object. Objects switched off or being destroyed hear nothing.
 template <class Fn>
@@ -209,8 +214,8 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
         e.b = high->collider;
         e.bodyA = BodyOf(*low);
         e.bodyB = BodyOf(*high);
-        e.velocityA = low->body ? low->body->preStepVelocity : Vector3();
-        e.velocityB = high->body ? high->body->preStepVelocity : Vector3();
+        e.velocityA = PreStepVelocity(*low);
+        e.velocityB = PreStepVelocity(*high);
       }
       // Bullet's normal points from body 1 toward body 0.
       const Vector3 n = FromBt(p.m_normalWorldOnB);

@@ -70,6 +70,38 @@ float Volume(const btCollisionShape& shape) {
   return std::max(1e-9f, d.x() * d.y() * d.z());
 }
 
+// The same test as comparing DescribeShape(s, false) with s.desc, without building one: it runs
+// for every collider at every step.
+inline bool ShapeChanged(const ColliderSlot& s) {
+  const ShapeDesc& d = s.desc;
+  switch (d.type) {
+    case kBox: {
+      const auto& c = static_cast<const BoxCollider&>(*s.collider);
+      return !(SameBits(c.center, d.center) && SameBits(c.size, d.size));
+    }
+    case kSphere: {
+      const auto& c = static_cast<const SphereCollider&>(*s.collider);
+      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius));
+    }
+    case kCapsule: {
+      const auto& c = static_cast<const CapsuleCollider&>(*s.collider);
+      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
+               SameBits(c.height, d.height) && c.direction == d.direction);
+    }
+    case kMesh: {
+      const auto& c = static_cast<const MeshCollider&>(*s.collider);
+      return !(c.mesh.Get() == d.mesh && c.convex == d.convex);
+    }
+    case kCharacter: {
+      const auto& c = static_cast<const CharacterController&>(*s.collider);
+      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
+               SameBits(c.height, d.height));
+    }
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 PhysicsWorld::Impl::Impl(World& w, const PhysicsSettings& s) : world(w), settings(s) {
@@ -181,38 +213,6 @@ BodyActor* PhysicsWorld::Impl::OwnerBodyOf(const Collider& c) const {
 ColliderSlot* PhysicsWorld::Impl::FindSlot(uint64_t id) const {
   auto it = slotById.find(id);
   return it == slotById.end() ? nullptr : it->second;
-}
-
-// The same test as comparing DescribeShape(s, false) with s.desc, without building one: it runs
-// for every collider at every step.
-bool PhysicsWorld::Impl::ShapeChanged(const ColliderSlot& s) const {
-  const ShapeDesc& d = s.desc;
-  switch (d.type) {
-    case kBox: {
-      const auto& c = static_cast<const BoxCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.size, d.size));
-    }
-    case kSphere: {
-      const auto& c = static_cast<const SphereCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius));
-    }
-    case kCapsule: {
-      const auto& c = static_cast<const CapsuleCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
-               SameBits(c.height, d.height) && c.direction == d.direction);
-    }
-    case kMesh: {
-      const auto& c = static_cast<const MeshCollider&>(*s.collider);
-      return !(c.mesh.Get() == d.mesh && c.convex == d.convex);
-    }
-    case kCharacter: {
-      const auto& c = static_cast<const CharacterController&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
-               SameBits(c.height, d.height));
-    }
-    default:
-      return false;
-  }
 }
 
 //---- Shapes -------------------------------------------------------------------------------------
@@ -726,7 +726,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (!a.inWorld) continue;
     // A sleeping body has no velocity: Bullet zeroes it when the body falls asleep.
     a.activeBefore = a.body->isActive();
-    a.preStepVelocity = a.activeBefore ? FromBt(a.body->getLinearVelocity()) : Vector3();
+    if (a.activeBefore) a.preStepVelocity = FromBt(a.body->getLinearVelocity());
   }
   bodyWokeInStep = false;
   dispatcher->Forget();

@@ -140,7 +140,7 @@ struct BodyActor {
   bool activeBefore = false;  // awake when the step began
   bool awake = false;         // awake when the last step ended
   bool settled = true;        // prevPos/prevRot equal curPos/curRot: nothing to ease
-  Vector3 preStepVelocity;    // for the relative velocity of new contacts
+  Vector3 preStepVelocity;    // for the relative velocity of new contacts; set while activeBefore
   ObjectInfo info;
   uint64_t id = 0;
   std::unique_ptr<btCollisionShape> shape;  // the compound, or an empty shape without parts
@@ -351,7 +351,6 @@ struct PhysicsWorld::Impl {
   void WriteBack();
   detail::BodyActor* OwnerBodyOf(const Collider& c) const;
   detail::ShapeDesc DescribeShape(const detail::ColliderSlot& s, bool rescale) const;
-  bool ShapeChanged(const detail::ColliderSlot& s) const;
   std::unique_ptr<btCollisionShape> BuildShape(detail::ColliderSlot& s, bool dynamicPart);
   void Step(float dt);
   void Interpolate();
