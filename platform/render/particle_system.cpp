@@ -11,6 +11,7 @@ DINER_REGISTER(ParticleSystem) {
   type.Base<Component>()
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("looping", &ParticleSystem::looping)
+      .Field("destroyWhenFinished", &ParticleSystem::destroyWhenFinished)
       .Field("duration", &ParticleSystem::duration)
       .Field("rateOverTime", &ParticleSystem::rateOverTime)
       .Field("burstCount", &ParticleSystem::burstCount)
@@ -39,7 +40,10 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
+  const bool wasPlaying = playing_;
   Simulate(GetWorld().time.deltaTime);
+  // A finished effect left lying in the scene would be an empty object forever.
+  if (wasPlaying && !playing_ && destroyWhenFinished) GetWorld().Destroy(&Owner());
 }
 
 void ParticleSystem::Play(bool withChildren) {

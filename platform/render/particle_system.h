@@ -38,7 +38,8 @@ class ParticleSystem : public Component {
   Color startColor = Color::White();
   Color endColor = Color(1, 1, 1, 0);  // colour over life
   int maxParticles = 500;
-  Asset<Material> material;  // default: an unlit additive square
+  bool destroyWhenFinished = false;  // the object goes once playing ends (one-shot effects)
+  Asset<Material> material;          // default: an unlit additive square
 
   void Awake() override;
   void Update() override;

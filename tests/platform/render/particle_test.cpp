@@ -35,6 +35,24 @@ TEST(Particles, BurstOneShotEndsWhenItsParticlesDie) {
   EXPECT_FALSE(p->IsPlaying());
 }
 
+TEST(Particles, AFinishedOneShotCanTakeItsObjectAlong) {
+  RenderWorld r;
+  for (const bool destroy : {false, true}) {
+    ParticleSystem* p = AddSystem(r.world, "Shards");
+    p->looping = false;
+    p->rateOverTime = 0;
+    p->burstCount = 5;
+    p->duration = 0.1f;
+    p->destroyWhenFinished = destroy;
+    const Ref<GameObject> object(&p->Owner());
+    RunFor(r.world, 1.0f);
+    EXPECT_TRUE(object) << "never played, so never finished";
+    p->Play();
+    RunFor(r.world, 1.0f);
+    EXPECT_EQ(static_cast<bool>(object), !destroy);
+  }
+}
+
 TEST(Particles, LoopingEmitsUntilStoppedAndClearEmpties) {
   RenderWorld r;
   ParticleSystem* p = AddSystem(r.world, "Steam");
