@@ -31,3 +31,18 @@ function(diner_link_whole target)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
 endfunction()
+
+# A build-time generator: runs `tool OUTPUT_DIR` once the tool is built and makes
+# generated_content wait for it. `target` names the output, `dir` its folder under generated/.
+function(diner_generator target tool dir comment)
+  set(out_dir ${PROJECT_BINARY_DIR}/generated/${dir})
+  set(stamp ${out_dir}/.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${tool} ${out_dir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${tool}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS ${stamp})
+  add_dependencies(generated_content ${target})
+endfunction()
