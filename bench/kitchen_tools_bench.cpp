@@ -2,9 +2,9 @@
 // headless frame of the station room while the coffee machine brews.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/bench_options.h"
 #include "customers/game_manager.h"
 #include "kitchen/coffee_station.h"
 #include "kitchen/cup.h"
@@ -22,13 +22,6 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-EngineOptions BenchOptions() {
-  EngineOptions options;
-  options.headless = true;
-  options.dataDir = (std::filesystem::temp_directory_path() / "diner-kitchen-tools-bench").string();
-  return options;
-}
-
 GameObject* Body(World& world, GameObject* parent, const char* name, Vector3 position,
                  Vector3 size) {
   GameObject* object = world.CreateObject(name, parent);
@@ -42,7 +35,7 @@ GameObject* Body(World& world, GameObject* parent, const char* name, Vector3 pos
 // along a row (about one item within reach each frame), as a throw along the counter would.
 void BM_KnifeCutQuery100Items(benchmark::State& state) {
   World world;
-  InstallEngine(world, BenchOptions());
+  InstallEngine(world, BenchOptions("diner-kitchen-tools-bench"));
   PlayerController::blockGlobal = true;
   world.CreateObject("Managers")->AddComponent<GameManager>();
   GameObject* items = world.CreateObject("Items");
@@ -86,7 +79,7 @@ BENCHMARK(BM_KnifeCutQuery100Items)->Unit(benchmark::kMicrosecond);
 // (started again whenever it ends), the player standing still.
 void BM_StationRoomFrameBrewing(benchmark::State& state) {
   World world;
-  InstallEngine(world, BenchOptions());
+  InstallEngine(world, BenchOptions("diner-kitchen-tools-bench"));
   const std::string error = world.LoadSceneNow("kitchen_stations");
   GameObject* zone = world.Find("/Stations/CoffeeMachine/Zone");
   GameObject* cupObject = world.Find("/Items/Cup1");
