@@ -133,6 +133,18 @@ class ServiceWorld : public ::testing::Test {
     return customer;
   }
 
+  // A customer template (outside the world) for the flow: day lists cover days 0 to 2.
+  Asset<Template> MakeCustomerTemplate(const std::string& name, int orderDialog = 10,
+                                       int days = 3) {
+    auto t = std::make_shared<Template>();
+    t->root = world.CreateDetached(name);
+    auto* customer = t->root->AddComponent<Customer>();
+    customer->isClickable = true;
+    customer->dayTextDialogID.assign(static_cast<size_t>(days), orderDialog);
+    customer->dayOrders.assign(static_cast<size_t>(days), Customer::OrderMenu{});
+    return {name, t};
+  }
+
   // A loose item: a bun (ids 0, 1) carrying the given record, or a plain grab object.
   GrabObject* MakeItem(int id, Bun::MeatType meat = Bun::MeatType::Done, bool cheddar = false,
                        bool lettuce = false, bool ketchup = false, bool mustard = false) {
