@@ -188,8 +188,12 @@ TEST_F(KnifeTest, ContactsWhileFlying) {
     k->OnCollisionEnter(HitOn(*target));
     EXPECT_EQ(k->IsStuck(), c.stuck);
     EXPECT_EQ(k->IsFlying(), c.flying);
-    if (c.stuck) EXPECT_NEAR(Distance(k->Owner().Position(), before), Knife::kStickDepth, 1e-4f);
-    if (item) EXPECT_EQ(static_cast<CountingGrab*>(item)->cuts, 1);
+    if (c.stuck) {
+      EXPECT_NEAR(Distance(k->Owner().Position(), before), Knife::kStickDepth, 1e-4f);
+    }
+    if (item) {
+      EXPECT_EQ(static_cast<CountingGrab*>(item)->cuts, 1);
+    }
     EXPECT_EQ(dialogs->CurrentDialog() == Customer::kKnifeDialog, c.dialog);
     Frames(1);
     EXPECT_EQ(!kept, c.gone);
