@@ -19,6 +19,14 @@ namespace {
 
 constexpr float kTouchDistance = 0.01f;  // solid pairs closer than this are in contact
 
+// A solid contact point that counts as touching: close, or pushed on by the solver this step.
+// The push matters for a fast body: the solver stops it at a contact still some way off (one
+// Bullet made up for a continuous body, or a near one a discrete body closes in the step), so
+// the impact happens in this step although the bodies are only close at the next.
+bool Touching(const btManifoldPoint& p) {
+  return p.getDistance() <= kTouchDistance || p.getAppliedImpulse() > 0;
+}
+
 Rigidbody* BodyOf(const ColliderSlot& s) {
   return s.body ? s.body->rb : nullptr;
 }
@@ -162,7 +170,7 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
       if (a->isTrigger || b->isTrigger) {
         if (p.getDistance() <= 0 && triggerPairs.See(key, a, b, step))
           entered.push_back({key, a, b, step});
-      } else if (p.getDistance() <= kTouchDistance && touchingPairs.See(key, a, b, step)) {
+      } else if (Touching(p) && touchingPairs.See(key, a, b, step)) {
         hit.emplace_back(key, m);
       }
     }
@@ -204,7 +212,7 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
       const btManifoldPoint& p = m->getContactPoint(j);
       ColliderSlot* a = SlotFrom(m->getBody0(), p.m_index0);
       ColliderSlot* b = SlotFrom(m->getBody1(), p.m_index1);
-      if (!a || !b || p.getDistance() > kTouchDistance) continue;
+      if (!a || !b || !Touching(p)) continue;
       const bool aLow = a->id < b->id;
       ColliderSlot* low = aLow ? a : b;
       ColliderSlot* high = aLow ? b : a;

@@ -294,6 +294,32 @@ TEST_F(GrabTest, ImpactsBreakOrClatterByTheirSpeedAndWhatWasHit) {
   }
 }
 
+// A china plate of the kitchen's shape and weight, dropped for real: above 2.4 m/s (0.29 m of
+// fall) it breaks wherever in a physics step it lands.
+TEST_F(GrabTest, ADroppedPlateBreaksFromEveryHeightAboveItsBreakSpeed) {
+  struct Case {
+    float height;  // of the underside above the floor, m
+    bool breaks;
+  };
+  const Case cases[] = {{0.2f, false}, {0.4f, true},  {0.7f, true},  {1.0f, true},
+                        {1.3f, true},  {1.31f, true}, {1.32f, true}, {1.6f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("from " + std::to_string(c.height) + " m");
+    GameObject* o =
+        MakeBox(world, "Plate", Vector3(3, c.height + 0.0125f, -3), Vector3(0.22f, 0.025f, 0.22f));
+    auto* body = o->AddComponent<Rigidbody>();
+    body->mass = 0.2f;
+    body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+    auto* plate = o->AddComponent<CountingGrab>();
+    plate->breakable = true;
+    const Ref<CountingGrab> left(plate);
+    Seconds(1);
+    EXPECT_EQ(!left.Get() || left->Owner().IsDestroying(), c.breaks);
+    if (left) world.Destroy(&left->Owner());
+    Frames(1);
+  }
+}
+
 TEST_F(GrabTest, BreakingPlaysTheEffectAndSoundWhichOutliveTheItem) {
   GameObject* effect = world.CreateObject("Shards", &item->Owner());
   effect->SetLayer(kInteractableLayer);
