@@ -11,10 +11,9 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-struct Drop {
+struct Shape {
   const char* name;
-  Vector3 size;  // a plate, a mug
-  float height;  // of the body's underside above the floor, m
+  Vector3 size;
 };
 
 const char* ModeName(CollisionDetectionMode mode) {
@@ -22,47 +21,38 @@ const char* ModeName(CollisionDetectionMode mode) {
 }
 
 TEST(Impacts, ADroppedBodyReportsItsFreeFallSpeedOnTheStepItStrikes) {
-  // Heights a few millimetres apart land at different points within a step.
-  const Drop drops[] = {
-      {"plate", Vector3(0.22f, 0.025f, 0.22f), 0.3f},
-      {"plate", Vector3(0.22f, 0.025f, 0.22f), 0.5f},
-      {"plate", Vector3(0.22f, 0.025f, 0.22f), 0.9f},
-      {"plate", Vector3(0.22f, 0.025f, 0.22f), 1.3f},
-      {"plate", Vector3(0.22f, 0.025f, 0.22f), 1.31f},
-      {"plate", Vector3(0.22f, 0.025f, 0.22f), 1.32f},
-      {"plate", Vector3(0.22f, 0.025f, 0.22f), 2.0f},
-      {"mug", Vector3(0.08f, 0.1f, 0.08f), 0.5f},
-      {"mug", Vector3(0.08f, 0.1f, 0.08f), 1.0f},
-      {"mug", Vector3(0.08f, 0.1f, 0.08f), 1.3f},
-      {"mug", Vector3(0.08f, 0.1f, 0.08f), 1.31f},
-      {"mug", Vector3(0.08f, 0.1f, 0.08f), 2.0f},
-  };
+  const Shape shapes[] = {{"plate", Vector3(0.22f, 0.025f, 0.22f)},
+                          {"mug", Vector3(0.08f, 0.1f, 0.08f)}};
+  // Of the underside above the floor; heights a millimetre or two apart land at different
+  // points within a step.
+  const float heights[] = {0.3f, 0.5f, 0.9f, 1.0f, 1.3f, 1.31f, 1.32f, 2.0f};
   for (const auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous})
-    for (const Drop& d : drops) {
-      SCOPED_TRACE(std::string(d.name) + " from " + std::to_string(d.height) + " m, " +
-                   ModeName(mode));
-      PhysicsFixture f;
-      f.Floor();
-      GameObject* item = f.Box("Item", Vector3(0, d.height + d.size.y * 0.5f, 0), d.size);
-      auto* body = item->GetComponent<Rigidbody>();
-      body->mass = 0.2f;
-      body->collisionDetectionMode = mode;
-      auto* log = item->AddComponent<ContactLog>();
-      int steps = 0;
-      while (log->entries.empty() && steps < 100) {
-        f.world.Frame(kStep);
-        ++steps;
+    for (const Shape& d : shapes)
+      for (const float height : heights) {
+        SCOPED_TRACE(std::string(d.name) + " from " + std::to_string(height) + " m, " +
+                     ModeName(mode));
+        PhysicsFixture f;
+        f.Floor();
+        GameObject* item = f.Box("Item", Vector3(0, height + d.size.y * 0.5f, 0), d.size);
+        auto* body = item->GetComponent<Rigidbody>();
+        body->mass = 0.2f;
+        body->collisionDetectionMode = mode;
+        auto* log = item->AddComponent<ContactLog>();
+        int steps = 0;
+        while (log->entries.empty() && steps < 100) {
+          f.world.Frame(kStep);
+          ++steps;
+        }
+        ASSERT_EQ(log->entries, std::vector<std::string>{"hit Floor"});
+        const float g = 9.81f;
+        const float speed = std::sqrt(2 * g * height);
+        EXPECT_NEAR(log->lastRelativeVelocity.Length(), speed, 0.1f * speed);
+        // The step in which free fall reaches the floor; a discrete body is only found inside
+        // the floor at the step after.
+        const int strikes = static_cast<int>(std::ceil(std::sqrt(2 * height / g) / kStep));
+        EXPECT_GE(steps, strikes - 1);
+        EXPECT_LE(steps, strikes + (mode == CollisionDetectionMode::Discrete ? 1 : 0));
       }
-      ASSERT_EQ(log->entries, std::vector<std::string>{"hit Floor"});
-      const float g = 9.81f;
-      const float speed = std::sqrt(2 * g * d.height);
-      EXPECT_NEAR(log->lastRelativeVelocity.Length(), speed, 0.1f * speed);
-      // The step in which free fall reaches the floor; a discrete body is only found inside
-      // the floor at the step after.
-      const int strikes = static_cast<int>(std::ceil(std::sqrt(2 * d.height / g) / kStep));
-      EXPECT_GE(steps, strikes - 1);
-      EXPECT_LE(steps, strikes + (mode == CollisionDetectionMode::Discrete ? 1 : 0));
-    }
 }
 
 }  // namespace
