@@ -72,7 +72,7 @@ int Main(const std::vector<std::string>& args) {
   }
 
   World world;
-  TerminalLog terminal(world.log);
+  TerminalLog terminal(world.log, cl.verbose);
   EngineOptions options;
   options.headless = cl.script.empty() ? cl.headless : !cl.window;
   options.touch = cl.touch;
