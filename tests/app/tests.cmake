@@ -67,3 +67,19 @@ diner_cli_test_without(terminal_shows_warnings 0
   --script ${app_tests_dir}/scripts/log_levels.script --data-dir ${app_data_dir})
 diner_cli_test(verbose_shows_every_line 0 "ready\nwarning: screenshot first.png skipped"
   --script ${app_tests_dir}/scripts/log_levels.script --verbose --data-dir ${app_data_dir})
+
+# Without a display the game says in one line what it tried and that --headless runs without
+# one, and exits with 1; the sound libraries add nothing of their own to the terminal.
+function(diner_no_window_test name env)
+  string(REPLACE ";" "|" args "${ARGN}")
+  add_test(NAME app_${name}
+    COMMAND ${CMAKE_COMMAND}
+            "-DCOMMAND=${CMAKE_COMMAND}|-E|env|--unset=DISPLAY|--unset=WAYLAND_DISPLAY|--unset=SDL_VIDEODRIVER|${env}|$<TARGET_FILE:diner>|${args}"
+            -DEXIT=1
+            "-DOUTPUT=diner: no window could be opened \\([^\n]+\\); --headless runs without one"
+            "-DNOT_OUTPUT=ALSA lib|AL lib|Assertion|error:" -P ${app_tests_dir}/expect_run.cmake)
+endfunction()
+diner_no_window_test(no_display DINER_TEST=1 --seconds 1 --data-dir ${app_data_dir})
+diner_no_window_test(dummy_video_driver SDL_VIDEODRIVER=dummy --seconds 1 --data-dir ${app_data_dir})
+diner_no_window_test(script_window_without_display DINER_TEST=1
+  --script ${app_tests_dir}/scripts/log_levels.script --window --data-dir ${app_data_dir})
