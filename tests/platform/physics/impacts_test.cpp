@@ -2,6 +2,7 @@
 // struck with, whichever collision mode the body uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/platform/physics/physics_fixture.h"
@@ -53,6 +54,30 @@ TEST(Impacts, ADroppedBodyReportsItsFreeFallSpeedOnTheStepItStrikes) {
         EXPECT_GE(steps, strikes - 1);
         EXPECT_LE(steps, strikes + (mode == CollisionDetectionMode::Discrete ? 1 : 0));
       }
+}
+
+// Bullet turns a body by at most an eighth of a turn per step; spin beyond that is cut back
+// before the step, so a contact cannot turn it into speed.
+TEST(Impacts, AFlungSpinningBodyLeavesTheFloorNoFasterThanItFell) {
+  for (const Vector3 spin : {Vector3(5000, 0, 0), Vector3(0, 300, 2000), Vector3(40, 40, 40)}) {
+    SCOPED_TRACE("spin " + std::to_string(spin.Length()) + " rad/s");
+    PhysicsFixture f;
+    f.Floor();
+    GameObject* bun = f.Box("Bun", Vector3(0, 0.5f, 0), Vector3(0.13f, 0.07f, 0.13f));
+    auto* body = bun->GetComponent<Rigidbody>();
+    body->mass = 0.1f;
+    body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+    f.world.Frame(kStep);
+    body->SetAngularVelocity(spin);
+    f.world.Frame(kStep);
+    EXPECT_LE(body->AngularVelocity().Length(), 3.1416f / (4 * kStep) + 1e-3f);
+    float fastest = 0;
+    for (int i = 0; i < 60; ++i) {
+      f.world.Frame(kStep);
+      fastest = std::max(fastest, body->Velocity().Length());
+    }
+    EXPECT_LT(fastest, std::sqrt(2 * 9.81f * 0.5f) + 0.5f);
+  }
 }
 
 }  // namespace
