@@ -31,4 +31,9 @@ configure -DDINER_WERROR=ON
 configure
 expect_calls $'--preset release\n--preset release --fresh -DDINER_WERROR=ON\n--preset release --fresh' \
   "a dropped argument"
+# A build directory from before the script: its cache is kept, the arguments applied.
+rm "$BUILD/.cmake-args"
+configure -DDINER_WERROR=ON
+expect_calls $'--preset release\n--preset release --fresh -DDINER_WERROR=ON\n--preset release --fresh\n--preset release -DDINER_WERROR=ON' \
+  "a build directory without the arguments it was configured with"
 echo "configure runs when the arguments change"
