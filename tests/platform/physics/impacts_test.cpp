@@ -56,6 +56,30 @@ TEST(Impacts, ADroppedBodyReportsItsFreeFallSpeedOnTheStepItStrikes) {
       }
 }
 
+// A plate falling fast onto one part of a body made of several: the part it struck hears it.
+TEST(Impacts, AFastBodyStrikesThePartOfACompoundItFallsOn) {
+  PhysicsFixture f;
+  f.Floor();
+  GameObject* tray = f.Box("Rim", Vector3(0.5f, 0.05f, 0), Vector3(0.1f, 0.1f, 0.6f));
+  GameObject* board = f.Box("Board", Vector3(0, 0.025f, 0), Vector3(0.6f, 0.05f, 0.6f), false);
+  board->SetParent(tray, true);
+  tray->GetComponent<Rigidbody>()->mass = 2;
+  auto* rim = tray->AddComponent<ContactLog>();
+  auto* struck = board->AddComponent<ContactLog>();
+  f.Run(1);
+  GameObject* plate = f.Box("Plate", Vector3(-0.1f, 1.5f, 0), Vector3(0.22f, 0.025f, 0.22f));
+  auto* body = plate->GetComponent<Rigidbody>();
+  body->mass = 0.2f;
+  body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+  rim->entries.clear();
+  struck->entries.clear();
+  f.Run(1);
+  EXPECT_EQ(struck->Count("hit Plate"), 1);
+  EXPECT_EQ(rim->Count("hit Plate"), 1) << "the body's object hears its parts";
+  const float speed = std::sqrt(2 * 9.81f * 1.45f);
+  EXPECT_NEAR(struck->lastRelativeVelocity.Length(), speed, 0.1f * speed);
+}
+
 // Bullet turns a body by at most an eighth of a turn per step; spin beyond that is cut back
 // before the step, so a contact cannot turn it into speed.
 TEST(Impacts, AFlungSpinningBodyLeavesTheFloorNoFasterThanItFell) {
