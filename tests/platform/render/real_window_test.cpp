@@ -163,7 +163,7 @@ TEST(RealWindow, ASceneWithoutACameraWarnsOnce) {
   if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
   World world;
   OpenWindow(world);
-  ASSERT_FALSE(RenderService::Of(world)->Headless()) << "no window could be opened";
+  ASSERT_FALSE(RenderService::Of(world)->Headless()) << RenderService::Of(world)->WindowError();
   for (int i = 0; i < 3; ++i)
     world.Frame(1.0f / 60);
   int warnings = 0;
