@@ -43,6 +43,7 @@ DINER_REGISTER(Customer) {
       .Field("dayTextDialogID", &Customer::dayTextDialogID)
       .Field("dayOrders", &Customer::dayOrders)
       .State("ordered", &Customer::DidOrder)
+      .State("walking", &Customer::IsWalking)
       .State("lookAtPlayer", &Customer::LookAtPlayer)
       .State("lookWeight", &Customer::LookWeight)
       .State("turning", &Customer::IsTurning)

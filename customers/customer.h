@@ -79,6 +79,7 @@ class Customer : public TriggerObject {
   void ApplyLookAt(int layerIndex);
 
   //---- Read-outs -------------------------------------------------------------------------------
+  bool IsWalking() const { return walking_; }
   bool LookAtPlayer() const { return lookAtPlayer_; }
   float LookWeight() const { return lookWeight_; }
   bool IsTurning() const { return turnRoutine_.IsRunning(); }
