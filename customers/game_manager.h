@@ -7,6 +7,7 @@
 
 #include "platform/core/asset.h"
 #include "platform/core/component.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/world.h"
 
 namespace diner {
@@ -25,7 +26,7 @@ class GameManager : public Component {
   int currentCustomer = 0;  // index of the current customer within the day's list
 
   //---- Authored references --------------------------------------------------------------------
-  int playerMask = 0;                       // layer mask of the player's layers
+  LayerMask playerMask;                     // layer mask of the player's layers
   std::vector<Asset<Template>> allObjects;  // items handed out by package boxes, by packageID
   Ref<GameObject> coins;                    // the payment on the counter (inactive at first)
   Asset<Material> cookedHotdogMat;          // look of a cooked sausage

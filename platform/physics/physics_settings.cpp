@@ -65,17 +65,7 @@ PhysicsSettings PhysicsSettings::From(const ProjectSettings& ps,
   }
   const Value* layers = ps.Section("layers");
   if (!layers) return s;
-  if (const Value* names = layers->Find("names"); names && names->IsObject()) {
-    for (const auto& [key, name] : names->AsObject()) {
-      char* end = nullptr;
-      const long layer = std::strtol(key.c_str(), &end, 10);
-      if (end && *end == 0 && layer >= 0 && layer < 32 && name.IsString())
-        s.layerNames[static_cast<size_t>(layer)] = name.AsString();
-      else
-        warnings.push_back("project settings: layers.names." + key +
-                           " must name a layer 0..31 with a string");
-    }
-  }
+  s.layerNames = LayerNames::FromSection(layers, warnings);
   if (const Value* ignore = layers->Find("ignoreCollisions")) {
     if (!ignore->IsArray()) {
       warnings.push_back("project settings: layers.ignoreCollisions must be a list of [a, b]");

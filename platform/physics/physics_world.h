@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/layer_mask.h"
 #include "platform/core/math.h"
 #include "platform/core/service.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/raycast_hit.h"
 

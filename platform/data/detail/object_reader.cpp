@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/layer_names.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/template_library.h"
@@ -93,6 +94,12 @@ void ObjectReader::PushPlace(std::string_view part) {
 
 void ObjectReader::PopPlace() {
   if (!place_.empty()) place_.pop_back();
+}
+
+const LayerNames& ObjectReader::Layers() {
+  static const LayerNames kNone;
+  const auto* project = world_.GetService<ProjectLayers>();
+  return project ? project->Names() : kNone;
 }
 
 //---- References and assets
@@ -216,11 +223,17 @@ bool ObjectReader::ReadObjectKeys(GameObject& object, const Value& description, 
       else
         Expected("true or false");
     } else if (key == "layer") {
-      ok = v.IsInt() && v.AsInt() >= 0 && v.AsInt() <= 31;
+      const int layer = v.IsString() ? Layers().Find(v.AsString())
+                        : v.IsInt() && v.AsInt() >= 0 && v.AsInt() <= 31
+                            ? static_cast<int>(v.AsInt())
+                            : -1;
+      ok = layer >= 0;
       if (ok)
-        object.SetLayer(static_cast<int>(v.AsInt()));
-      else
+        object.SetLayer(layer);
+      else if (v.IsNumber())
         Expected("a layer from 0 to 31");
+      else
+        Expected("a layer name (" + Layers().List() + ")");
     } else if (key == "position" || key == "scale") {
       Vector3 p;
       ok = FieldCodec<Vector3>::Read(p, v, *this);
