@@ -22,12 +22,4 @@ DINER_REGISTER(GameManager) {
       .Field("grabObjectsTemplate", &GameManager::grabObjectsTemplate);
 }
 
-void GameManager::Awake() {
-  instance = this;
-}
-
-void GameManager::OnDestroy() {
-  if (instance == this) instance.Reset();
-}
-
 }  // namespace diner

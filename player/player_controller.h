@@ -10,6 +10,7 @@
 #include "platform/core/event.h"
 #include "platform/core/layer_mask.h"
 #include "platform/core/math.h"
+#include "platform/core/published_component.h"
 #include "platform/core/routine.h"
 
 namespace diner {
@@ -22,12 +23,10 @@ class GrabObject;
 class Interactable;
 struct RaycastHit;
 
-class PlayerController : public Component {
+class PlayerController : public PublishedComponent<PlayerController> {
   DINER_COMPONENT(PlayerController)
 
  public:
-  // The scene's player, published in Awake; reads as none once it is destroyed.
-  static inline Ref<PlayerController> instance;
   // While true the per-frame update only silences the steps. True at program start; the
   // screens, dialogs and focus-and-release set and clear it.
   static inline bool blockGlobal = true;
@@ -73,9 +72,7 @@ class PlayerController : public Component {
   static constexpr float kGroundedFallSpeed = -2.0f;
 
   //---- Life cycle --------------------------------------------------------------------------------
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   // Block check, head bob, movement, look, interaction, footsteps.
   void Update() override;
 
