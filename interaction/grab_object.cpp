@@ -251,7 +251,7 @@ void GrabObject::OnCollisionEnter(const Collision& collision) {
   // the impact, which would make a landing item silent and a thrown plate unbreakable.
   const float speed = getMyRb() ? collision.relativeVelocity.Length() : 0;
   if (speed > kBreakSpeed && breakable && !IsPlacing() && !equiped_) {
-    // Customers arrive later; they are found by their registered name.
+    // The customer belongs to another layer of the game: it is found by its registered name.
     if (!OtherCarries(collision, "Customer")) Break();
     return;
   }

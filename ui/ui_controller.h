@@ -1,6 +1,6 @@
-// The interface manager. For now it holds the in-play overlay: the crosshair, its filled
-// variant that marks something usable under the view, the hover text, and the hint panel
-// with the on-screen use button. Reached through `UIController::instance`.
+// The interface manager: the in-play overlay of the crosshair, its filled variant that marks
+// something usable under the view, the hover text, and the hint panel with the on-screen use
+// button. Reached through `UIController::instance`.
 #pragma once
 
 #include <string>

@@ -45,8 +45,7 @@ class PlaceScope {
 ObjectReader::ObjectReader(World& world, TemplateLibrary* templates, std::string file)
     : world_(world), templates_(templates), file_(std::move(file)) {}
 
-//---- Messages and places
-//---------------------------------------------------------------------------
+//---- Messages and places -------------------------------------------------------------------------
 
 std::string ObjectReader::Place() const {
   std::string out;
@@ -102,8 +101,7 @@ const LayerNames& ObjectReader::Layers() {
   return project ? project->Names() : kNone;
 }
 
-//---- References and assets
-//-------------------------------------------------------------------------
+//---- References and assets -----------------------------------------------------------------------
 
 void ObjectReader::ResolveLater(std::string path,
                                 std::function<std::string(GameObject* target)> assign) {
@@ -158,8 +156,7 @@ bool ObjectReader::ResolveReferences(const std::vector<GameObject*>& roots) {
   return !Failed();
 }
 
-//---- Objects
-//-----------------------------------------------------------------------------------------
+//---- Objects -------------------------------------------------------------------------------------
 
 std::unique_ptr<GameObject> ObjectReader::ReadObject(const Value& description,
                                                      std::string_view place) {
