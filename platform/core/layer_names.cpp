@@ -27,6 +27,11 @@ int LayerNames::Find(std::string_view name) const {
   return -1;
 }
 
+int LayerNames::Of(const Value& v) const {
+  if (v.IsString()) return Find(v.AsString());
+  return v.IsInt() && v.AsInt() >= 0 && v.AsInt() < 32 ? static_cast<int>(v.AsInt()) : -1;
+}
+
 const std::string& LayerNames::operator[](int layer) const {
   static const std::string kNone;
   return layer >= 0 && layer < 32 ? names_[static_cast<size_t>(layer)] : kNone;

@@ -20,6 +20,8 @@ class LayerNames {
 
   // The layer called `name`, or -1 when no layer is.
   int Find(std::string_view name) const;
+  // The layer a value gives: a name, or a number 0..31; -1 for anything else.
+  int Of(const Value& v) const;
   // The name of `layer`; "" when it has none or is outside 0..31.
   const std::string& operator[](int layer) const;
   void Set(int layer, std::string name);  // layers outside 0..31 are ignored

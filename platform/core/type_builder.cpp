@@ -89,9 +89,7 @@ bool FieldCodec<LayerMask>::Read(LayerMask& f, const Value& v, ReadContext& ctx)
   LayerMask mask;
   for (size_t i = 0; i < v.AsArray().size(); ++i) {
     const Value& e = v.AsArray()[i];
-    const int layer = e.IsString() ? ctx.Layers().Find(e.AsString())
-                      : e.IsInt() && e.AsInt() >= 0 && e.AsInt() < 32 ? static_cast<int>(e.AsInt())
-                                                                      : -1;
+    const int layer = ctx.Layers().Of(e);
     if (layer < 0) {
       ctx.PushPlace(IndexPlace(i));
       ctx.Expected("a layer name (" + ctx.Layers().List() + "), found " +

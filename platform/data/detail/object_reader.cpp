@@ -220,10 +220,7 @@ bool ObjectReader::ReadObjectKeys(GameObject& object, const Value& description, 
       else
         Expected("true or false");
     } else if (key == "layer") {
-      const int layer = v.IsString() ? Layers().Find(v.AsString())
-                        : v.IsInt() && v.AsInt() >= 0 && v.AsInt() <= 31
-                            ? static_cast<int>(v.AsInt())
-                            : -1;
+      const int layer = Layers().Of(v);
       ok = layer >= 0;
       if (ok)
         object.SetLayer(layer);

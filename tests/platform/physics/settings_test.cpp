@@ -43,6 +43,9 @@ TEST(ProjectSettings, BadFilesAndValuesFallBackToDefaultsWithAMessage) {
       {"{ \"physics\": { \"fixedDeltaTime\": -1 } }", "", "physics.fixedDeltaTime"},
       {"{ \"physics\": { \"gravity\": [0, 1] } }", "", "physics.gravity"},
       {"{ \"layers\": { \"ignoreCollisions\": [[3, 40]] } }", "", "ignoreCollisions"},
+      {"{ \"layers\": { \"names\": { \"3\": \"Player\" }, \"ignoreCollisions\": [[\"Player\", "
+       "\"Shelf\"]] } }",
+       "", "ignoreCollisions"},
       {"{ \"layers\": { \"names\": { \"x\": \"Nope\" } } }", "", "layers.names.x"},
       {"// comments are fine\n{ \"physics\": { \"fixedDeltaTime\": 0.01 } }", "", ""},
   };
