@@ -1,6 +1,6 @@
 // Runs an automation script on a world: drives it through world.input the way a player's
 // devices do, advances it at a fixed frame rate and checks its state through the registry.
-// Beside the commands of DESIGN.md it waits on the game:
+// docs/AUTOMATION.md documents every command. Beside input and checks it waits on the game:
 //   wait-until SECONDS PATH TYPE.FIELD OP VALUE   frames until the expectation holds
 //   wait-reaction SECONDS ID                      frames until ID is raised (each raise once)
 //   press-through-dialog SECONDS                  presses on each typed-out line to the end

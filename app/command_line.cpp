@@ -12,6 +12,24 @@ const char* CommandLine::Version() {
   return "diner 0.1.0";
 }
 
+namespace {
+
+// The controls as README.md's table lists them.
+const char* Controls() {
+  return "controls:\n"
+         "  W A S D or the arrow keys        walk\n"
+         "  mouse                            look\n"
+         "  left button                      press what you point at; throw what you hold\n"
+         "  right button                     drop what you hold; zoom while held empty-handed\n"
+         "  E                                use what you hold\n"
+         "  Left Control                     crouch\n"
+         "  Escape                           free the cursor (a click takes it back)\n"
+         "  touch (--touch on the desktop)   left half: walk stick; right half: look, tap to\n"
+         "                                   press; buttons: crouch, use, drop or zoom\n";
+}
+
+}  // namespace
+
 std::string CommandLine::Usage() {
   return std::string(
              "usage: diner [options]\n"
@@ -22,15 +40,16 @@ std::string CommandLine::Usage() {
              "                                 or a path to a .scene.json file\n"
              "  --script FILE [--window]       run an automation script; exit 0 when it passes,\n"
              "                                 1 when an expectation fails, 2 on a script error\n"
-             "  --data-dir DIR                 where stored settings live\n"
+             "  --data-dir DIR                 where settings are stored (default\n"
+             "                                 $XDG_DATA_HOME/roadside-diner, else\n"
+             "                                 ~/.local/share/roadside-diner)\n"
              "  --touch                        show the on-screen touch controls\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
              "                                 (default 60); a frame-rate cap in a window\n"
-             "  --help, --version\n"
-             "script commands:\n") +
-         ScriptParser::Summary();
+             "  --help, --version\n") +
+         Controls() + "script commands:\n" + ScriptParser::Summary();
 }
 
 namespace {

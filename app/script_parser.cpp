@@ -1,11 +1,46 @@
 #include "app/script_parser.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/number_text.h"
 
 namespace diner {
 namespace {
+
+// Every command the runner knows: its word, its usage line, what it does. Parse accepts
+// only these words; --help lists them, and docs/AUTOMATION.md documents each one.
+constexpr ScriptCommandInfo kCommands[] = {
+    {"scene", "scene NAME", "load a scene"},
+    {"wait", "wait SECONDS", "advance at a fixed frame rate (60, or --fps)"},
+    {"frames", "frames N", "advance N frames"},
+    {"key", "key NAME down|up|tap", "keyboard keys: w a s d e escape return lctrl ..."},
+    {"button", "button left|right down|up|click", "pointer buttons"},
+    {"axis", "axis NAME VALUE", "hold an axis (Horizontal, Vertical, Mouse X, Mouse Y)"},
+    {"pointer", "pointer X Y", "pointer position in pixels"},
+    {"teleport", "teleport X Y Z [YAW]", "place the player"},
+    {"aim", "aim PATH", "turn the player's body and camera onto an object"},
+    {"call", "call PATH TYPE.OPERATION [ARG]", "run a registered operation"},
+    {"expect", "expect PATH TYPE.FIELD OP VALUE", "OP: == != < <= > >= contains"},
+    {"expect-active", "expect-active PATH true|false", ""},
+    {"expect-exists", "expect-exists PATH true|false", ""},
+    {"expect-log", "expect-log TEXT", "the log has shown TEXT since the last expect-log"},
+    {"screenshot", "screenshot FILE.png", "with --window only"},
+    {"wait-until", "wait-until SECONDS PATH TYPE.FIELD OP VALUE",
+     "frames until the expectation holds"},
+    {"wait-reaction", "wait-reaction SECONDS ID",
+     "frames until reaction ID is raised (each raise once)"},
+    {"press-through-dialog", "press-through-dialog SECONDS",
+     "press on each typed-out line until the dialog ends"},
+    {"expect-reaction", "expect-reaction ID OP COUNT",
+     "times reaction ID was raised in this scene"},
+};
+
+bool KnownCommand(std::string_view word) {
+  for (const ScriptCommandInfo& c : kCommands)
+    if (word == c.name) return true;
+  return false;
+}
 
 struct Token {
   std::string text;  // quotes removed
@@ -92,6 +127,7 @@ class LineParser {
 
   std::string Parse() {
     const std::string& word = tokens_[0].text;
+    if (!KnownCommand(word)) return "unknown command '" + Excerpt(word) + "'";
     const size_t args = tokens_.size() - 1;
     if (word == "scene") return Exactly(1) ? Set(ScriptOp::Scene, Arg(1)) : usage_;
     if (word == "wait") {
@@ -216,7 +252,7 @@ class LineParser {
         return BadNumber(Arg(3), "a whole number of times");
       return "";
     }
-    return "unknown command '" + Excerpt(word) + "'";
+    return "'" + word + "' is in the table of commands but is not parsed";
   }
 
  private:
@@ -314,26 +350,18 @@ bool ScriptParser::Parse(std::string_view text, Script& out, std::string& error)
   return true;
 }
 
-const char* ScriptParser::Summary() {
-  return "  scene NAME                       load a scene\n"
-         "  wait SECONDS | frames N          advance at a fixed frame rate (60, or --fps)\n"
-         "  key NAME down|up|tap             keyboard keys: w a s d e escape return lctrl ...\n"
-         "  button left|right down|up|click  pointer buttons\n"
-         "  axis NAME VALUE                  hold an axis (Horizontal, Vertical, Mouse X, Mouse "
-         "Y)\n"
-         "  pointer X Y                      pointer position in pixels\n"
-         "  teleport X Y Z [YAW]             place the player\n"
-         "  aim PATH                         turn the player's body and camera onto an object\n"
-         "  call PATH TYPE.OPERATION [ARG]   run a registered operation\n"
-         "  expect PATH TYPE.FIELD OP VALUE  OP: == != < <= > >= contains\n"
-         "  expect-active PATH true|false\n"
-         "  expect-exists PATH true|false\n"
-         "  expect-log TEXT                  the log has shown TEXT since the last expect-log\n"
-         "  screenshot FILE.png              with --window only\n"
-         "  wait-until SECONDS PATH TYPE.FIELD OP VALUE   frames until the expectation holds\n"
-         "  wait-reaction SECONDS ID         frames until reaction ID is raised (each raise once)\n"
-         "  press-through-dialog SECONDS     press on each typed-out line until the dialog ends\n"
-         "  expect-reaction ID OP COUNT      times reaction ID was raised in this scene\n"
+std::span<const ScriptCommandInfo> ScriptParser::Commands() {
+  return kCommands;
+}
+
+std::string ScriptParser::Summary() {
+  std::string out;
+  for (const ScriptCommandInfo& c : kCommands) {
+    std::string line = "  " + std::string(c.usage);
+    if (c.meaning[0] != '\0') line.resize(std::max<size_t>(line.size() + 2, 35), ' ');
+    out += line + c.meaning + "\n";
+  }
+  return out +
          "expect also reads an object's own state as GameObject.FIELD: name, tag, layer,\n"
          "activeSelf, activeInHierarchy, childCount, position, localPosition, eulerAngles,\n"
          "localEulerAngles, localScale.\n"
