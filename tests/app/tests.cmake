@@ -19,6 +19,7 @@ function(diner_cli_test_without name exit output not_output)
 endfunction()
 
 diner_cli_test(help 0 "usage: diner.*--headless.*expect PATH TYPE.FIELD OP VALUE" --help)
+diner_cli_test(help_controls 0 "roadside-diner.*controls:.*W A S D.*Left Control.*touch" --help)
 diner_cli_test(version 0 "diner [0-9]+\\.[0-9]+" --version)
 diner_cli_test(unknown_flag 2 "unknown option '--frobnicate'.*usage: diner" --frobnicate)
 diner_cli_test(bad_seconds 2 "--seconds expects a number of seconds, not 'soon'"
