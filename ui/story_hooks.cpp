@@ -1,15 +1,26 @@
 #include "ui/story_hooks.h"
 
+#include <string>
+
+#include "customers/customers_controller.h"
+#include "story/dialog_controller.h"
+#include "story/reaction_controller.h"
+
 namespace diner {
 
-// The reaction, customer and dialog managers land with the service loop; until then a
-// scene has none of them and every call is skipped.
-void RaiseReaction(std::string_view /*id*/) {}
+void RaiseReaction(std::string_view id) {
+  if (ReactionController* reactions = ReactionController::instance.Get())
+    reactions->InvokeReaction(std::string(id));
+}
 
-void SpawnFirstCustomer() {}
+void SpawnFirstCustomer() {
+  if (CustomersController* customers = CustomersController::instance.Get())
+    customers->SpawnCustomer();
+}
 
 float LetterShowSpeed(float fallback) {
-  return fallback;
+  const DialogController* dialogs = DialogController::instance.Get();
+  return dialogs ? dialogs->letterShowSpeed : fallback;
 }
 
 }  // namespace diner
