@@ -30,6 +30,7 @@ DINER_REGISTER(Console) {
       .Operation("ToggleConsole", &Console::ToggleConsole)
       .Operation("Submit", &Console::Submit)
       .Operation("OnValueChanged", &Console::OnValueChanged)
+      .Operation("SuggestionClicked", &Console::SuggestionClicked)
       .Operation("FocusInput", &Console::FocusInput)
       .Operation("Run", &Console::Run);
 }
