@@ -3,7 +3,6 @@
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
-#include "ui/stored_value.h"
 
 namespace diner {
 
@@ -12,14 +11,9 @@ DINER_REGISTER(FullScreenBar) {
 }
 
 void FullScreenBar::Start() {
-  World& world = GetWorld();
   if (settingsValuesGroup.size() < 2) settingsValuesGroup = {"Off", "On"};
-  const Settings* settings = world.GetService<Settings>();
-  const int current = world.screen.FullScreen() ? 1 : 0;
-  const int stored = ReadStoredIndex(settings, world.log, kStoredKey, -1, 2);
-  currentSettingsGroupID = stored >= 0 ? stored : current;
+  currentSettingsGroupID = GetWorld().screen.FullScreen() ? 1 : 0;
   LateStart();
-  if (stored >= 0 && stored != current) world.screen.SetFullScreen(stored == 1);
 }
 
 void FullScreenBar::StateChanged(int currentID) {

@@ -1,5 +1,5 @@
 // The settings row that switches full screen: its values are off and on (index 0 and 1).
-// The choice is stored as "fullScreen" and applied again on the next launch.
+// The choice is stored as "fullScreen"; the next launch applies it (stored_screen_mode.h).
 #pragma once
 
 #include "ui/settings_bar.h"
@@ -12,7 +12,7 @@ class FullScreenBar : public SettingsBar {
  public:
   static constexpr const char* kStoredKey = "fullScreen";
 
-  // Shows the stored (else the current) state and applies a stored one.
+  // Shows the current state.
   void Start() override;
   // The label, then the switch.
   void StateChanged(int currentID) override;

@@ -6,7 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
 #include "platform/ui/dropdown.h"
-#include "ui/stored_value.h"
+#include "ui/stored_screen_mode.h"
 
 namespace diner {
 
@@ -20,13 +20,8 @@ std::string ResolutionText(const Resolution& r) {
 }
 
 void ResolutionBar::Start() {
-  World& world = GetWorld();
-  const Screen& screen = world.screen;
-  resolutions_ = screen.Resolutions();
-  std::reverse(resolutions_.begin(), resolutions_.end());
-  std::erase_if(resolutions_, [](const Resolution& r) { return r.width < kMinWidth; });
-  if (resolutions_.empty()) resolutions_.push_back(screen.Current());
-
+  const Screen& screen = GetWorld().screen;
+  resolutions_ = OfferedResolutions(screen, kMinWidth);
   settingsValuesGroup.assign(resolutions_.size(), std::string());
   resolutionDropdown_ = Owner().GetComponent<Dropdown>();
   if (Dropdown* dropdown = resolutionDropdown_.Get()) dropdown->ClearOptions();
@@ -36,20 +31,14 @@ void ResolutionBar::Start() {
       currentSettingsGroupID = static_cast<int>(i);
     settingsValuesGroup[i] = ResolutionText(resolutions_[i]);
   }
-
-  const Settings* settings = world.GetService<Settings>();
-  const int count = static_cast<int>(resolutions_.size());
-  const bool stored = settings && settings->HasKey(kStoredKey);
-  const int chosen = ReadStoredIndex(settings, world.log, kStoredKey, -1, count);
-  if (chosen >= 0) currentSettingsGroupID = chosen;
   // An authored start index that names no entry would leave an empty label.
-  currentSettingsGroupID = std::clamp(currentSettingsGroupID, 0, count - 1);
+  currentSettingsGroupID =
+      std::clamp(currentSettingsGroupID, 0, static_cast<int>(resolutions_.size()) - 1);
   LateStart();
   if (Dropdown* dropdown = resolutionDropdown_.Get()) {
     dropdown->AddOptions(settingsValuesGroup);
     dropdown->SetValueWithoutNotify(currentSettingsGroupID);
   }
-  if (stored && chosen >= 0) ApplyResolution(chosen);
 }
 
 void ResolutionBar::StateChanged(int currentID) {

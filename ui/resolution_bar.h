@@ -1,8 +1,8 @@
 // The settings row of screen resolutions: its values are the full-screen modes the machine
 // offers at least 780 pixels wide, largest first, and choosing one switches the window to
-// it (keeping full screen as it is). The chosen entry is stored as "resolutionIndex" and
-// applied again on the next launch. A machine that reports no usable mode gets one entry:
-// the current window size.
+// it (keeping full screen as it is). The chosen entry is stored as "resolutionIndex"; the
+// next launch applies it (stored_screen_mode.h). A machine that reports no usable mode gets
+// one entry: the current window size.
 #pragma once
 
 #include <vector>
@@ -21,7 +21,7 @@ class ResolutionBar : public SettingsBar {
   static constexpr int kMinWidth = 780;  // narrower modes are not offered
   static constexpr const char* kStoredKey = "resolutionIndex";
 
-  // Builds the list and selects the current (or stored) resolution; replaces the base start.
+  // Builds the list and selects the current resolution; replaces the base start.
   void Start() override;
   // The label, then the switch.
   void StateChanged(int currentID) override;

@@ -15,6 +15,7 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
+#include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
 #include "ui/story_hooks.h"
 #include "ui/studio_links.h"
@@ -120,7 +121,9 @@ void UIController::OnDestroy() {
 void UIController::Start() {
   UpdateContinueButton();
   RestoreStoredSettings();
-  StartRoutine(OpenMainMenu());
+  ApplyStoredScreenMode(GetWorld());
+  // A test room that authors only the overlay plays at once.
+  if (mainMenuScreen) StartRoutine(OpenMainMenu());
 }
 
 void UIController::RestoreStoredSettings() {

@@ -58,7 +58,8 @@ class UIController : public Component {
   static constexpr float kFallbackLetterShowSpeed = 0.04f;
 
   void Awake() override;
-  // The continue button, the stored volume and sensitivity, then the main menu.
+  // The continue button, the stored volume, sensitivity and screen mode, then the main menu
+  // (when the scene has one).
   void Start() override;
   // The cookbook's press, then Escape.
   void Update() override;
