@@ -135,8 +135,17 @@ void Console::ToggleConsole() {
   holder->SetActive(!holder->ActiveSelf());
   const bool shown = holder->ActiveSelf();
   Input& input = GetWorld().input;
-  input.SetCursorVisible(shown);
-  input.SetCursorLocked(!shown);
+  if (shown) {
+    cursorLockedBefore_ = input.CursorLocked();
+    cursorVisibleBefore_ = input.CursorVisible();
+    input.SetCursorVisible(true);
+    input.SetCursorLocked(false);
+  } else {
+    // Back to what the screens had: locking it over the main menu would leave no pointer
+    // to press its buttons with.
+    input.SetCursorVisible(cursorVisibleBefore_);
+    input.SetCursorLocked(cursorLockedBefore_);
+  }
   if (shown)
     FocusInput();
   else if (TextInput* field = inputField.Get())

@@ -3,7 +3,8 @@
 // what is typed, and a few commands. The backquote key and an authored control open it.
 // Value commands change the player's matching values: "walkSpeed 5" sets movementSpeed,
 // "jumpSpeed", "gravity" and "sensitivity" set theirs; "runSpeed" and "crouchSpeed" only
-// answer (the player has no separate run or crouch speed).
+// answer (the player has no separate run or crouch speed). Closing the console gives the
+// cursor back as it was when it opened.
 #pragma once
 
 #include <string>
@@ -87,6 +88,8 @@ class Console : public Component {
   Ref<Label> selectedSuggestion_;
   int selectedSuggestionIndex_ = -1;
   int logListener_ = 0;
+  bool cursorLockedBefore_ = true;  // the cursor as the console found it when it opened
+  bool cursorVisibleBefore_ = false;
 };
 
 }  // namespace diner

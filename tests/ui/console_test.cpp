@@ -150,7 +150,15 @@ TEST_F(ConsoleTest, BackquoteAndEscapeCloseItAndBackquoteOpensIt) {
   world->Frame(kFrame);
   EXPECT_FALSE(console->IsShown());
   EXPECT_EQ(console->InputText(), "");
-  EXPECT_TRUE(world->input.CursorLocked());
+  // Opened over the main menu: the cursor stays free to press its buttons.
+  EXPECT_FALSE(world->input.CursorLocked());
+  EXPECT_TRUE(world->input.CursorVisible());
+  world->Find("/UI/MainMenu")->SetActive(false);
+  ui->ResumeGame();
+  Tap(Key::BackQuote);
+  EXPECT_FALSE(world->input.CursorLocked());
+  console->Run("close");
+  EXPECT_TRUE(world->input.CursorLocked());  // back in play
   Tap(Key::BackQuote);
   EXPECT_TRUE(console->IsShown());
   Tap(Key::Escape);
