@@ -99,8 +99,8 @@ void Console::Start() {
     field->onValueChanged.Subscribe(*this, [this](const std::string&) { OnValueChanged(); });
     field->onSubmit.Subscribe(*this, [this](const std::string&) { HandleReturn(); });
     field->onKey.Subscribe(*this, [this](Key key) {
-      if (key == Key::Down) MoveSelection(+1);
-      if (key == Key::Up) MoveSelection(-1);
+      if (key == Key::Down) ArrowKey(+1);
+      if (key == Key::Up) ArrowKey(-1);
       if (key == Key::Escape) ToggleConsole();
     });
   }
@@ -118,9 +118,33 @@ void Console::Update() {
   if (input.GetKeyDown(Key::BackQuote)) ToggleConsole();
   if (input.GetKeyDown(Key::Return) && IsShown()) HandleReturn();
   if (input.GetKeyDown(Key::Down))
-    MoveSelection(+1);
+    ArrowKey(+1);
   else if (input.GetKeyDown(Key::Up))
-    MoveSelection(-1);
+    ArrowKey(-1);
+}
+
+void Console::ArrowKey(int step) {
+  if (shownSuggestionCount_ > 0)
+    MoveSelection(step);
+  else
+    RecallHistory(step);
+}
+
+void Console::RecallHistory(int step) {
+  TextInput* field = inputField.Get();
+  if (!field || history_.empty() || !IsShown()) return;
+  const int last = static_cast<int>(history_.size()) - 1;
+  if (historyIndex_ < 0) {
+    if (step > 0) return;  // not browsing: nothing newer than the empty input
+    historyIndex_ = last;
+  } else {
+    historyIndex_ = std::max(0, historyIndex_ + step);
+    if (historyIndex_ > last) historyIndex_ = -1;
+  }
+  // Past the newest entry the input is empty again, as before browsing.
+  field->SetTextWithoutNotify(historyIndex_ < 0 ? std::string()
+                                                : history_[static_cast<size_t>(historyIndex_)]);
+  field->MoveCaretToEnd();
 }
 
 //---- Window and input --------------------------------------------------------------------------
@@ -154,7 +178,13 @@ void Console::ToggleConsole() {
 }
 
 void Console::Submit() {
-  ProcessCommand(InputText());
+  const std::string command = InputText();
+  if (!command.empty() && (history_.empty() || history_.back() != command)) {
+    history_.push_back(command);
+    if (history_.size() > kMaxHistory) history_.erase(history_.begin());
+  }
+  historyIndex_ = -1;
+  ProcessCommand(command);
   ClearInput();
   FocusInput();
   RefreshSuggestions();

@@ -4,7 +4,8 @@
 // Value commands change the player's matching values: "walkSpeed 5" sets movementSpeed,
 // "jumpSpeed", "gravity" and "sensitivity" set theirs; "runSpeed" and "crouchSpeed" only
 // answer (the player has no separate run or crouch speed). Closing the console gives the
-// cursor back as it was when it opened.
+// cursor back as it was when it opened. With no suggestion shown, Up and Down step through
+// the commands submitted before (Up the older ones).
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ class Console : public Component {
   static inline Ref<Console> instance;
 
   static constexpr size_t kMaxLogLines = 71;  // a line beyond this empties the log first
+  static constexpr size_t kMaxHistory = 50;   // submitted commands kept for Up and Down
 
   //---- Authored --------------------------------------------------------------------------------
   Ref<TextInput> inputField;                       // where commands are typed
@@ -78,6 +80,9 @@ class Console : public Component {
   void ClearLog();
   void HandleLogMessage(const LogEntry& entry);
   void HandleReturn();
+  void ArrowKey(int step);
+  // step -1: one older command; +1: one newer; past the newest: an empty input.
+  void RecallHistory(int step);
   void ClearSelection();
   void SetMarker(Label* slot, bool shown) const;
   Routine ScrollToBottom();
@@ -88,7 +93,9 @@ class Console : public Component {
   Ref<Label> selectedSuggestion_;
   int selectedSuggestionIndex_ = -1;
   int logListener_ = 0;
-  bool cursorLockedBefore_ = true;  // the cursor as the console found it when it opened
+  std::vector<std::string> history_;  // submitted commands, oldest first
+  int historyIndex_ = -1;             // the recalled entry; -1 when not browsing
+  bool cursorLockedBefore_ = true;    // the cursor as the console found it when it opened
   bool cursorVisibleBefore_ = false;
 };
 

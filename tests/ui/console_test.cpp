@@ -111,6 +111,26 @@ TEST_F(ConsoleTest, ReturnOnAHighlightedSuggestionRunsItUnlessItTakesAValue) {
   EXPECT_EQ(console->LastLine(), "Walk speed set to = 10");
 }
 
+TEST_F(ConsoleTest, UpAndDownWithoutSuggestionsStepThroughEarlierCommands) {
+  console->suggestions = {};
+  console->Run("endWave");
+  console->Run("killAll");
+  console->Run("killAll");  // a repeat is kept once
+  Tap(Key::Up);
+  EXPECT_EQ(console->InputText(), "killAll");
+  Tap(Key::Up);
+  EXPECT_EQ(console->InputText(), "endWave");
+  Tap(Key::Up);  // the oldest stays
+  EXPECT_EQ(console->InputText(), "endWave");
+  Tap(Key::Down);
+  EXPECT_EQ(console->InputText(), "killAll");
+  Tap(Key::Down);
+  EXPECT_EQ(console->InputText(), "");
+  Tap(Key::Up);
+  Tap(Key::Return);
+  EXPECT_EQ(console->LastLine(), "All enemies killed");
+}
+
 TEST_F(ConsoleTest, TheLogHoldsSeventyOneLinesThenStartsAgain) {
   console->Run("clear");
   for (int i = 0; i < 71; ++i)

@@ -3,8 +3,10 @@
 // to the menu, and the stored settings across a restart.
 #include <functional>
 
+#include "audio/audio_controller.h"
 #include "customers/customers_controller.h"
 #include "customers/game_manager.h"
+#include "platform/app/application.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
@@ -138,8 +140,19 @@ TEST_F(ScreensTest, NewGameStoresDayZeroSoTheNextLaunchCanContinue) {
   EXPECT_TRUE(Shown("/UI/MainMenu/Continue"));
 }
 
+TEST_F(ScreensTest, TheLinkButtonsOpenOurTwoPages) {
+  ui->OpenX();
+  ui->OpenStorePage();
+  const std::vector<std::string> expected = {"https://x.com/zorvikgames", "https://zorvik.itch.io"};
+  EXPECT_EQ(Application::Of(*world)->OpenedUrls(), expected);
+}
+
 TEST_F(ScreensTest, DayZeroRingsThePhoneAndLaterDaysSpawnTheFirstCustomer) {
+  // The main menu faded the game's sound down to its level.
+  EXPECT_NEAR(AudioController::instance->GetMasterLevel(), -10, 0.01f);
   ui->StartTheGame();
+  Run(0.5f);
+  EXPECT_NEAR(AudioController::instance->GetMasterLevel(), UIController::kSilenceDb, 0.01f);
   EXPECT_TRUE(ui->DayScreenRunning());
   Run(kDayScreenSeconds);
   EXPECT_FALSE(ui->DayScreenRunning());
@@ -147,6 +160,7 @@ TEST_F(ScreensTest, DayZeroRingsThePhoneAndLaterDaysSpawnTheFirstCustomer) {
   EXPECT_EQ(Raised("PhoneCallStart"), 1);
   EXPECT_FALSE(PlayerController::blockGlobal);
   EXPECT_EQ(ui->FadeAlpha(), 0);
+  EXPECT_NEAR(AudioController::instance->GetMasterLevel(), 0, 0.01f);
 
   // Day 1, with a customer flow that has no days authored: its SpawnCustomer ends the game.
   Launch();
