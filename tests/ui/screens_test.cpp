@@ -122,7 +122,7 @@ TEST_F(ScreensTest, TheContinueButtonShowsOnceADayIsStored) {
     Stored().DeleteAll();
     c.stored(Stored());
     Launch();
-    EXPECT_EQ(Shown("/UI/MainMenu/Continue"), c.shown);
+    EXPECT_EQ(Shown("/UI/MainMenu/Buttons/Continue"), c.shown);
     GameManager::instance->currentCustomer = 3;
     ui->ContinueGame();
     EXPECT_EQ(GameManager::instance->currentDay, c.day);
@@ -133,11 +133,11 @@ TEST_F(ScreensTest, TheContinueButtonShowsOnceADayIsStored) {
 }
 
 TEST_F(ScreensTest, NewGameStoresDayZeroSoTheNextLaunchCanContinue) {
-  EXPECT_FALSE(Shown("/UI/MainMenu/Continue"));
+  EXPECT_FALSE(Shown("/UI/MainMenu/Buttons/Continue"));
   ui->StartTheGame();
   EXPECT_TRUE(Stored().HasKey("currentDay"));
   Launch();
-  EXPECT_TRUE(Shown("/UI/MainMenu/Continue"));
+  EXPECT_TRUE(Shown("/UI/MainMenu/Buttons/Continue"));
 }
 
 TEST_F(ScreensTest, TheLinkButtonsOpenOurTwoPages) {
@@ -306,7 +306,7 @@ TEST_F(ScreensTest, ADayStoredByTheClockIsContinuedAfterARestart) {
   EXPECT_EQ(ui->FadeText(), "天 2");
   // Quitting during the day screen: the new day is already stored.
   Launch();
-  ASSERT_TRUE(Shown("/UI/MainMenu/Continue"));
+  ASSERT_TRUE(Shown("/UI/MainMenu/Buttons/Continue"));
   ui->ContinueGame();
   Run(2);
   EXPECT_EQ(GameManager::instance->currentDay, 1);
