@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/app/application.h"
 #include "platform/core/type_builder.h"
@@ -49,12 +50,13 @@ std::vector<std::string> SplitAtSpaces(const std::string& text) {
   return pieces;
 }
 
-// The whole piece as a float, in the C locale's format (a point for decimals).
+// The whole piece as a finite float, in the C locale's format (a point for decimals).
+// "nan" and "inf" are refused: a player value of either would break the movement for good.
 bool ParseFloat(const std::string& piece, float& out) {
   if (piece.empty()) return false;
   const char* end = piece.data() + piece.size();
   const auto [ptr, ec] = std::from_chars(piece.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 // The shortest text that reads back as the same float: "5", "0.5", "1e+20".

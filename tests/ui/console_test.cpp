@@ -38,6 +38,9 @@ TEST_F(ConsoleTest, CommandsAnswerAsTheTableSays) {
       {"walkSpeed five", "Unknown command: walkSpeed five", true},
       {" walkSpeed 5", "Unknown command: walkSpeed 5", true},   // three pieces
       {"walkSpeed  5", "Unknown command: walkSpeed  5", true},  // an empty middle piece
+      {"walkSpeed nan", "Unknown command: walkSpeed nan", true},
+      {"gravity inf", "Unknown command: gravity inf", true},
+      {"gravity 1e99", "Unknown command: gravity 1e99", true},
       {"add 1 2", "", true},
       {"add 1 x", "Unknown command: add 1 x", true},
       {"sum 1 2", "Unknown command: sum 1 2", true},
