@@ -43,6 +43,7 @@ DINER_REGISTER(Customer) {
       .Field("dayTextDialogID", &Customer::dayTextDialogID)
       .Field("dayOrders", &Customer::dayOrders)
       .State("ordered", &Customer::DidOrder)
+      .State("walking", &Customer::IsWalking)
       .State("lookAtPlayer", &Customer::LookAtPlayer)
       .State("lookWeight", &Customer::LookWeight)
       .State("turning", &Customer::IsTurning)
@@ -77,13 +78,28 @@ void Customer::Awake() {
                              "destination instead of walking",
                          this);
   }
-  if (DialogController* dialogs = DialogController::instance.Get()) {
+  Listen();
+  canInteract = false;
+}
+
+void Customer::SecondStart() {
+  TriggerObject::SecondStart();
+  // A customer authored into a scene may wake before the managers it listens to.
+  Listen();
+}
+
+void Customer::Listen() {
+  DialogController* dialogs = DialogController::instance.Get();
+  if (dialogs && !listening_) {
     dialogs->dialogDoneEvent.Subscribe(
         *this, [this](int index, int step, bool finished) { OnDialogDone(index, step, finished); });
+    listening_ = true;
   }
-  if (ReactionObject* reactions = Owner().GetComponent<ReactionObject>())
+  ReactionObject* reactions = Owner().GetComponent<ReactionObject>();
+  if (reactions && !reactionsSetUp_ && ReactionController::instance) {
     reactions->SetupReactionObject();
-  canInteract = false;
+    reactionsSetUp_ = true;
+  }
 }
 
 int Customer::Today() const {

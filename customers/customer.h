@@ -52,6 +52,8 @@ class Customer : public TriggerObject {
   //---- Life cycle ------------------------------------------------------------------------------
   // Finds the agent, listens to dialogs, sets up its own reactions; not pressable yet.
   void Awake() override;
+  // Listens now if the managers were not there at creation.
+  void SecondStart() override;
   // Notices the arrival at the destination and turns.
   void Update() override;
 
@@ -79,6 +81,7 @@ class Customer : public TriggerObject {
   void ApplyLookAt(int layerIndex);
 
   //---- Read-outs -------------------------------------------------------------------------------
+  bool IsWalking() const { return walking_; }
   bool LookAtPlayer() const { return lookAtPlayer_; }
   float LookWeight() const { return lookWeight_; }
   bool IsTurning() const { return turnRoutine_.IsRunning(); }
@@ -99,6 +102,8 @@ class Customer : public TriggerObject {
   // The wrong-order dialog for a bun against an entry, or 0 when it fits.
   static int BunFault(const Bun& bun, const OrdedItem& entry);
   void WrongOrder(int dialog);
+  // Subscribes to the dialog notices and sets up its own reaction object, each once.
+  void Listen();
   void OnDialogDone(int index, int step, bool finished);
   void StartAndFocus(int dialog, bool setSkipFirstTimeTrue);
   Routine TurnRoutine(float newAngle);
@@ -111,10 +116,12 @@ class Customer : public TriggerObject {
   Ref<GameObject> currentDestination_;  // where the customer is walking to
   Ref<NavMeshAgent> agent_;             // on the customer's own object
   RoutineHandle turnRoutine_;
-  bool ordered_ = false;       // the order dialog ended: items are judged
-  bool walking_ = false;       // the animator's "walk", kept here too for a customer without one
-  bool lookAtPlayer_ = false;  // the head follows the player
-  float lookWeight_ = 0.5f;    // weight of the head look-at
+  bool listening_ = false;       // subscribed to the dialog notices
+  bool reactionsSetUp_ = false;  // its own reaction object listens
+  bool ordered_ = false;         // the order dialog ended: items are judged
+  bool walking_ = false;         // the animator's "walk", kept here too for a customer without one
+  bool lookAtPlayer_ = false;    // the head follows the player
+  float lookWeight_ = 0.5f;      // weight of the head look-at
 };
 
 // AnimIKHelper: on the customer's animated model; hands the model's look-at pass to the

@@ -46,3 +46,8 @@ diner_cli_test(script_failed_expect 1
   --script ${app_tests_dir}/scripts/failed_expect.script --data-dir ${app_data_dir})
 diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
   --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
+diner_cli_test(script_failed_wait 1
+  "failed_wait.script:3: FAILED wait-reaction 0.5 NeverRaised: not within 0.5 s: raised 0 times"
+  --script ${app_tests_dir}/scripts/failed_wait.script --data-dir ${app_data_dir})
+diner_cli_test(script_bad_limit 2 "bad_limit.script:3: bad number '0'; expected a limit in seconds"
+  --script ${app_tests_dir}/scripts/bad_limit.script --data-dir ${app_data_dir})
