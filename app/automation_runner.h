@@ -85,7 +85,8 @@ class AutomationRunner {
   RunnerOptions options_;
   std::ostream& out_;
   std::vector<Release> releases_;  // taps and clicks to lift after the next frame
-  size_t logMark_ = 0;             // log entries before this were seen by expect-log
+  uint64_t logMark_ = 0;           // log messages numbered below this were seen by expect-log
+  bool warnedScreenshot_ = false;  // a headless run said once that screenshots are skipped
   int framesRun_ = 0;
   // Raises of each reaction id that wait-reaction has taken, on the controller named.
   std::unordered_map<std::string, int> reactionsSeen_;
