@@ -155,8 +155,8 @@ void UIController::Update() {
 void UIController::HandleEscape() {
   if (Shown(cookBook)) {
     CloseCookBook();
-  } else if (!PlayerController::blockGlobal && !Shown(pauseMenu)) {
-    PauseGame();
+  } else if (pauseMenu && !PlayerController::blockGlobal && !Shown(pauseMenu)) {
+    PauseGame();  // a room without a pause menu (the test rooms) would be left blocked
   } else if (Shown(settingsScreen)) {
     CloseSettings();
   } else if (Shown(pauseMenu)) {
