@@ -39,6 +39,16 @@ class GameManager : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+  //---- Payment and items -----------------------------------------------------------------------
+  // Shows the payment after `delay` scaled seconds (at once when delay <= 0).
+  void ShowCoins(float delay);
+  // Replaces the loose items by a fresh copy of grabObjectsTemplate under the reaction holder.
+  void SpawnNewGrabObjects();
+
+ private:
+  // The scheduled half of ShowCoins: frees dialog presses and puts the coins out.
+  void ShowCoinInvoke();
 };
 
 }  // namespace diner
