@@ -66,6 +66,9 @@ DINER_REGISTER(GrabObject) {
 void GrabObject::SecondStart() {
   Interactable::SecondStart();
   if (!initialized_) InitGrabObject();
+  // Taken into the hand before it started (a package box's fresh item): the start-up has
+  // just put it back among the pointable items.
+  if (equiped_) Owner().SetLayer(kHeldItemLayer);
 }
 
 void GrabObject::InitGrabObject() {

@@ -54,6 +54,11 @@ diner_cli_test(script_failed_expect 1
   --script ${app_tests_dir}/scripts/failed_expect.script --data-dir ${app_data_dir})
 diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
   --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
+diner_cli_test(script_failed_wait 1
+  "failed_wait.script:3: FAILED wait-reaction 0.5 NeverRaised: not within 0.5 s: raised 0 times"
+  --script ${app_tests_dir}/scripts/failed_wait.script --data-dir ${app_data_dir})
+diner_cli_test(script_bad_limit 2 "bad_limit.script:3: bad number '0'; expected a limit in seconds"
+  --script ${app_tests_dir}/scripts/bad_limit.script --data-dir ${app_data_dir})
 
 # `make configure` (scripts/configure) applies changed CMake arguments to an existing build.
 add_test(NAME app_configure_applies_changed_arguments
@@ -83,8 +88,3 @@ diner_no_window_test(no_display DINER_TEST=1 --seconds 1 --data-dir ${app_data_d
 diner_no_window_test(dummy_video_driver SDL_VIDEODRIVER=dummy --seconds 1 --data-dir ${app_data_dir})
 diner_no_window_test(script_window_without_display DINER_TEST=1
   --script ${app_tests_dir}/scripts/log_levels.script --window --data-dir ${app_data_dir})
-diner_cli_test(script_failed_wait 1
-  "failed_wait.script:3: FAILED wait-reaction 0.5 NeverRaised: not within 0.5 s: raised 0 times"
-  --script ${app_tests_dir}/scripts/failed_wait.script --data-dir ${app_data_dir})
-diner_cli_test(script_bad_limit 2 "bad_limit.script:3: bad number '0'; expected a limit in seconds"
-  --script ${app_tests_dir}/scripts/bad_limit.script --data-dir ${app_data_dir})

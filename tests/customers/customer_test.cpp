@@ -273,3 +273,29 @@ TEST_F(CustomerTest, ADayTheListsDoNotCoverIsLoggedAndNothingFreezes) {
 
 }  // namespace
 }  // namespace diner::test
+
+namespace diner::test {
+namespace {
+
+// A customer authored into a scene can wake before the managers; it listens once it starts.
+TEST(CustomerInAScene, ListensOnceTheManagersAreUp) {
+  World world;
+  InstallEngine(world, TestOptions());
+  GameObject* object = world.CreateObject("Customer");
+  object->AddComponent<ReactionObject>()->allReactions = {{"dialog5", 0, {}}};
+  object->AddComponent<Customer>();
+  GameObject* managers = world.CreateObject("Managers");
+  auto* dialogs = managers->AddComponent<DialogController>();
+  auto* reactions = managers->AddComponent<ReactionController>();
+  world.Frame(kFrame);
+  dialogs->dialogDoneEvent.Invoke(5, 0, true);
+  EXPECT_EQ(reactions->RaisedCount("dialog5"), 1);
+  EXPECT_EQ(reactions->reactionEvent.ListenerCount(), 1u);  // its own reaction object
+  world.Frame(kFrame);
+  dialogs->dialogDoneEvent.Invoke(5, 0, true);
+  EXPECT_EQ(reactions->RaisedCount("dialog5"), 2);  // subscribed once, not once per start
+  PlayerController::blockGlobal = true;
+}
+
+}  // namespace
+}  // namespace diner::test
