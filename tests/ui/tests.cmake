@@ -24,3 +24,18 @@ else()
   add_test(NAME screens_window_flow
     COMMAND ${CMAKE_COMMAND} -E echo "screens_window_flow skipped: xvfb-run is not installed")
 endif()
+
+# Stored settings across a restart: one run stores them, the next reads them back.
+set(restart_dir ${CMAKE_CURRENT_BINARY_DIR}/screens-restart)
+add_test(NAME screens_restart_clean
+  COMMAND ${CMAKE_COMMAND} -DDIR=${restart_dir} -P ${CMAKE_CURRENT_LIST_DIR}/fresh_dir.cmake)
+add_test(NAME screens_restart_store
+  COMMAND diner --script ${CMAKE_CURRENT_LIST_DIR}/scripts/store_settings.script
+          --data-dir ${restart_dir})
+add_test(NAME screens_restart_restore
+  COMMAND diner --script ${CMAKE_CURRENT_LIST_DIR}/scripts/restore_settings.script
+          --data-dir ${restart_dir})
+set_tests_properties(screens_restart_clean PROPERTIES FIXTURES_SETUP screens_restart_clean)
+set_tests_properties(screens_restart_store PROPERTIES
+  FIXTURES_REQUIRED screens_restart_clean FIXTURES_SETUP screens_restart_stored)
+set_tests_properties(screens_restart_restore PROPERTIES FIXTURES_REQUIRED screens_restart_stored)
