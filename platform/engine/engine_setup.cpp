@@ -1,5 +1,6 @@
 #include "platform/engine/engine_setup.h"
 
+#include "platform/ads/ads_module.h"
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/world.h"
@@ -22,6 +23,7 @@ void InstallEngine(World& world, const EngineOptions& options) {
   InstallAudio(world, options);
   InstallRender(world, options);
   InstallUi(world, options);
+  InstallAds(world, options);
 }
 
 }  // namespace diner
