@@ -1,0 +1,74 @@
+// The retro look's cost in a real window (run under Xvfb with Mesa's software rasteriser):
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" build/.../bench/bench_psx
+// The station room at 1280x720, the whole game frame, with the three retro features all on,
+// all off, and one at a time: a pass's cost is its frame less the all-off frame.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/world.h"
+#include "platform/engine/engine_setup.h"
+#include "platform/render/render_pipeline.h"
+#include "platform/render/render_service.h"
+
+namespace diner {
+namespace {
+
+// One windowed world with the station room for the whole run.
+struct StationRoom {
+  StationRoom() {
+    EngineOptions options;
+    options.headless = false;
+    InstallEngine(world, options);
+    world.time.vSyncCount = 0;
+    error = world.LoadSceneNow("kitchen_stations");
+    for (int i = 0; i < 10; ++i)
+      world.Frame(1.0f / 60);
+  }
+  // Switches the features on whose bit is set in `mask` (1 pixelation, 2 dithering, 4 fog).
+  void Enable(int mask) {
+    const char* names[] = {"PixelationRenderFeature", "DitheringRenderFeature", "FogRenderFeature"};
+    for (const auto& f : RenderPipeline::Of(world)->Features())
+      for (int i = 0; i < 3; ++i)
+        if (f->name == names[i]) f->isActive = (mask >> i & 1) != 0;
+  }
+  World world;
+  std::string error;
+};
+
+StationRoom& Room() {
+  static StationRoom room;
+  return room;
+}
+
+void StationFrame(benchmark::State& state) {
+  StationRoom& room = Room();
+  if (!room.error.empty()) return state.SkipWithError(room.error.c_str());
+  if (RenderService::Of(room.world)->Headless())
+    return state.SkipWithError("no window (run under xvfb-run)");
+  room.Enable(static_cast<int>(state.range(0)));
+  room.world.Frame(1.0f / 60);
+  glFinish();
+  for (auto _ : state) {
+    room.world.Frame(1.0f / 60);
+    glFinish();
+  }
+  state.counters["buffers"] =
+      static_cast<double>(RenderPipeline::Of(room.world)->LastFrame().size());
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+// 0 all off, 1 pixelation, 2 dithering, 4 fog, 7 all three.
+BENCHMARK(StationFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace diner
