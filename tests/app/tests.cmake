@@ -46,3 +46,4 @@ diner_cli_test(script_failed_expect 1
   --script ${app_tests_dir}/scripts/failed_expect.script --data-dir ${app_data_dir})
 diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
   --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
+diner_cli_test(bad_ads 2 "--ads expects off or local, not 'maybe'" --ads maybe)
