@@ -1,5 +1,6 @@
 #include "render/psx/fog_pass.h"
 
+#include "platform/core/math.h"
 #include "platform/render/shader.h"
 
 namespace diner::PSX {
@@ -27,16 +28,18 @@ bool FogPass::FetchComponent(VolumeStack& stack) {
   return fog != nullptr;
 }
 
+// Values outside a parameter's range (from a profile file or a controller) are held at its
+// ends, so a typo cannot turn the fog negative or endless.
 void FogPass::SetProperties(Material& target) const {
-  target.SetFloat(Ids().density, fog->fogDensity.value);
-  target.SetFloat(Ids().distance, fog->fogDistance.value);
+  target.SetFloat(Ids().density, Clamp(fog->fogDensity.value, 0, 10));
+  target.SetFloat(Ids().distance, Clamp(fog->fogDistance.value, 0, 100));
   target.SetColor(Ids().color, fog->fogColor.value);
-  target.SetFloat(Ids().nearDistance, fog->fogNear.value);
-  target.SetFloat(Ids().farDistance, fog->fogFar.value);
-  target.SetFloat(Ids().altScale, fog->fogAltScale.value);
-  target.SetFloat(Ids().thinning, fog->fogThinning.value);
-  target.SetFloat(Ids().noiseScale, fog->noiseScale.value);
-  target.SetFloat(Ids().noiseStrength, fog->noiseStrength.value);
+  target.SetFloat(Ids().nearDistance, Clamp(fog->fogNear.value, 0, 100));
+  target.SetFloat(Ids().farDistance, Clamp(fog->fogFar.value, 0, 100));
+  target.SetFloat(Ids().altScale, Clamp(fog->fogAltScale.value, 0, 100));
+  target.SetFloat(Ids().thinning, Clamp(fog->fogThinning.value, 0, 1000));
+  target.SetFloat(Ids().noiseScale, Clamp(fog->noiseScale.value, 0, 1000));
+  target.SetFloat(Ids().noiseStrength, Clamp(fog->noiseStrength.value, 0, 1));
 }
 
 }  // namespace diner::PSX

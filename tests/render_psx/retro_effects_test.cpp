@@ -91,6 +91,14 @@ TEST(RetroEffects, APassRecordsTheTwoCopiesThroughItsMaterial) {
   EXPECT_EQ(pass->material->GetFloat("_FogDensity"), 1);
   EXPECT_EQ(pass->material->GetColor("_FogColor"), Color(1, 1, 1, 1));
   EXPECT_FLOAT_EQ(pass->material->GetFloat("_NoiseStrength"), 0.05f);
+  // Out-of-range values are held at the ends of their ranges.
+  Fog* fog = w.profile->Add<Fog>();
+  fog->fogDensity.Override(50);
+  fog->noiseStrength.Override(-1);
+  for (int i = 0; i < 2; ++i)
+    w.world.Frame(1.0f / 60);
+  EXPECT_EQ(pass->material->GetFloat("_FogDensity"), 10);
+  EXPECT_EQ(pass->material->GetFloat("_NoiseStrength"), 0);
 }
 
 TEST(RetroEffects, ControllersWriteTheProfileThatThePassesRead) {
