@@ -47,3 +47,9 @@ diner_cli_test(script_failed_expect 1
 diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
   --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
 diner_cli_test(bad_ads 2 "--ads expects off or local, not 'maybe'" --ads maybe)
+# The house-ad stand-in in the station room: the service starts, the formats load, and the
+# start-up interstitial five seconds in pauses the game under its card (the run's summary on
+# standard output comes before the log on standard error).
+diner_cli_test(ads_local 0
+  "game time 5\\.0[0-9]* s.*Ad service initialized.*Interstitial loaded.*Interstitial revenue paid"
+  --headless --seconds 7 --scene kitchen_stations --ads local --data-dir ${app_data_dir})
