@@ -1,9 +1,12 @@
 // The retro look's cost in a real window (run under Xvfb with Mesa's software rasteriser):
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" build/.../bench/bench_psx
 // The station room at 1280x720, the whole game frame, with the three retro features all on,
-// all off, and one at a time: a pass's cost is its frame less the all-off frame.
+// all off, and one at a time: a pass's cost is its frame less the all-off frame. Besides the
+// wall time, "cpu_ms" counts the processor time of every thread of the process (the software
+// rasteriser's included) per frame, which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
@@ -35,6 +38,13 @@ struct StationRoom {
   std::string error;
 };
 
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 StationRoom& Room() {
   static StationRoom room;
   return room;
@@ -48,10 +58,13 @@ void StationFrame(benchmark::State& state) {
   room.Enable(static_cast<int>(state.range(0)));
   room.world.Frame(1.0f / 60);
   glFinish();
+  const double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
     room.world.Frame(1.0f / 60);
     glFinish();
   }
+  state.counters["cpu_ms"] =
+      (ProcessCpuSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
   state.counters["buffers"] =
       static_cast<double>(RenderPipeline::Of(room.world)->LastFrame().size());
   state.counters["fps"] =
