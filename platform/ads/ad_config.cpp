@@ -11,7 +11,11 @@ namespace diner {
 
 bool AdConfig::Parse(std::string_view text, AdConfig& out, std::string& error) {
   Value root;
-  if (!ParseJson(text, root, error)) return false;
+  if (!ParseJson(text, root, error)) {
+    // The parser's reason may quote the text it read last, and that may be the key.
+    error = error.substr(0, error.find(':')) + ": not valid JSON";
+    return false;
+  }
   if (!root.IsObject()) {
     error = "expected an object";
     return false;

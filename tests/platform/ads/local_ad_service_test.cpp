@@ -127,13 +127,16 @@ TEST(AdConfig, ParsesTheFileAndNamesWhatIsWrong) {
   } bad[] = {{R"({"sdkKey": 3})", "sdkKey: expected a string"},
              {R"({"local": {"fillSeconds": -1}})", "local.fillSeconds"},
              {R"([1])", "expected an object"},
-             {R"({"sdkKey": )", "line 1"}};
+             {R"({"sdkKey": )", "line 1"},
+             // A broken file is reported by place only: the key is not repeated.
+             {R"({"sdkKey": "SECRETKEY)", "line 1, column 21: not valid JSON"}};
   for (const Case& b : bad) {
     AdConfig keep;
     keep.sdkKey = "kept";
     EXPECT_FALSE(AdConfig::Parse(b.text, keep, error)) << b.text;
     EXPECT_NE(error.find(b.error), std::string::npos) << error;
     EXPECT_EQ(keep.sdkKey, "kept") << "a broken file changes nothing";
+    EXPECT_EQ(error.find("SECRET"), std::string::npos) << error;
   }
 }
 
