@@ -3,7 +3,8 @@
 // The station room at 1280x720, the whole game frame, with the three retro features all on,
 // all off, and one at a time: a pass's cost is its frame less the all-off frame. Besides the
 // wall time, "cpu_ms" counts the processor time of every thread of the process (the software
-// rasteriser's included) per frame, which a busy machine disturbs less.
+// rasteriser's included) per frame, which a busy machine disturbs less. Arg 8 runs a pass
+// that makes the same two full-screen copies with no shader, to tell copying from shading.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
@@ -12,9 +13,36 @@
 #include "platform/engine/engine_setup.h"
 #include "platform/render/render_pipeline.h"
 #include "platform/render/render_service.h"
+#include "platform/render/shader.h"
 
 namespace diner {
 namespace {
+
+// The frame of one retro pass without its shader: camera image to a temporary target and back.
+class CopyOnlyFeature : public ScriptableRendererFeature {
+ public:
+  void Create() override {
+    name = "CopyOnly";
+    isActive = false;
+    pass_.renderPassEvent = RenderPassEvent::BeforeRenderingPostProcessing;
+  }
+  void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData&) override {
+    renderer.EnqueuePass(&pass_);
+  }
+
+ private:
+  struct Pass : ScriptableRenderPass {
+    void Execute(ScriptableRenderContext& context, const RenderingData& data) override {
+      static const int temp = Shader::PropertyToID("_TempTargetCopyOnly");
+      CommandBuffer* cb = context.Pool().Get("Copy Only");
+      cb->GetTemporaryRT(temp, data.cameraData.scaledPixelWidth, data.cameraData.scaledPixelHeight);
+      cb->Blit(RenderTargetIdentifier::CameraColor(), RenderTargetIdentifier::Temporary(temp));
+      cb->Blit(RenderTargetIdentifier::Temporary(temp), RenderTargetIdentifier::CameraColor());
+      context.ExecuteCommandBuffer(*cb);
+      context.Pool().Release(cb);
+    }
+  } pass_;
+};
 
 // One windowed world with the station room for the whole run.
 struct StationRoom {
@@ -24,14 +52,18 @@ struct StationRoom {
     InstallEngine(world, options);
     world.time.vSyncCount = 0;
     error = world.LoadSceneNow("kitchen_stations");
+    if (RenderPipeline* pipeline = RenderPipeline::Of(world))
+      pipeline->AddFeature(std::make_unique<CopyOnlyFeature>());
     for (int i = 0; i < 10; ++i)
       world.Frame(1.0f / 60);
   }
-  // Switches the features on whose bit is set in `mask` (1 pixelation, 2 dithering, 4 fog).
+  // Switches the features on whose bit is set in `mask` (1 pixelation, 2 dithering, 4 fog,
+  // 8 the copies alone).
   void Enable(int mask) {
-    const char* names[] = {"PixelationRenderFeature", "DitheringRenderFeature", "FogRenderFeature"};
+    const char* names[] = {"PixelationRenderFeature", "DitheringRenderFeature", "FogRenderFeature",
+                           "CopyOnly"};
     for (const auto& f : RenderPipeline::Of(world)->Features())
-      for (int i = 0; i < 3; ++i)
+      for (int i = 0; i < 4; ++i)
         if (f->name == names[i]) f->isActive = (mask >> i & 1) != 0;
   }
   World world;
@@ -70,13 +102,14 @@ void StationFrame(benchmark::State& state) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-// 0 all off, 1 pixelation, 2 dithering, 4 fog, 7 all three.
+// 0 all off, 1 pixelation, 2 dithering, 4 fog, 7 all three, 8 the two copies alone.
 BENCHMARK(StationFrame)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
     ->Arg(7)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2)
