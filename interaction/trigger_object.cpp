@@ -1,11 +1,11 @@
 #include "interaction/trigger_object.h"
 
 #include "interaction/grab_object.h"
+#include "interaction/layers.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "player/player_controller.h"
 
@@ -42,7 +42,7 @@ void TriggerObject::OnTriggerStay(Collider& other) {
 }
 
 void TriggerObject::OnTriggerExit(Collider& other) {
-  GetWorld().log.Info(other.Owner().Name(), &other.Owner());
+  GetWorld().log.Debug(other.Owner().Name(), &other.Owner());
   if (GrabObject* item = Filter(&other.Owner())) OnTriggerExitEvent(*item);
 }
 

@@ -10,11 +10,28 @@ function(diner_cli_test name exit output)
             "-DOUTPUT=${output}" -P ${app_tests_dir}/expect_run.cmake)
 endfunction()
 
+# The same, with output that must not appear (NOT_OUTPUT, a regex).
+function(diner_cli_test_without name exit output not_output)
+  string(REPLACE ";" "|" args "${ARGN}")
+  add_test(NAME app_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:diner>|${args}" -DEXIT=${exit}
+            "-DOUTPUT=${output}" "-DNOT_OUTPUT=${not_output}" -P ${app_tests_dir}/expect_run.cmake)
+endfunction()
+
 diner_cli_test(help 0 "usage: diner.*--headless.*expect PATH TYPE.FIELD OP VALUE" --help)
 diner_cli_test(version 0 "diner [0-9]+\\.[0-9]+" --version)
 diner_cli_test(unknown_flag 2 "unknown option '--frobnicate'.*usage: diner" --frobnicate)
 diner_cli_test(bad_seconds 2 "--seconds expects a number of seconds, not 'soon'"
   --headless --seconds soon)
+# 3e38 s would be more frames than any count holds.
+diner_cli_test(seconds_too_long 2 "--seconds expects a number of seconds from 0 to 86400, not '3e38'"
+  --headless --seconds 3e38)
+diner_cli_test(fps_out_of_range 2 "--fps expects frames per second from 1 to 1000, not '0'"
+  --headless --seconds 1 --fps 0)
+# An empty value is kept as an argument only by add_test itself.
+add_test(NAME app_empty_scene COMMAND diner --headless --seconds 1 --scene "")
+set_tests_properties(app_empty_scene PROPERTIES
+  PASS_REGULAR_EXPRESSION "--scene needs a value, not an empty one")
 diner_cli_test(headless_needs_seconds 2 "--headless needs --seconds" --headless)
 diner_cli_test(headless_run 0 "ran 90 frames; game time 1.500 s"
   --headless --seconds 1.5 --scene core_room --data-dir ${app_data_dir})
@@ -46,10 +63,48 @@ diner_cli_test(script_failed_expect 1
   --script ${app_tests_dir}/scripts/failed_expect.script --data-dir ${app_data_dir})
 diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
   --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
+diner_cli_test(script_failed_wait 1
+  "failed_wait.script:3: FAILED wait-reaction 0.5 NeverRaised: not within 0.5 s: raised 0 times"
+  --script ${app_tests_dir}/scripts/failed_wait.script --data-dir ${app_data_dir})
+diner_cli_test(script_bad_limit 2 "bad_limit.script:3: bad number '0'; expected a limit in seconds"
+  --script ${app_tests_dir}/scripts/bad_limit.script --data-dir ${app_data_dir})
+
+# `make configure` (scripts/configure) applies changed CMake arguments to an existing build.
+add_test(NAME app_configure_applies_changed_arguments
+  COMMAND bash ${app_tests_dir}/configure_test.sh ${PROJECT_SOURCE_DIR})
+
+# The terminal shows warnings and errors, every line with --verbose; expect-log sees every line.
+# A headless script skips its screenshots with one warning.
+diner_cli_test_without(terminal_shows_warnings 0
+  "1 passed.*warning: screenshot first.png skipped, as are any later ones: no window"
+  "ready|second.png"
+  --script ${app_tests_dir}/scripts/log_levels.script --data-dir ${app_data_dir})
+diner_cli_test(verbose_shows_every_line 0 "ready\nwarning: screenshot first.png skipped"
+  --script ${app_tests_dir}/scripts/log_levels.script --verbose --data-dir ${app_data_dir})
+
+# Without a display the game says in one line what it tried and that --headless runs without
+# one, and exits with 1; the sound libraries add nothing of their own to the terminal.
+function(diner_no_window_test name env)
+  string(REPLACE ";" "|" args "${ARGN}")
+  add_test(NAME app_${name}
+    COMMAND ${CMAKE_COMMAND}
+            "-DCOMMAND=${CMAKE_COMMAND}|-E|env|--unset=DISPLAY|--unset=WAYLAND_DISPLAY|--unset=SDL_VIDEODRIVER|${env}|$<TARGET_FILE:diner>|${args}"
+            -DEXIT=1
+            "-DOUTPUT=diner: no window could be opened \\([^\n]+\\); --headless runs without one"
+            "-DNOT_OUTPUT=ALSA lib|AL lib|Assertion|error:" -P ${app_tests_dir}/expect_run.cmake)
+endfunction()
+diner_no_window_test(no_display DINER_TEST=1 --seconds 1 --data-dir ${app_data_dir})
+diner_no_window_test(dummy_video_driver SDL_VIDEODRIVER=dummy --seconds 1 --data-dir ${app_data_dir})
+diner_no_window_test(script_window_without_display DINER_TEST=1
+  --script ${app_tests_dir}/scripts/log_levels.script --window --data-dir ${app_data_dir})
+
 diner_cli_test(bad_ads 2 "--ads expects off or local, not 'maybe'" --ads maybe)
 # The house-ad stand-in in the station room: the service starts, the formats load, and the
 # start-up interstitial five seconds in pauses the game under its card (the run's summary on
 # standard output comes before the log on standard error).
 diner_cli_test(ads_local 0
   "game time 5\\.0[0-9]* s.*Ad service initialized.*Interstitial loaded.*Interstitial revenue paid"
-  --headless --seconds 7 --scene kitchen_stations --ads local --data-dir ${app_data_dir})
+  --headless --seconds 7 --scene kitchen_stations --ads local --verbose --data-dir ${app_data_dir})
+# Ads are off by default: the controller in the room never hears from the service.
+diner_cli_test_without(ads_off 0 "ran 420 frames" "Ad service|Interstitial"
+  --headless --seconds 7 --scene kitchen_stations --verbose --data-dir ${app_data_dir})
