@@ -46,3 +46,9 @@ diner_cli_test(script_failed_expect 1
   --script ${app_tests_dir}/scripts/failed_expect.script --data-dir ${app_data_dir})
 diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
   --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
+# A script saved with a UTF-8 byte-order mark runs as it reads.
+diner_cli_test(script_byte_order_mark 0 "1 passed, 0 failed"
+  --script ${app_tests_dir}/scripts/byte_order_mark.script --data-dir ${app_data_dir})
+# A device that never ends is refused, not read until memory runs out.
+diner_cli_test(endless_scene 2 "/dev/zero: cannot be read \\(larger than 64 MiB\\)"
+  --headless --seconds 1 --scene /dev/zero --data-dir ${app_data_dir})
