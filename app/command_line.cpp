@@ -22,6 +22,9 @@ std::string CommandLine::Usage() {
              "                                 1 when an expectation fails, 2 on a script error\n"
              "  --data-dir DIR                 where stored settings live\n"
              "  --touch                        show the on-screen touch controls\n"
+             "  --monkey --seconds S           play headless with random input for S seconds of\n"
+             "                                 game time, checking invariants every frame; exit 1\n"
+             "                                 with the seed and frame when one fails\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
              "                                 (default 60); a frame-rate cap in a window\n"
@@ -54,6 +57,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.window = true;
     else if (a == "--touch")
       out.touch = true;
+    else if (a == "--monkey")
+      out.monkey = true;
     else if (a == "--scene") {
       if (!value(out.scene)) return false;
     } else if (a == "--script") {
@@ -88,6 +93,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       error = "unknown option '" + a + "'";
       return false;
     }
+  }
+  if (out.monkey && (!out.seconds || !out.script.empty())) {
+    error = "--monkey needs --seconds S (and no --script)";
+    return false;
   }
   if (out.headless && !out.seconds && out.script.empty()) {
     error = "--headless needs --seconds S (or a --script)";

@@ -123,6 +123,7 @@ class World {
   void Frame(float dt);
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  void CancelQuit() { quitRequested_ = false; }  // a soak that plays on past a quit button
   // Opening a web address is left to the window backend; headless runs log it.
   std::function<void(std::string_view url)> openUrl;
 
