@@ -1,7 +1,10 @@
 #include "app/monkey_driver.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "interaction/grab_object.h"
 #include "interaction/level_bounds.h"
@@ -39,6 +42,16 @@ std::string Text(Vector3 v) {
   char s[96];
   std::snprintf(s, sizeof s, "(%g, %g, %g)", v.x, v.y, v.z);
   return s;
+}
+
+// Resident memory in MiB (Linux); 0 where it cannot be read.
+double ResidentMiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace
@@ -183,7 +196,10 @@ std::string MonkeyDriver::Check() {
   if (player && bounds && !bounds->Contains(player->Owner().Position()))
     return "the player left the level's bounds, at " + Text(player->Owner().Position());
   peakObjects_ = std::max(peakObjects_, objects);
-  if (baselineObjects_ < 0 && world_.time.time >= 1) baselineObjects_ = objects;
+  if (baselineObjects_ < 0 && world_.time.time >= 1) {
+    baselineObjects_ = objects;
+    settledMiB_ = ResidentMiB();
+  }
   if (baselineObjects_ >= 0 && objects > ObjectLimit(baselineObjects_))
     return std::to_string(objects) + " objects, from " + std::to_string(baselineObjects_) +
            " once the scene had settled";
@@ -217,15 +233,17 @@ int MonkeyDriver::Run(float seconds, int fps) {
       }
     }
   }
-  char line[256];
+  char line[320];
   std::snprintf(
       line, sizeof line,
       "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, "
-      "%.0f%% of frames holding, at most %d objects; no invariant failed\n",
+      "%.0f%% of frames holding, %d items put back in the level, at most %d objects; resident %.1f MiB after 1 s, %.1f MiB at "
+      "the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,
       walked_, pickUps_,
       wanted ? 100.0 * static_cast<double>(framesHolding_) / static_cast<double>(wanted) : 0.0,
-      peakObjects_);
+      LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_,
+      settledMiB_, ResidentMiB());
   out_ << line;
   return kOk;
 }
