@@ -237,13 +237,14 @@ int MonkeyDriver::Run(float seconds, int fps) {
   std::snprintf(
       line, sizeof line,
       "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, "
-      "%.0f%% of frames holding, %d items put back in the level, at most %d objects; resident %.1f MiB after 1 s, %.1f MiB at "
+      "%.0f%% of frames holding, %d items put back in the level, at most %d objects; resident %.1f "
+      "MiB after 1 s, %.1f MiB at "
       "the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,
       walked_, pickUps_,
       wanted ? 100.0 * static_cast<double>(framesHolding_) / static_cast<double>(wanted) : 0.0,
-      LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_,
-      settledMiB_, ResidentMiB());
+      LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_, settledMiB_,
+      ResidentMiB());
   out_ << line;
   return kOk;
 }
