@@ -30,3 +30,21 @@ fuzz: fuzz-build
 	  echo "== $${run##*/run_} for $(FUZZ_SECONDS) s"; \
 	  $$run -max_total_time=$(FUZZ_SECONDS) 2>&1 | grep -E "DONE|stat::number_of_executed_units|ERROR|SUMMARY" || exit 1; \
 	done
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake --preset $(PRESET) $(CMAKE_ARGS)
+
+deps:
+	@scripts/install-deps
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
