@@ -110,12 +110,10 @@ void MonkeyDriver::Press() {
   if (random_.Value() < 0.08f)
     for (int i = kHeldKeys; i < static_cast<int>(std::size(kKeys)); ++i)
       if (kKeys[i] != Key::LeftControl) in.SetKeyState(kKeys[i], false);
-  // Looking around: motion most frames, now and then a big flick.
+  // Looking around: motion most frames, now and then a big flick. A locked cursor reports
+  // motion while its position stays inside the window.
   const float flick = random_.Value() < 0.02f ? 400.0f : 12.0f;
-  const Vector2 delta(random_.Range(-flick, flick), random_.Range(-flick, flick) * 0.5f);
-  const float w = static_cast<float>(world_.screen.Width());
-  const float h = static_cast<float>(world_.screen.Height());
-  Vector2 pointer = in.PointerPosition() + delta;
+  Vector2 delta(random_.Range(-flick, flick), random_.Range(-flick, flick) * 0.5f);
   // Now and then the pointer lands on an interface button, as a player aims for one.
   if (random_.Value() < 0.02f) {
     const std::vector<Button*> buttons = world_.FindAll<Button>();
@@ -124,13 +122,16 @@ void MonkeyDriver::Press() {
           buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
       if (const RectTransform* rt = b->Owner().GetComponent<RectTransform>()) {
         const UiRect r = rt->WindowRect();
-        pointer = Vector2(r.x + random_.Range(0.0f, r.width), r.y + random_.Range(0.0f, r.height));
+        delta = Vector2(r.x + random_.Range(0.0f, r.width), r.y + random_.Range(0.0f, r.height)) -
+                in.PointerPosition();
       }
     }
   }
-  pointer = Vector2(std::clamp(pointer.x, 0.0f, w), std::clamp(pointer.y, 0.0f, h));
-  in.AddPointerDelta(pointer - in.PointerPosition());
-  in.SetPointerPosition(pointer);
+  const Vector2 pointer = in.PointerPosition() + delta;
+  in.AddPointerDelta(delta);
+  in.SetPointerPosition(
+      Vector2(std::clamp(pointer.x, 0.0f, static_cast<float>(world_.screen.Width())),
+              std::clamp(pointer.y, 0.0f, static_cast<float>(world_.screen.Height()))));
   // Buttons: clicks, holds (dragging, zooming), releases.
   for (int button = 0; button < 2; ++button)
     if (random_.Value() < 0.04f) in.SetButtonState(button, random_.Value() < 0.5f);
