@@ -55,10 +55,10 @@ diner_cli_test(endless_scene 2 "/dev/zero: cannot be read \\(larger than 64 MiB\
 
 # The monkey: random input through the input layer, invariants checked every frame.
 diner_cli_test(monkey_needs_seconds 2 "--monkey needs --seconds" --monkey)
-diner_cli_test(monkey_soak 0 "monkey: seed 1, 3600 frames.*pick-ups.*no invariant failed"
-  --monkey --seconds 60 --seed 1 --scene kitchen_stations --data-dir ${app_data_dir})
-diner_cli_test(monkey_soak_kitchen 0 "monkey: seed 2, 1800 frames.*no invariant failed"
-  --monkey --seconds 30 --seed 2 --scene kitchen_room --data-dir ${app_data_dir})
+diner_cli_test(monkey_soak 0 "monkey: seed 1, 18000 frames.*pick-ups.*no invariant failed"
+  --monkey --seconds 300 --seed 1 --scene kitchen_stations --data-dir ${app_data_dir})
+diner_cli_test(monkey_soak_kitchen 0 "monkey: seed 2, 7200 frames.*no invariant failed"
+  --monkey --seconds 120 --seed 2 --scene kitchen_room --data-dir ${app_data_dir})
 diner_cli_test(monkey_reports_a_lost_item 1
   "monkey: seed 7, frame 11: /Items/Box: outside the level's bounds for 11 frames"
   --monkey --seconds 5 --seed 7 --scene ${app_tests_dir}/scripts/lost_item.scene.json

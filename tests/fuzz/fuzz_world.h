@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,15 +14,20 @@
 
 namespace diner::fuzz {
 
-// A folder of this process's own under the temporary directory.
+// A folder of this process's own under the temporary directory, removed at exit.
 inline const std::string& ScratchDir() {
-  static const std::string dir = [] {
+  // Never destroyed, so the exit handler can still read it.
+  static const std::string* dir = [] {
     const auto path =
         std::filesystem::temp_directory_path() / ("diner-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
-    return path.string();
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(ScratchDir(), ec);
+    });
+    return new std::string(path.string());
   }();
-  return dir;
+  return *dir;
 }
 
 inline World& FuzzWorld() {
