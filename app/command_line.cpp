@@ -22,6 +22,7 @@ std::string CommandLine::Usage() {
              "                                 1 when an expectation fails, 2 on a script error\n"
              "  --data-dir DIR                 where stored settings live\n"
              "  --touch                        show the on-screen touch controls\n"
+             "  --verbose                      show every log line, not only warnings and errors\n"
              "  --monkey --seconds S           play headless with random input for S seconds of\n"
              "                                 game time, checking invariants every frame; exit 1\n"
              "                                 with the seed and frame when one fails\n"
@@ -57,6 +58,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.window = true;
     else if (a == "--touch")
       out.touch = true;
+    else if (a == "--verbose")
+      out.verbose = true;
     else if (a == "--monkey")
       out.monkey = true;
     else if (a == "--scene") {

@@ -10,14 +10,15 @@ namespace diner {
 class IdleComponent : public Component {
   DINER_COMPONENT(IdleComponent)
  public:
-  int value = 0;             // copied on instantiation
-  Ref<GameObject> sibling;   // re-pointed on instantiation
+  int value = 0;            // copied on instantiation
+  Ref<GameObject> sibling;  // re-pointed on instantiation
   void Update() override {}
 };
 
 DINER_REGISTER(IdleComponent) {
-  type.Base<Component>().Field("value", &IdleComponent::value).Field("sibling",
-                                                                   &IdleComponent::sibling);
+  type.Base<Component>()
+      .Field("value", &IdleComponent::value)
+      .Field("sibling", &IdleComponent::sibling);
 }
 
 namespace {
@@ -26,17 +27,20 @@ void FrameWithIdleComponents(benchmark::State& state) {
   World world;
   for (int i = 0; i < 100; ++i) {
     GameObject* o = world.CreateObject("o" + std::to_string(i));
-    for (int k = 0; k < 100; ++k) o->AddComponent<IdleComponent>();
+    for (int k = 0; k < 100; ++k)
+      o->AddComponent<IdleComponent>();
   }
   world.Frame(1.0f / 60);
-  for (auto _ : state) world.Frame(1.0f / 60);
+  for (auto _ : state)
+    world.Frame(1.0f / 60);
   state.counters["components"] = static_cast<double>(world.UpdateListSize());
 }
 BENCHMARK(FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
 
 struct Waiter : Component {
   Routine Loop() {
-    while (true) co_await NextFrame();
+    while (true)
+      co_await NextFrame();
   }
 };
 
@@ -44,9 +48,11 @@ void RoutinesWaitingOneFrame(benchmark::State& state) {
   World world;
   auto* host = world.CreateObject("host")->AddComponent<Waiter>();
   constexpr int kRoutines = 10000;
-  for (int i = 0; i < kRoutines; ++i) host->StartRoutine(host->Loop());
+  for (int i = 0; i < kRoutines; ++i)
+    host->StartRoutine(host->Loop());
   world.Frame(1.0f / 60);
-  for (auto _ : state) world.Frame(1.0f / 60);
+  for (auto _ : state)
+    world.Frame(1.0f / 60);
   state.SetItemsProcessed(state.iterations() * kRoutines);  // items/s: resumed routines
 }
 BENCHMARK(RoutinesWaitingOneFrame)->Unit(benchmark::kMicrosecond);
