@@ -22,7 +22,7 @@ endif
 # The libFuzzer targets in their own clang build; `make fuzz` runs each for FUZZ_SECONDS,
 # keeping what it finds in build/fuzz/tests/fuzz/corpus (add crashes to tests/fuzz/corpus).
 fuzz-build: deps
-	@test -f $(FUZZ_DIR)/CMakeCache.txt || cmake --preset fuzz
+	@scripts/configure fuzz $(FUZZ_DIR)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
 fuzz: fuzz-build

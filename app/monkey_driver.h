@@ -51,7 +51,7 @@ class MonkeyDriver {
   int64_t frame_ = 0;
   int baselineObjects_ = -1;  // objects once the scene has settled
   int peakObjects_ = 0;
-  double settledMiB_ = 0;  // resident memory once the scene had settled
+  double settledMiB_ = 0;      // resident memory once the scene had settled
   int64_t framesHolding_ = 0;  // frames with an item in the hand
   int pickUps_ = 0;            // times the hand went from empty to full
   bool wasHolding_ = false;
