@@ -2,10 +2,10 @@
 // callback included), and a whole headless frame of the station room.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_options.h"
 #include "customers/game_manager.h"
 #include "kitchen/bun.h"
 #include "kitchen/crafting_station.h"
@@ -25,13 +25,6 @@ namespace diner {
 namespace {
 
 constexpr float kStep = 0.02f;
-
-EngineOptions BenchOptions() {
-  EngineOptions options;
-  options.headless = true;
-  options.dataDir = (std::filesystem::temp_directory_path() / "diner-kitchen-bench").string();
-  return options;
-}
 
 GameObject* StaticBox(World& world, const char* name, Vector3 position, Vector3 size) {
   GameObject* box = world.CreateObject(name);
@@ -64,7 +57,7 @@ T* Item(World& world, GameObject* parent, int id, Vector3 position) {
 // that refreshes the bun's mesh list every step), ten leaves refused by the making station.
 void BM_StationStep30Items(benchmark::State& state) {
   World world;
-  InstallEngine(world, BenchOptions());
+  InstallEngine(world, BenchOptions("diner-kitchen-bench"));
   world.CreateObject("Managers")->AddComponent<GameManager>();
   GameObject* items = world.CreateObject("Items");
   GameManager::instance->currentGrabObjects = items;
@@ -110,7 +103,7 @@ BENCHMARK(BM_StationStep30Items)->Unit(benchmark::kMicrosecond);
 // The station room as `make run` opens it, the player standing still at the counter.
 void BM_StationRoomFrame(benchmark::State& state) {
   World world;
-  InstallEngine(world, BenchOptions());
+  InstallEngine(world, BenchOptions("diner-kitchen-bench"));
   const std::string error = world.LoadSceneNow("kitchen_stations");
   if (!error.empty()) {
     state.SkipWithError(error.c_str());

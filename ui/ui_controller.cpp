@@ -25,14 +25,6 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 }
 }  // namespace
 
-void UIController::Awake() {
-  instance = this;
-}
-
-void UIController::OnDestroy() {
-  if (instance == this) instance.Reset();
-}
-
 void UIController::SetInteractableInfoText(std::string text) {
   if (interactableInfoText) interactableInfoText->SetText(std::move(text));
 }

@@ -1,32 +1,27 @@
-// The interface manager. For now it holds the in-play overlay: the crosshair, its filled
-// variant that marks something usable under the view, the hover text, and the hint panel
-// with the on-screen use button. Reached through `UIController::instance`.
+// The interface manager: the in-play overlay of the crosshair, its filled variant that marks
+// something usable under the view, the hover text, and the hint panel with the on-screen use
+// button. Reached through `UIController::instance`.
 #pragma once
 
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/published_component.h"
 
 namespace diner {
 
 class Label;
 
-class UIController : public Component {
+class UIController : public PublishedComponent<UIController> {
   DINER_COMPONENT(UIController)
 
  public:
-  // The scene's manager, published in Awake; reads as none once it is destroyed.
-  static inline Ref<UIController> instance;
-
   //---- Overlay (authored) ----------------------------------------------------------------------
   Ref<Label> interactableInfoText;  // the hover text: name of the object under the view
   Ref<GameObject> crosshairFill;    // filled crosshair, up while the hover text is up
   Ref<GameObject> crosshair;        // the plain crosshair
   Ref<GameObject> buttonsHint;      // hint panel, shown while an item is in hand
   Ref<GameObject> useButton;        // on-screen use button, shown while a sauce bottle is in hand
-
-  void Awake() override;
-  void OnDestroy() override;
 
   //---- Overlay operations (cheap; missing references are skipped) ----------------------------
   // Sets the hover text's content; its visibility is left alone.
