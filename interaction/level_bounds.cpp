@@ -30,10 +30,13 @@ bool LevelBounds::Contains(Vector3 point) const {
          std::fabs(d.z) <= size.z * 0.5f;
 }
 
-const Vector3* LevelBounds::Home(const GrabObject& item) const {
-  if (auto it = seen_.find(&item); it != seen_.end() && it->second.item.Get() == &item)
-    return &it->second.home;
-  return nullptr;
+LevelBounds::Seen& LevelBounds::Record(GrabObject& item) {
+  Seen& seen = seen_[&item];
+  if (seen.item.Get() != &item) {
+    seen = Seen();
+    seen.item = &item;
+  }
+  return seen;
 }
 
 void LevelBounds::PutBack(GrabObject& item, Vector3 place) {
@@ -48,21 +51,27 @@ void LevelBounds::PutBack(GrabObject& item, Vector3 place) {
 
 void LevelBounds::FixedUpdate() {
   const std::vector<GrabObject*> items = GetWorld().FindAll<GrabObject>();
+  const float now = GetWorld().time.time;
   for (GrabObject* item : items) {
     // In the hand or on a spot, an item goes where its holder goes.
     Rigidbody* rb = item->getMyRb();
     if (item->isEquiped() || item->IsPlacing() || !rb || rb->isKinematic) continue;
     const Vector3 p = item->Owner().Position();
+    Seen& seen = Record(*item);
     if (Contains(p)) {
-      auto [it, added] = seen_.try_emplace(item, Seen{item, p});
-      if (!added && it->second.item.Get() != item) it->second = Seen{item, p};
+      if (!seen.hasHome && (rb->IsSleeping() || rb->Velocity().SqrLength() < 0.01f)) {
+        seen.hasHome = true;
+        seen.home = p;
+      }
       continue;
     }
-    const Vector3* home = Home(*item);
-    if (home)
-      PutBack(*item, *home);
-    else if (GameObject* spot = returnSpot.Get())
+    if (seen.hasHome && now - seen.putBackAt < kHomeTrial) seen.hasHome = false;
+    if (seen.hasHome) {
+      PutBack(*item, seen.home);
+      seen.putBackAt = now;
+    } else if (GameObject* spot = returnSpot.Get()) {
       PutBack(*item, spot->Position());
+    }
   }
   // Forget destroyed items once they outnumber the living ones.
   if (seen_.size() > 2 * items.size() + 16)

@@ -1,7 +1,8 @@
-// LevelBounds: the box a level's items and player belong in. A loose item found below the
-// floor or outside the box is put back where the player can reach it: where it was first seen
-// lying inside (its package or spawn point), else on the return spot (the counter). Nothing
-// thrown through a gap falls for ever.
+// LevelBounds: the box a level's items and player belong in, authored to the room's inner
+// faces. A loose item found below the floor or outside the box is put back where the player
+// can reach it: where it first lay still inside (its spawn point, or where it landed after
+// coming out of its package), else on the return spot (the counter). One that leaves again
+// at once from that place goes to the return spot. Nothing thrown through a gap falls for ever.
 #pragma once
 
 #include <unordered_map>
@@ -35,12 +36,17 @@ class LevelBounds : public Component {
   void FixedUpdate() override;  // returns the items that have left
 
  private:
+  // A stay at home shorter than this means the home itself is not a place to keep it.
+  static constexpr float kHomeTrial = 2;  // seconds
+
   struct Seen {
     Ref<GrabObject> item;  // to tell a destroyed item from a new one at the same address
-    Vector3 home;          // where it was first seen loose and inside
+    bool hasHome = false;
+    Vector3 home;             // where it first lay still inside
+    float putBackAt = -1e9f;  // game time it was last put back home
   };
-  // The place `item` goes back to, or null when it has none.
-  const Vector3* Home(const GrabObject& item) const;
+  // The record of `item`, made afresh for a new item.
+  Seen& Record(GrabObject& item);
   void PutBack(GrabObject& item, Vector3 place);
 
   std::unordered_map<const GrabObject*, Seen> seen_;

@@ -48,6 +48,7 @@ TEST_F(LevelBoundsTest, AnItemBelowTheFloorOrOutsideComesBackStillToWhereItLay) 
   const Vector3 kOut[] = {Vector3(0, -40, 2), Vector3(30, 1, 0), Vector3(0, 1, -1e6f)};
   int returned = 0;
   for (Vector3 out : kOut) {
+    Seconds(2.5f);  // each time after a stay at home
     Fling(item, out);
     Frames(2);
     EXPECT_TRUE(bounds->Contains(item->Owner().Position())) << out.x << " " << out.y;
@@ -55,6 +56,17 @@ TEST_F(LevelBoundsTest, AnItemBelowTheFloorOrOutsideComesBackStillToWhereItLay) 
     EXPECT_LT(item->getMyRb()->Velocity().Length(), 1.0f) << "put back still";
     EXPECT_EQ(bounds->ReturnedCount(), ++returned);
   }
+}
+
+TEST_F(LevelBoundsTest, AnItemThatLeavesAgainAtOnceGoesToTheReturnSpot) {
+  // Its home lies in a wall's skin, say: physics pushes it straight back out.
+  Fling(item, Vector3(0, -40, 2));
+  Frames(2);
+  EXPECT_LT((item->Owner().Position() - home).Length(), 0.05f);
+  Fling(item, Vector3(0, -40, 2));
+  Frames(2);
+  EXPECT_LT((item->Owner().Position() - counter->Position()).Length(), 0.05f);
+  EXPECT_EQ(bounds->ReturnedCount(), 2);
 }
 
 TEST_F(LevelBoundsTest, AnItemNeverSeenInsideGoesToTheReturnSpot) {
