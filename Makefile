@@ -3,13 +3,33 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure deps bench format clean
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+# 0 leaves out the fuzz targets' short runs (the sanitizer pass of CI, after the release one).
+FUZZ ?= 1
+
+.PHONY: run test build configure deps bench format clean fuzz fuzz-build
 
 run: build
 	$(BUILD_DIR)/app/diner $(ARGS)
 
-test: build
+test: build $(if $(filter 1,$(FUZZ)),fuzz-build)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+ifeq ($(FUZZ),1)
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+endif
+
+# The libFuzzer targets in their own clang build; `make fuzz` runs each for FUZZ_SECONDS,
+# keeping what it finds in build/fuzz/tests/fuzz/corpus (add crashes to tests/fuzz/corpus).
+fuzz-build: deps
+	@scripts/configure fuzz $(FUZZ_DIR)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: fuzz-build
+	@for run in $(FUZZ_DIR)/tests/fuzz/run_*; do \
+	  echo "== $${run##*/run_} for $(FUZZ_SECONDS) s"; \
+	  $$run -max_total_time=$(FUZZ_SECONDS) 2>&1 | grep -E "DONE|stat::number_of_executed_units|ERROR|SUMMARY" || exit 1; \
+	done
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -47,6 +47,9 @@ std::string CommandLine::Usage() {
              "  --touch                        show the on-screen touch controls\n"
              "  --ads off|local                ads off (the default), or local house ads\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
+             "  --monkey --seconds S           play headless with random input for S seconds of\n"
+             "                                 game time, checking invariants every frame; exit 1\n"
+             "                                 with the seed and frame when one fails\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
              "                                 (default 60); a frame-rate cap in a window\n"
@@ -111,6 +114,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.touch = true;
     else if (a == "--verbose")
       out.verbose = true;
+    else if (a == "--monkey")
+      out.monkey = true;
     else if (a == "--scene") {
       if (!value(out.scene)) return false;
     } else if (a == "--script") {
@@ -142,6 +147,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       error = "unknown option '" + a + "'";
       return false;
     }
+  }
+  if (out.monkey && (!out.seconds || !out.script.empty())) {
+    error = "--monkey needs --seconds S (and no --script)";
+    return false;
   }
   if (out.headless && !out.seconds && out.script.empty()) {
     error = "--headless needs --seconds S (or a --script)";

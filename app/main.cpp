@@ -8,6 +8,7 @@
 #include "app/automation_runner.h"
 #include "app/command_line.h"
 #include "app/frame_loop.h"
+#include "app/monkey_driver.h"
 #include "app/script_parser.h"
 #include "app/start_scene.h"
 #include "app/terminal_log.h"
@@ -74,7 +75,7 @@ int Main(const std::vector<std::string>& args) {
   World world;
   TerminalLog terminal(world.log, cl.verbose);
   EngineOptions options;
-  options.headless = cl.script.empty() ? cl.headless : !cl.window;
+  options.headless = cl.script.empty() ? cl.headless || cl.monkey : !cl.window;
   options.touch = cl.touch;
   options.dataDir = cl.dataDir;
   options.ads = cl.ads == "local" ? AdsMode::Local : AdsMode::Off;
@@ -92,6 +93,9 @@ int Main(const std::vector<std::string>& args) {
     std::cerr << "diner: " << e << "\n";
     return kAuthoringError;
   }
+  if (cl.monkey)
+    return MonkeyDriver(world, cl.seed.value_or(1), std::cout)
+        .Run(*cl.seconds, cl.fps.value_or(60));
   if (cl.headless)
     return FrameLoop::RunHeadless(world, *cl.seconds, cl.fps.value_or(60), std::cout);
   if (cl.fps) world.time.targetFrameRate = *cl.fps;

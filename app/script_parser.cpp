@@ -321,6 +321,8 @@ class LineParser {
 
 bool ScriptParser::Parse(std::string_view text, Script& out, std::string& error) {
   out.commands.clear();
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not a command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNumber = 0;
   size_t pos = 0;
   while (pos <= text.size()) {

@@ -78,6 +78,23 @@ void BM_ParseSceneJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseSceneJson)->Unit(benchmark::kMillisecond);
 
+// One object of N keys: each key is checked against the earlier ones for a repeat.
+void BM_ParseObjectOfManyKeys(benchmark::State& state) {
+  std::string text = "{";
+  for (int64_t i = 0; i < state.range(0); ++i)
+    text += "\"key" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+  text += "\"last\": 0}";
+  for (auto _ : state) {
+    Value v;
+    std::string error;
+    benchmark::DoNotOptimize(ParseJson(text, v, error));
+  }
+}
+BENCHMARK(BM_ParseObjectOfManyKeys)
+    ->RangeMultiplier(10)
+    ->Range(2000, 200000)
+    ->Unit(benchmark::kMillisecond);
+
 // Reads, parses and builds the 2,000 objects, resolves their references and wakes them;
 // each iteration also clears the previous copy, as a scene load does.
 void BM_LoadScene2000Objects(benchmark::State& state) {

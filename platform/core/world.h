@@ -123,6 +123,7 @@ class World {
   void Frame(float dt);
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  void CancelQuit() { quitRequested_ = false; }  // a soak that plays on past a quit button
 
   //---- Used by components and services
   //------------------------------------------------------------

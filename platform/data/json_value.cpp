@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -61,10 +61,13 @@ class ValueSax {
       top.AsArray().push_back(std::move(v));
       return &top.AsArray().back();
     }
-    // A repeated key keeps its last value, as JSON readers commonly do.
+    // A repeated key keeps its last value, as JSON readers commonly do. Looked up by hash:
+    // an object of many keys must not cost a comparison with every earlier key.
     Value::Members& members = top.AsObject();
-    for (auto& [k, existing] : members)
-      if (k == key_) return &(existing = std::move(v));
+    auto& index = keys_.back();
+    if (auto it = index.find(key_); it != index.end())
+      return &(members[it->second].second = std::move(v));
+    index.emplace(key_, members.size());
     members.emplace_back(std::move(key_), std::move(v));
     return &members.back().second;
   }
@@ -78,15 +81,19 @@ class ValueSax {
       return false;
     }
     stack_.push_back(Place(std::move(container)));
+    keys_.emplace_back();
     return true;
   }
   bool Close() {
     stack_.pop_back();
+    keys_.pop_back();
     return true;
   }
 
   Value& root_;
   std::vector<Value*> stack_;  // containers being filled; pointers stay valid while filled
+  // Per container being filled: an object's keys and their member index (empty for arrays).
+  std::vector<std::unordered_map<std::string, size_t>> keys_;
   std::string key_;
   bool tooDeep_ = false;
   size_t errorPosition_ = 0;
@@ -162,7 +169,7 @@ std::string ToJson(const Value& value, int indent) {
   return ToNlohmann(value).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool ReadTextFile(const std::string& path, std::string& out, std::string& error) {
+bool ReadTextFile(const std::string& path, std::string& out, std::string& error, size_t maxBytes) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     error = "is a directory";
@@ -173,13 +180,22 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& error)
     error = std::strerror(errno);
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  // Read in pieces up to the cap: a device or a pipe has no size to ask for beforehand.
+  std::string text;
+  char piece[1 << 16];
+  while (in) {
+    in.read(piece, sizeof piece);
+    text.append(piece, static_cast<size_t>(in.gcount()));
+    if (text.size() > maxBytes) {
+      error = "larger than " + std::to_string(maxBytes >> 20) + " MiB";
+      return false;
+    }
+  }
   if (in.bad()) {
     error = "read error";
     return false;
   }
-  out = buffer.str();
+  out = std::move(text);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // JSON text <-> Value, for scene, template and settings files. Comments are allowed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,12 @@ bool ParseJson(std::string_view text, Value& out, std::string& error);
 // Writes `value` as JSON; `indent` < 0 gives one line. Non-finite numbers become null.
 std::string ToJson(const Value& value, int indent = 2);
 
-// Reads a whole file; false (with `error` set to the reason) when it cannot be read.
-bool ReadTextFile(const std::string& path, std::string& out, std::string& error);
+// No scene, template, script or settings file comes near this; /dev/zero would never end.
+constexpr size_t kMaxTextFileBytes = size_t{64} << 20;
+
+// Reads a whole file; false (with `error` set to the reason) when it cannot be read or holds
+// more than `maxBytes` ("larger than 64 MiB").
+bool ReadTextFile(const std::string& path, std::string& out, std::string& error,
+                  size_t maxBytes = kMaxTextFileBytes);
 
 }  // namespace diner

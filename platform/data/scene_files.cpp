@@ -5,6 +5,7 @@
 #include "platform/data/detail/object_reader.h"
 #include "platform/data/json_value.h"
 #include "platform/data/template_library.h"
+#include "platform/data/world_extent.h"
 
 namespace diner {
 
@@ -62,6 +63,8 @@ std::string SceneFiles::Load(std::string_view nameOrPath) {
     reader.ResolveReferences(raw);
   }
   if (reader.Failed()) return lastError_ = reader.Error();
+  if (std::string far = CheckWorldExtent(roots); !far.empty())
+    return lastError_ = shown + ": " + far;
   world_.Adopt(std::move(roots));
   return "";
 }

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -31,14 +33,61 @@ double ShortestDouble(float f) {
   return std::strtod(buf, nullptr);
 }
 
+// True when `s` is well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF); anything else would be written as U+FFFD and never found again.
+bool IsUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = 0;
+    uint32_t cp = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      n = 1, cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2, cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3, cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + n >= s.size()) return false;
+    for (size_t k = 1; k <= n; ++k) {
+      const auto t = static_cast<unsigned char>(s[i + k]);
+      if ((t & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (t & 0x3F);
+    }
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+// The float a stored number stands for. The shortest decimal of the largest float reads
+// back a hair above it as a double, which still means that float.
+bool StoredFloat(double d, float& out) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  const double slack = kMax * 0x1p-25;  // half a float step at the top of the range
+  if (!(std::fabs(d) <= kMax + slack)) return false;
+  out = static_cast<float>(std::clamp(d, -kMax, kMax));
+  return true;
+}
+
 // Writes `text` to `path` through a temporary file in the same directory; "" or the reason.
+// The temporary's name is this process's and this write's own, so two games sharing a data
+// directory never write into one another's half-written file.
 std::string WriteAtomically(const std::string& dir, const std::string& path,
                             const std::string& text) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) return ec.message();
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  static std::atomic<unsigned> writes{0};
+  const std::string tmp =
+      path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++writes);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return std::strerror(errno);
   size_t written = 0;
   while (written < text.size()) {
@@ -111,7 +160,14 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
   return static_cast<float>(std::get<int>(it->second));
 }
 
+bool Settings::StorableKey(std::string_view key) const {
+  if (IsUtf8(key)) return true;
+  log_.Warning("settings: a key that is not valid UTF-8 cannot be stored; nothing changed");
+  return false;
+}
+
 void Settings::SetInt(std::string_view key, int value) {
+  if (!StorableKey(key)) return;
   values_.insert_or_assign(std::string(key), Stored(value));
   Save();
 }
@@ -122,6 +178,7 @@ void Settings::SetFloat(std::string_view key, float value) {
                  std::to_string(GetFloat(key)));
     return;
   }
+  if (!StorableKey(key)) return;
   values_.insert_or_assign(std::string(key), Stored(value));
   Save();
 }
@@ -154,8 +211,8 @@ void Settings::Load() {
     if (v.IsInt() && v.AsInt() >= std::numeric_limits<int>::min() &&
         v.AsInt() <= std::numeric_limits<int>::max()) {
       values_.insert_or_assign(key, Stored(static_cast<int>(v.AsInt())));
-    } else if (v.IsNumber() && !v.IsInt() && std::fabs(v.AsNumber()) <= 3.4e38) {
-      values_.insert_or_assign(key, Stored(static_cast<float>(v.AsNumber())));
+    } else if (float f = 0; v.IsNumber() && !v.IsInt() && StoredFloat(v.AsNumber(), f)) {
+      values_.insert_or_assign(key, Stored(f));
     } else {
       dropped.push_back(key);
     }

@@ -37,7 +37,8 @@ class Settings final : public Service {
 
   //---- Changes (each one rewrites the file) ------------------------------------------------
   void SetInt(std::string_view key, int value);
-  // Non-finite values cannot be stored: refused with a warning, the old value stays.
+  // Non-finite values, and keys that are not valid UTF-8, cannot be stored: refused with a
+  // warning, the old value stays.
   void SetFloat(std::string_view key, float value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
@@ -50,6 +51,8 @@ class Settings final : public Service {
  private:
   using Stored = std::variant<int, float>;
 
+  // False, with a warning, for a key the file could not hold (not valid UTF-8).
+  bool StorableKey(std::string_view key) const;
   void Load();
   void KeepAside(const std::string& reason, bool copy);
   void Save();

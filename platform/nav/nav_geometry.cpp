@@ -31,6 +31,13 @@ void AddBox(NavGeometry& g, const GameObject& o, Vector3 center, Vector3 size, b
   }
 }
 
+// False when a vertex from `first` on is not finite or beyond kMaxNavCoordinate.
+bool WithinWorld(const std::vector<float>& vertices, size_t first) {
+  for (size_t i = first; i < vertices.size(); ++i)
+    if (!(std::fabs(vertices[i]) <= kMaxNavCoordinate)) return false;  // NaN fails too
+  return true;
+}
+
 }  // namespace
 
 void NavGeometry::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool isWalkable) {
@@ -52,6 +59,8 @@ NavGeometry CollectNavGeometry(const World& world) {
     const NavWalkable* mark = c->Owner().GetComponentInParent<NavWalkable>();
     const bool walkable = mark && mark->walkable;
     const GameObject& o = c->Owner();
+    const size_t firstVertex = g.vertices.size();
+    const size_t firstTriangle = g.triangles.size();
     if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
       AddBox(g, o, box->center, box->size, walkable);
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
@@ -70,6 +79,12 @@ NavGeometry CollectNavGeometry(const World& world) {
         g.AddTriangle(o.TransformPoint(m.positions[a]), o.TransformPoint(m.positions[b]),
                       o.TransformPoint(m.positions[d]), walkable);
       }
+    }
+    if (!WithinWorld(g.vertices, firstVertex)) {
+      if (!g.outside) g.outside = &o;
+      g.vertices.resize(firstVertex);
+      g.triangles.resize(firstTriangle);
+      g.walkable.resize(firstTriangle / 3);
     }
   }
   return g;

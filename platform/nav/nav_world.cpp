@@ -19,6 +19,7 @@ namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr unsigned short kWalkFlag = 1;
+constexpr double kMaxGridSide = 4096;  // cells along x or z
 
 struct RecastParts {
   rcHeightfield* solid = nullptr;
@@ -85,6 +86,10 @@ void NavWorld::OnSceneLoaded() {
 std::string NavWorld::Bake() {
   impl_->Clear();
   const detail::NavGeometry geometry = detail::CollectNavGeometry(world_);
+  if (geometry.outside)
+    return geometry.outside->Path() + " reaches beyond " +
+           std::to_string(static_cast<int>(detail::kMaxNavCoordinate)) +
+           " m from the origin (or is not a finite number); no nav-mesh baked";
   if (geometry.Empty()) return "";
   const NavSettings& s = settings_;
   const int nverts = static_cast<int>(geometry.vertices.size() / 3);
@@ -106,9 +111,12 @@ std::string NavWorld::Bake() {
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(geometry.vertices.data(), nverts, cfg.bmin, cfg.bmax);
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-  if (static_cast<long>(cfg.width) * cfg.height > 4096L * 4096L)
+  // Counted in doubles: a wide area over a small cell overflows Recast's int arithmetic.
+  const double cellsX = std::ceil((static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs);
+  const double cellsZ = std::ceil((static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs);
+  if (!(cellsX <= kMaxGridSide && cellsZ <= kMaxGridSide))
     return "the walkable area is too large for the cell size";
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   // Ground is walkable where it is flat enough; everything else only blocks.
   const float minUp = std::cos(s.maxSlope * kDeg2Rad);

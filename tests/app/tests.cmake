@@ -109,3 +109,20 @@ diner_cli_test(ads_local 0
 # Ads are off by default: the controller in the room never hears from the service.
 diner_cli_test_without(ads_off 0 "ran 420 frames" "Ad service|Interstitial"
   --headless --seconds 7 --scene kitchen_stations --verbose --data-dir ${app_data_dir})
+# A script saved with a UTF-8 byte-order mark runs as it reads.
+diner_cli_test(script_byte_order_mark 0 "1 passed, 0 failed"
+  --script ${app_tests_dir}/scripts/byte_order_mark.script --data-dir ${app_data_dir})
+# A device that never ends is refused, not read until memory runs out.
+diner_cli_test(endless_scene 2 "/dev/zero: cannot be read \\(larger than 64 MiB\\)"
+  --headless --seconds 1 --scene /dev/zero --data-dir ${app_data_dir})
+
+# The monkey: random input through the input layer, invariants checked every frame.
+diner_cli_test(monkey_needs_seconds 2 "--monkey needs --seconds" --monkey)
+diner_cli_test(monkey_soak 0 "monkey: seed 1, 18000 frames.*pick-ups.*no invariant failed"
+  --monkey --seconds 300 --seed 1 --scene kitchen_stations --data-dir ${app_data_dir})
+diner_cli_test(monkey_soak_kitchen 0 "monkey: seed 2, 7200 frames.*no invariant failed"
+  --monkey --seconds 120 --seed 2 --scene kitchen_room --data-dir ${app_data_dir})
+diner_cli_test(monkey_reports_a_lost_item 1
+  "monkey: seed 7, frame 11: /Items/Box: outside the level's bounds for 11 frames"
+  --monkey --seconds 5 --seed 7 --scene ${app_tests_dir}/scripts/lost_item.scene.json
+  --data-dir ${app_data_dir})

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
@@ -53,7 +55,8 @@ TEST_F(SettingsTest, DefaultsThenValuesSurviveARestart) {
     s.SetFloat("volumePref", 0.35f);
     s.SetFloat("sensitivityValue", 1.4f);
   }
-  EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
   EXPECT_NE(ReadFile(dir_ / "settings.json").find("\"sensitivityValue\": 1.4,"), std::string::npos)
       << "floats are stored in their short form";
   Settings again(log_, dir_.string());
@@ -107,6 +110,7 @@ const CorruptCase kCorrupt[] = {
     {"NotAnObject", "[2, 0.5]", false},
     {"WrongTypes", R"({"currentDay": "two", "volumePref": 0.5, "sensitivityValue": [1]})", true},
     {"IntOutOfRange", R"({"currentDay": 99999999999, "volumePref": 0.5})", true},
+    {"FloatOutOfRange", R"({"currentDay": 3.5e38, "volumePref": 0.5})", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CorruptSettingsTest, ::testing::ValuesIn(kCorrupt),
@@ -141,6 +145,60 @@ TEST_F(SettingsTest, NonFiniteFloatIsRefused) {
   EXPECT_FLOAT_EQ(s.GetFloat("volumePref"), 0.5f);
   EXPECT_EQ(warnings_.size(), 1u);
   EXPECT_FLOAT_EQ(Settings(log_, dir_.string()).GetFloat("volumePref"), 0.5f);
+}
+
+TEST_F(SettingsTest, FloatsAtTheEndsOfTheRangeSurviveARestart) {
+  const float kCases[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(), -0.0f};
+  for (float f : kCases) {
+    Settings(log_, dir_.string()).SetFloat("volumePref", f);
+    Settings again(log_, dir_.string());
+    EXPECT_TRUE(again.HasKey("volumePref")) << f;
+    EXPECT_EQ(again.GetFloat("volumePref"), f);
+  }
+  EXPECT_TRUE(warnings_.empty()) << warnings_[0];
+}
+
+TEST_F(SettingsTest, KeyThatIsNotUtf8IsRefusedNotMangled) {
+  Settings s(log_, dir_.string());
+  for (const char* key : {"bad\xff", "\xc0\xaf", "cut\xe4\xb8", "\xed\xa0\x80"}) {
+    warnings_.clear();
+    s.SetInt(key, 1);
+    s.SetFloat(key, 1);
+    EXPECT_FALSE(s.HasKey(key));
+    EXPECT_EQ(warnings_.size(), 2u);
+  }
+  s.SetInt("白天", 2);  // well-formed UTF-8 is stored as it is
+  EXPECT_EQ(Settings(log_, dir_.string()).GetInt("白天"), 2);
+  EXPECT_EQ(ReadFile(dir_ / "settings.json").find("\xef\xbf\xbd"), std::string::npos);
+}
+
+TEST_F(SettingsTest, TwoGamesWritingOneDirectoryNeverLeaveABrokenFile) {
+  Settings a(log_, dir_.string());
+  Settings b(log_, dir_.string());
+  std::atomic<bool> done{false};
+  int unreadable = 0;
+  std::thread reader([&] {
+    while (!done) {
+      const std::string text = ReadFile(dir_ / "settings.json");
+      if (!text.empty() && text.front() != '{') ++unreadable;
+    }
+  });
+  std::thread other([&] {
+    for (int i = 0; i < 300; ++i)
+      b.SetInt("currentDay", i);
+  });
+  for (int i = 0; i < 300; ++i)
+    a.SetFloat("volumePref", i * 0.001f);
+  other.join();
+  done = true;
+  reader.join();
+  EXPECT_EQ(unreadable, 0);
+  EXPECT_TRUE(a.Persisting());
+  EXPECT_TRUE(b.Persisting());
+  EXPECT_TRUE(warnings_.empty()) << warnings_[0];
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 }  // namespace

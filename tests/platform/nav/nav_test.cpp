@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/engine_options.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_mesh_agent.h"
@@ -147,6 +149,40 @@ TEST(NavWorld, BakesWhenASceneHasLoaded) {
   EXPECT_FALSE(NavWorld::Of(world).HasMesh());
   ASSERT_EQ(world.LoadSceneNow("room"), "");
   EXPECT_TRUE(NavWorld::Of(world).HasMesh());
+}
+
+// Colliders far out or not finite used to crash Recast's rasteriser or overflow its grid
+// size; the bake refuses them and names the object.
+struct FarCollider {
+  const char* name;
+  Vector3 position;
+  Vector3 size;
+};
+const FarCollider kFarColliders[] = {
+    {"FarAlong", Vector3(0, 0, 1e9f), Vector3(10, 1, 10)},
+    {"SmashesTheStack", Vector3(0, 0, 6e6f), Vector3(10, 1, 10)},
+    {"Huge", Vector3(0, 0, 0), Vector3(1e10f, 0.1f, 0.1f)},
+    {"AtInfinity", Vector3(0, 0, std::numeric_limits<float>::infinity()), Vector3(1, 1, 1)},
+    {"NotANumber", Vector3(std::numeric_limits<float>::quiet_NaN(), 0, 0), Vector3(1, 1, 1)},
+};
+
+TEST(NavWorld, RefusesCollidersBeyondTheWorldAndNamesThem) {
+  for (const FarCollider& c : kFarColliders) {
+    RoomFixture f;
+    GameObject* far = f.world.CreateObject(c.name);
+    far->SetPosition(c.position);
+    far->AddComponent<BoxCollider>()->size = c.size;
+    const std::string error = f.Nav().Bake();
+    EXPECT_NE(error.find(std::string("/") + c.name + " reaches beyond"), std::string::npos)
+        << c.name << ": " << error;
+    EXPECT_FALSE(f.Nav().HasMesh()) << c.name;
+  }
+}
+
+TEST(NavWorld, RefusesAGridTooWideForTheCellSize) {
+  RoomFixture f;
+  f.world.CreateObject("Field")->AddComponent<BoxCollider>()->size = Vector3(9000, 1, 1);
+  EXPECT_EQ(f.Nav().Bake(), "the walkable area is too large for the cell size");
 }
 
 }  // namespace

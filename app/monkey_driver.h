@@ -1,0 +1,65 @@
+// The monkey: plays the game with random input for a while, through the input layer only
+// (keys, pointer motion, buttons, the wheel, the pointer on interface buttons), and checks
+// after every frame what must always hold. Seeded, so a failure can be run again.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/core/ref.h"
+
+namespace diner {
+
+class GameObject;
+class World;
+
+class MonkeyDriver {
+ public:
+  // Exit codes.
+  static constexpr int kOk = 0;
+  static constexpr int kFailed = 1;
+  static constexpr int kSceneError = 2;
+
+  // A loose item may be seen outside the level this many frames running while it is put back.
+  static constexpr int kFramesOutsideAllowed = 10;
+
+  MonkeyDriver(World& world, uint64_t seed, std::ostream& out);
+
+  // Runs `seconds` of game time at `fps` on the loaded scene. Prints the seed, the frame and
+  // what failed on the first broken invariant (kFailed), else one line of figures (kOk).
+  int Run(float seconds, int fps);
+
+ private:
+  void Press();  // this frame's random input
+  // Now and then the monkey goes for an item as a player would: turns the view onto it with
+  // the mouse, walks up to it and clicks. False when not seeking this frame.
+  bool Seek();
+  // "" while every invariant holds, else what failed.
+  std::string Check();
+  std::string CheckTransforms(const GameObject& object, int& count) const;
+  std::string CheckItems();
+  void Release();  // lets go of everything (before a scene reload)
+
+  World& world_;
+  uint64_t seed_;
+  std::ostream& out_;
+  Random random_;
+  int64_t frame_ = 0;
+  int baselineObjects_ = -1;  // objects once the scene has settled
+  int peakObjects_ = 0;
+  double settledMiB_ = 0;      // resident memory once the scene had settled
+  int64_t framesHolding_ = 0;  // frames with an item in the hand
+  int pickUps_ = 0;            // times the hand went from empty to full
+  bool wasHolding_ = false;
+  float walked_ = 0;  // metres the player moved
+  Vector3 lastPlayer_;
+  std::vector<std::pair<const void*, int>> outside_;
+  Ref<GameObject> target_;  // the item being sought
+  int seekFrames_ = 0;      // frames left to reach it  // items outside the level, frames running
+};
+
+}  // namespace diner
