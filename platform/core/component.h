@@ -70,6 +70,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class ComponentIndex;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -78,6 +79,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool removing_ = false;       // Destroy(component) was called
   int updateSlot_ = -1;         // index in the world's update list, -1 when not listed
+  int indexSlot_ = -1;          // index in the world's list of its type, -1 when not listed
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

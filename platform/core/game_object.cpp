@@ -119,11 +119,13 @@ void GameObject::LookAt(Vector3 target, Vector3 up) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   auto& siblings = parent_ ? parent_->children_ : world_->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(),
+  // From the back: the world and scene clears destroy the last object first, so each removal
+  // costs one comparison and no move of the others.
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                          [this](const std::unique_ptr<GameObject>& o) { return o.get() == this; });
-  if (it == siblings.end()) return nullptr;
+  if (it == siblings.rend()) return nullptr;
   std::unique_ptr<GameObject> self = std::move(*it);
-  siblings.erase(it);
+  siblings.erase(std::next(it).base());
   parent_ = nullptr;
   return self;
 }

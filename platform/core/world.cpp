@@ -5,6 +5,11 @@
 
 namespace diner {
 
+struct World::QueuedRoutine {
+  std::shared_ptr<RoutineState> state;
+  int64_t frame;  // frame in which it suspended: it resumes in a later one
+};
+
 struct World::Impl {
   // Components that are active and enabled, in the order they became so. Slots of components
   // that stopped being so are null until the end of the frame compacts the list.
@@ -12,10 +17,6 @@ struct World::Impl {
   bool liveHasHoles = false;
   std::vector<Ref<Component>> pendingStart;
 
-  struct QueuedRoutine {
-    std::shared_ptr<RoutineState> state;
-    int64_t frame;  // frame in which it suspended: it resumes in a later one
-  };
   std::vector<QueuedRoutine> nextFrame, timed, endOfFrame;
 
   struct ScheduledCall {
@@ -239,6 +240,7 @@ void World::ActivateComponent(Component& c) {
   c.enabledCalled_ = true;
   c.updateSlot_ = static_cast<int>(impl_->live.size());
   impl_->live.push_back(&c);
+  index_.Add(c);
   c.OnEnable();
   if (!c.started_) impl_->pendingStart.emplace_back(&c);
 }
@@ -250,6 +252,7 @@ void World::DeactivateComponent(Component& c) {
     impl_->live[static_cast<size_t>(c.updateSlot_)] = nullptr;
   c.updateSlot_ = -1;
   impl_->liveHasHoles = true;
+  index_.Remove(c);
   c.OnDisable();
 }
 
@@ -361,6 +364,7 @@ void World::ApplyDestruction(bool all) {
       live[i]->updateSlot_ = static_cast<int>(i);
     impl_->liveHasHoles = false;
   }
+  index_.Compact();
 }
 
 //---- Scenes
@@ -485,6 +489,21 @@ size_t World::PendingRoutineCount() const {
 //---------------------------------------------------------------------------------------
 
 void World::Frame(float dt) {
+  AdvanceClock(dt);
+  InputPhase();
+  RunStarts();
+  FixedSteps();
+  UpdatePhase();
+  RunDueInvokes();
+  ResumeWaitingRoutines();
+  AnimationPhase();
+  LateUpdatePhase();
+  RenderPhase();
+  ResumeEndOfFrameRoutines();
+  EndOfFrame();
+}
+
+void World::AdvanceClock(float dt) {
   const float real = std::max(dt, 0.0f);
   time.frameCount++;
   time.unscaledDeltaTime = real;
@@ -494,16 +513,16 @@ void World::Frame(float dt) {
   const float scaled = std::min(real, time.maximumDeltaTime) * std::max(time.timeScale, 0.0f);
   time.deltaTime = scaled;
   time.time += scaled;
-  const float frameTime = time.time;
+}
 
-  // 1. Input.
+void World::InputPhase() {
   for (auto& s : services_)
     s.service->OnInputPhase();
+}
 
-  // 2. Start.
-  RunStarts();
-
-  // 3. Fixed steps.
+void World::FixedSteps() {
+  const float frameTime = time.time;
+  const float scaled = time.deltaTime;
   impl_->accumulator += scaled;
   const double step = time.fixedDeltaTime;
   int steps = 0;
@@ -522,68 +541,75 @@ void World::Frame(float dt) {
   if (steps == kMaxFixedStepsPerFrame) impl_->accumulator = std::min(impl_->accumulator, step);
   time.time = frameTime;
   time.deltaTime = scaled;
+}
 
-  // 4. Update.
+void World::UpdatePhase() {
   ForEachStarted([](Component& c) { c.Update(); });
+}
 
-  // 5. Scheduled calls that are due, earliest first.
-  {
-    std::vector<Impl::ScheduledCall> due;
-    std::erase_if(impl_->invokes, [&](Impl::ScheduledCall& s) {
-      if (s.due > time.time + 1e-6) return false;
-      due.push_back(std::move(s));
-      return true;
-    });
-    std::stable_sort(due.begin(), due.end(),
-                     [](const auto& a, const auto& b) { return a.due < b.due; });
-    for (auto& s : due)
-      if (Component* c = s.host.Get()) CallOperation(*c, s.operation, std::monostate{});
-  }
+void World::RunDueInvokes() {
+  std::vector<Impl::ScheduledCall> due;
+  std::erase_if(impl_->invokes, [&](Impl::ScheduledCall& s) {
+    if (s.due > time.time + 1e-6) return false;
+    due.push_back(std::move(s));
+    return true;
+  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto& a, const auto& b) { return a.due < b.due; });
+  for (auto& s : due)
+    if (Component* c = s.host.Get()) CallOperation(*c, s.operation, std::monostate{});
+}
 
-  // 6. Routines waiting for a frame or for time.
-  auto resumeQueue = [this](std::vector<Impl::QueuedRoutine>& queue, auto isDue) {
-    auto pending = std::move(queue);
-    queue.clear();
-    for (auto& e : pending) {
-      if (e.state->done) continue;
-      if (e.frame >= time.frameCount || !isDue(*e.state)) {
-        queue.push_back(std::move(e));
-        continue;
-      }
-      Resume(*e.state);
-      Settle(e.state);
+void World::ResumeQueue(std::vector<QueuedRoutine>& queue,
+                        const std::function<bool(const RoutineState&)>& isDue) {
+  auto pending = std::move(queue);
+  queue.clear();
+  for (auto& e : pending) {
+    if (e.state->done) continue;
+    if (e.frame >= time.frameCount || !isDue(*e.state)) {
+      queue.push_back(std::move(e));
+      continue;
     }
-  };
-  resumeQueue(impl_->nextFrame, [](const RoutineState&) { return true; });
-  resumeQueue(impl_->timed, [this](const RoutineState& s) {
+    Resume(*e.state);
+    Settle(e.state);
+  }
+}
+
+void World::ResumeWaitingRoutines() {
+  ResumeQueue(impl_->nextFrame, [](const RoutineState&) { return true; });
+  ResumeQueue(impl_->timed, [this](const RoutineState& s) {
     const double now = s.wait == WaitKind::RealtimeSeconds ? time.unscaledTime : time.time;
     return now + 1e-6 >= s.until;
   });
+}
 
-  // 7. Animation and look-at.
+void World::AnimationPhase() {
   for (auto& s : services_)
-    s.service->OnAnimationPhase(scaled);
+    s.service->OnAnimationPhase(time.deltaTime);
+}
 
-  // 8. LateUpdate.
+void World::LateUpdatePhase() {
   ForEachStarted([](Component& c) { c.LateUpdate(); });
+}
 
-  // 9. Rendering.
+void World::RenderPhase() {
   for (auto& s : services_)
     s.service->OnRenderPhase();
+}
 
-  // 10. End of frame: routines queued before now resume; those queued from here wait a frame.
-  {
-    auto pending = std::move(impl_->endOfFrame);
-    impl_->endOfFrame.clear();
-    for (auto& e : pending) {
-      if (e.state->done) continue;
-      e.frame = time.frameCount - 1;  // due in this frame's end
-      impl_->endOfFrame.push_back(std::move(e));
-    }
-    resumeQueue(impl_->endOfFrame, [](const RoutineState&) { return true; });
+void World::ResumeEndOfFrameRoutines() {
+  // Routines queued before now resume; those queued from here wait a frame.
+  auto pending = std::move(impl_->endOfFrame);
+  impl_->endOfFrame.clear();
+  for (auto& e : pending) {
+    if (e.state->done) continue;
+    e.frame = time.frameCount - 1;  // due in this frame's end
+    impl_->endOfFrame.push_back(std::move(e));
   }
+  ResumeQueue(impl_->endOfFrame, [](const RoutineState&) { return true; });
+}
 
-  // 11. Destruction, then a requested scene load.
+void World::EndOfFrame() {
   ApplyDestruction(false);
   ApplyPendingScene();
   for (auto& s : services_)
