@@ -1,4 +1,4 @@
-// The engine core's hot paths: the frame loop, routine resumption and instantiation.
+// The engine core's hot paths: the frame loop, routine resumption, instantiation and teardown.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/type_builder.h"
@@ -10,14 +10,15 @@ namespace diner {
 class IdleComponent : public Component {
   DINER_COMPONENT(IdleComponent)
  public:
-  int value = 0;             // copied on instantiation
-  Ref<GameObject> sibling;   // re-pointed on instantiation
+  int value = 0;            // copied on instantiation
+  Ref<GameObject> sibling;  // re-pointed on instantiation
   void Update() override {}
 };
 
 DINER_REGISTER(IdleComponent) {
-  type.Base<Component>().Field("value", &IdleComponent::value).Field("sibling",
-                                                                   &IdleComponent::sibling);
+  type.Base<Component>()
+      .Field("value", &IdleComponent::value)
+      .Field("sibling", &IdleComponent::sibling);
 }
 
 namespace {
@@ -26,17 +27,20 @@ void FrameWithIdleComponents(benchmark::State& state) {
   World world;
   for (int i = 0; i < 100; ++i) {
     GameObject* o = world.CreateObject("o" + std::to_string(i));
-    for (int k = 0; k < 100; ++k) o->AddComponent<IdleComponent>();
+    for (int k = 0; k < 100; ++k)
+      o->AddComponent<IdleComponent>();
   }
   world.Frame(1.0f / 60);
-  for (auto _ : state) world.Frame(1.0f / 60);
+  for (auto _ : state)
+    world.Frame(1.0f / 60);
   state.counters["components"] = static_cast<double>(world.UpdateListSize());
 }
 BENCHMARK(FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
 
 struct Waiter : Component {
   Routine Loop() {
-    while (true) co_await NextFrame();
+    while (true)
+      co_await NextFrame();
   }
 };
 
@@ -44,9 +48,11 @@ void RoutinesWaitingOneFrame(benchmark::State& state) {
   World world;
   auto* host = world.CreateObject("host")->AddComponent<Waiter>();
   constexpr int kRoutines = 10000;
-  for (int i = 0; i < kRoutines; ++i) host->StartRoutine(host->Loop());
+  for (int i = 0; i < kRoutines; ++i)
+    host->StartRoutine(host->Loop());
   world.Frame(1.0f / 60);
-  for (auto _ : state) world.Frame(1.0f / 60);
+  for (auto _ : state)
+    world.Frame(1.0f / 60);
   state.SetItemsProcessed(state.iterations() * kRoutines);  // items/s: resumed routines
 }
 BENCHMARK(RoutinesWaitingOneFrame)->Unit(benchmark::kMicrosecond);
@@ -76,6 +82,23 @@ void InstantiateTemplate(benchmark::State& state) {
   }
 }
 BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+// Tearing down a world of N top-level objects, each with a component: the time per object
+// ("per_object") stays flat as N grows.
+void DestroyWorldWithRoots(benchmark::State& state) {
+  const auto roots = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>();
+    for (int i = 0; i < roots; ++i)
+      world->CreateObject("o")->AddComponent<IdleComponent>();
+    state.ResumeTiming();
+    world.reset();
+  }
+  state.counters["per_object"] = benchmark::Counter(
+      roots, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DestroyWorldWithRoots)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace diner

@@ -1,11 +1,13 @@
 // Kitchen figures: one physics step with 30 items resting in station triggers (every stay
-// callback included), and a whole headless frame of the station room.
+// callback included), and a whole headless frame of the station room with N items in it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/callgrind_marks.h"
 #include "customers/game_manager.h"
 #include "kitchen/bun.h"
 #include "kitchen/crafting_station.h"
@@ -107,21 +109,91 @@ void BM_StationStep30Items(benchmark::State& state) {
 }
 BENCHMARK(BM_StationStep30Items)->Unit(benchmark::kMicrosecond);
 
-// The station room as `make run` opens it, the player standing still at the counter.
-void BM_StationRoomFrame(benchmark::State& state) {
+//---- The station room with N items on its floor
+//---------------------------------------------------
+// The room as `make run` opens it, the player standing still at the counter, with `count`
+// lettuce leaves laid out on the floor behind the player, settled until they sleep (or kept
+// awake by a WakeUp each frame). The cost of one item is the frame's time over the empty
+// room's, divided by N: its counter "us_per_item".
+
+struct StationRoom {
   World world;
-  InstallEngine(world, BenchOptions());
-  const std::string error = world.LoadSceneNow("kitchen_stations");
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
+  std::vector<Rigidbody*> leaves;
+  std::string error;
+
+  explicit StationRoom(int count) {
+    InstallEngine(world, BenchOptions());
+    error = world.LoadSceneNow("kitchen_stations");
+    if (!error.empty()) return;
+    const Asset<Template> lettuce = world.assets.Get<Template>("Lettuce");
+    GameObject* items = world.Find("Items");
+    if (!lettuce || !items) {
+      error = "no lettuce template or Items object";
+      return;
+    }
+    constexpr int kPerRow = 40, kRows = 15;
+    for (int i = 0; i < count; ++i) {
+      const int k = i % (kPerRow * kRows), layer = i / (kPerRow * kRows);
+      const Vector3 at(-2.9f + 0.15f * static_cast<float>(k % kPerRow), 0.02f + 0.03f * layer,
+                       -2.7f + 0.15f * static_cast<float>(k / kPerRow));
+      GameObject* leaf = world.Instantiate(*lettuce.Get(), at, Quaternion::Identity(), items);
+      leaves.push_back(leaf->GetComponent<Rigidbody>());
+    }
+    for (int i = 0; i < 400; ++i)
+      world.Frame(1.0f / 60);  // settle
+  }
+  int Awake() const {
+    int awake = 0;
+    for (const Rigidbody* rb : leaves)
+      awake += rb->IsSleeping() ? 0 : 1;
+    return awake;
+  }
+};
+
+// The empty room's frame in this run, in µs: the base of every per-item figure.
+double emptyRoomFrameUs = 0;
+
+void RunStationRoom(benchmark::State& state, bool keepAwake) {
+  const int count = static_cast<int>(state.range(0));
+  StationRoom room(count);
+  if (!room.error.empty()) {
+    state.SkipWithError(room.error.c_str());
     return;
   }
-  for (int i = 0; i < 120; ++i)
-    world.Frame(1.0f / 60);  // settle
+  auto frame = [&] {
+    if (keepAwake)
+      for (Rigidbody* rb : room.leaves)
+        rb->WakeUp();
+    room.world.Frame(1.0f / 60);
+  };
+  CountUnderCallgrind(std::string(keepAwake ? "awake " : "resting ") + std::to_string(count), 100,
+                      frame);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
-    world.Frame(1.0f / 60);
+    frame();
+  const double frameUs =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
+  if (count == 0) emptyRoomFrameUs = frameUs;
+  state.counters["awake"] = room.Awake();
+  if (count > 0 && emptyRoomFrameUs > 0)
+    state.counters["us_per_item"] = (frameUs - emptyRoomFrameUs) / count;
 }
-BENCHMARK(BM_StationRoomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StationRoomFrame_Resting(benchmark::State& state) {
+  RunStationRoom(state, false);
+}
+BENCHMARK(BM_StationRoomFrame_Resting)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_StationRoomFrame_Awake(benchmark::State& state) {
+  RunStationRoom(state, true);
+}
+BENCHMARK(BM_StationRoomFrame_Awake)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace diner
