@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure deps bench format clean
+.PHONY: run test build configure deps bench bench-report format clean
 
 run: build
 	$(BUILD_DIR)/app/diner $(ARGS)
@@ -22,6 +22,10 @@ deps:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures).
+bench-report: deps
+	scripts/bench-report
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
