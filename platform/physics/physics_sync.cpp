@@ -4,12 +4,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/capsule_collider.h"
-#include "platform/physics/character_controller.h"
-#include "platform/physics/detail/physics_impl.h"
-#include "platform/physics/mesh_collider.h"
-#include "platform/physics/sphere_collider.h"
+#include "platform/physics/detail/collider_shapes.h"
 
 namespace diner {
 
@@ -24,7 +19,7 @@ using detail::ToBt;
 
 namespace {
 
-constexpr int kBox = 0, kSphere = 1, kCapsule = 2, kMesh = 3, kCharacter = 4;
+constexpr int kCharacter = detail::ShapeIndex<detail::CharacterShape>();
 constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kMask = btBroadphaseProxy::AllFilter;
 
@@ -50,13 +45,6 @@ struct PairFilter final : btOverlapFilterCallback {
   const LayerCollisionMatrix& matrix;
 };
 
-float MaxAbs(Vector3 v) {
-  return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-Vector3 Abs(Vector3 v) {
-  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
 // Unity-style drag (v /= 1 + drag·dt each step) as Bullet's damping ((1 - d)^dt).
 float Damping(float drag, float dt) {
   if (drag <= 0 || dt <= 0) return 0;
@@ -70,36 +58,8 @@ float Volume(const btCollisionShape& shape) {
   return std::max(1e-9f, d.x() * d.y() * d.z());
 }
 
-// The same test as comparing DescribeShape(s, false) with s.desc, without building one: it runs
-// for every collider at every step.
 inline bool ShapeChanged(const ColliderSlot& s) {
-  const ShapeDesc& d = s.desc;
-  switch (d.type) {
-    case kBox: {
-      const auto& c = static_cast<const BoxCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.size, d.size));
-    }
-    case kSphere: {
-      const auto& c = static_cast<const SphereCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius));
-    }
-    case kCapsule: {
-      const auto& c = static_cast<const CapsuleCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
-               SameBits(c.height, d.height) && c.direction == d.direction);
-    }
-    case kMesh: {
-      const auto& c = static_cast<const MeshCollider&>(*s.collider);
-      return !(c.mesh.Get() == d.mesh && c.convex == d.convex);
-    }
-    case kCharacter: {
-      const auto& c = static_cast<const CharacterController&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
-               SameBits(c.height, d.height));
-    }
-    default:
-      return false;
-  }
+  return !detail::SameShape(*s.collider, s.desc);
 }
 
 }  // namespace
@@ -136,13 +96,8 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
   slot->owner = &c.Owner();
   slot->ref = &c;
   slot->id = nextId++;
-  slot->isCharacter = dynamic_cast<CharacterController*>(&c) != nullptr;
-  slot->desc.type = slot->isCharacter                    ? kCharacter
-                    : dynamic_cast<BoxCollider*>(&c)     ? kBox
-                    : dynamic_cast<SphereCollider*>(&c)  ? kSphere
-                    : dynamic_cast<CapsuleCollider*>(&c) ? kCapsule
-                    : dynamic_cast<MeshCollider*>(&c)    ? kMesh
-                                                         : -1;
+  slot->desc.type = detail::ShapeTypeOf(c);
+  slot->isCharacter = slot->desc.type == kCharacter;
   c.slot_ = slot.get();
   unplaced.push_back(slot.get());
   slotById[slot->id] = slot.get();
@@ -221,109 +176,20 @@ ShapeDesc PhysicsWorld::Impl::DescribeShape(const ColliderSlot& s, bool rescale)
   ShapeDesc d;
   d.type = s.desc.type;
   d.scale = rescale ? s.collider->Owner().LossyScale() : s.desc.scale;
-  switch (d.type) {
-    case kBox: {
-      const auto& b = static_cast<const BoxCollider&>(*s.collider);
-      d.center = b.center;
-      d.size = b.size;
-      break;
-    }
-    case kSphere: {
-      const auto& b = static_cast<const SphereCollider&>(*s.collider);
-      d.center = b.center;
-      d.radius = b.radius;
-      break;
-    }
-    case kCapsule: {
-      const auto& b = static_cast<const CapsuleCollider&>(*s.collider);
-      d.center = b.center;
-      d.radius = b.radius;
-      d.height = b.height;
-      d.direction = b.direction;
-      break;
-    }
-    case kMesh: {
-      const auto& b = static_cast<const MeshCollider&>(*s.collider);
-      d.mesh = b.mesh.Get();
-      d.convex = b.convex;
-      break;
-    }
-    case kCharacter: {
-      const auto& b = static_cast<const CharacterController&>(*s.collider);
-      d.center = b.center;
-      d.radius = b.radius;
-      d.height = b.height;
-      d.scale = Vector3::One();
-      break;
-    }
-    default:
-      break;
-  }
+  detail::VisitShape(d.type, [&]<class Shape>() {
+    Shape::Describe(*s.collider, d);
+    if (Shape::kUpright) d.scale = Vector3::One();
+  });
   return d;
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::BuildShape(ColliderSlot& s,
                                                                  bool dynamicPart) {
-  const ShapeDesc& d = s.desc;
   s.triangles.reset();
-  switch (d.type) {
-    case kBox: {
-      const Vector3 he = Max(Abs(Scale(d.size, d.scale)) * 0.5f, Vector3(1e-4f, 1e-4f, 1e-4f));
-      auto box = std::make_unique<btBoxShape>(ToBt(he));
-      box->setMargin(std::min(0.04f, 0.2f * std::min({he.x, he.y, he.z})));
-      return box;
-    }
-    case kSphere:
-      return std::make_unique<btSphereShape>(std::max(1e-4f, d.radius * MaxAbs(d.scale)));
-    case kCapsule:
-    case kCharacter: {
-      const int axis = std::clamp(d.direction, 0, 2);
-      const Vector3 sc = Abs(d.scale);
-      const float across = axis == 0   ? std::max(sc.y, sc.z)
-                           : axis == 1 ? std::max(sc.x, sc.z)
-                                       : std::max(sc.x, sc.y);
-      const float r = std::max(1e-4f, d.radius * across);
-      const float cyl = std::max(0.0f, d.height * sc[axis] - 2 * r);
-      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
-      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
-      return std::make_unique<btCapsuleShape>(r, cyl);
-    }
-    case kMesh: {
-      if (!d.mesh || d.mesh->positions.empty()) return std::make_unique<btEmptyShape>();
-      const MeshData& m = *d.mesh;
-      const bool concave = !d.convex && !dynamicPart && m.indices.size() >= 3;
-      if (!d.convex && dynamicPart) {
-        BodyActor* b = s.body;
-        if (b && !b->warnedConcave) {
-          b->warnedConcave = true;
-          world.log.Warning("MeshCollider on " + s.collider->Owner().Path() +
-                                ": a non-convex mesh cannot move under a dynamic body; its "
-                                "convex hull is used",
-                            s.collider);
-        }
-      }
-      if (concave) {
-        s.triangles = std::make_unique<btTriangleMesh>();
-        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-          const auto at = [&](size_t k) {
-            const uint32_t idx = m.indices[k];
-            return idx < m.positions.size() ? ToBt(Scale(m.positions[idx], d.scale))
-                                            : btVector3(0, 0, 0);
-          };
-          s.triangles->addTriangle(at(i), at(i + 1), at(i + 2));
-        }
-        return std::make_unique<btBvhTriangleMeshShape>(s.triangles.get(), true, true);
-      }
-      auto hull = std::make_unique<btConvexHullShape>();
-      for (const Vector3& p : m.positions)
-        hull->addPoint(ToBt(Scale(p, d.scale)), false);
-      hull->recalcLocalAabb();
-      hull->setMargin(0.005f);
-      return hull;
-    }
-    default:
-      return std::make_unique<btEmptyShape>();
-  }
+  std::unique_ptr<btCollisionShape> shape;
+  detail::ShapeBuild build{s, dynamicPart, world};
+  detail::VisitShape(s.desc.type, [&]<class Shape>() { shape = Shape::Build(s.desc, build); });
+  return shape ? std::move(shape) : std::make_unique<btEmptyShape>();
 }
 
 // World pose of a collider's shape: its object's pose moved by the (scaled) centre offset.

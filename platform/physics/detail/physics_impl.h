@@ -68,7 +68,7 @@ inline bool SameBits(Vector3 a, Vector3 b) {
 }
 
 struct ShapeDesc {
-  int type = -1;  // 0 box, 1 sphere, 2 capsule, 3 mesh, 4 character capsule
+  int type = -1;  // place in ColliderShapes (collider_shapes.h); -1 for none
   Vector3 center, size;
   float radius = 0, height = 0;
   int direction = 1;
