@@ -297,60 +297,65 @@ void PhysicsWorld::Impl::ReAdd(btCollisionObject* o) {
 
 //---- Bodies --------------------------------------------------------------------------------------
 
-void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
-  a.dirtyShape = false;
-  GameObject& owner = a.rb->Owner();
-  if (!a.rb->IsActiveAndEnabled()) return;
-  if (a.inWorld) {
-    WakeTouching(a.body.get());
-    dynamics->removeRigidBody(a.body.get());
-    pairsMayWake = true;
-  }
-  a.inWorld = false;
-  const Vector3 pos = owner.Position();
-  const Quaternion rot = owner.Rotation();
-  const Quaternion inv = rot.Inverse();
-  // Each part's pose in the body's (unscaled) frame, and the centre of mass among them.
+namespace {
+
+// Each part's pose in the body's (unscaled) frame, and the centre of mass among them.
+struct PartLayout {
   std::vector<btTransform> locals;
   Vector3 com;
+};
+
+PartLayout LayOutParts(PhysicsWorld::Impl& w, BodyActor& a, Vector3 pos, Quaternion rot) {
+  const Quaternion inv = rot.Inverse();
+  PartLayout out;
   float total = 0;
   for (ColliderSlot* s : a.parts) {
-    s->desc = DescribeShape(*s, true);
+    s->desc = w.DescribeShape(*s, true);
     s->version = s->collider->Owner().TransformVersion();
-    s->shape = BuildShape(*s, !a.rb->isKinematic);
+    s->shape = w.BuildShape(*s, !a.rb->isKinematic);
     const btTransform world = SlotPose(*s);
     const Vector3 lp = inv * (FromBt(world.getOrigin()) - pos);
     const Quaternion lr = (inv * FromBt(world.getRotation())).Normalized();
     s->local = ToBt(lp, lr);
-    locals.push_back(s->local);
+    out.locals.push_back(s->local);
     const float v = Volume(*s->shape);
-    com += lp * v;
+    out.com += lp * v;
     total += v;
   }
-  com = total > 0 ? com / total : Vector3();
-  btCollisionShape* shape = nullptr;
+  out.com = total > 0 ? out.com / total : Vector3();
+  return out;
+}
+
+// The body's shape: a lone unrotated part's own shape, an empty shape without parts, or a
+// compound around the centre of mass. Sets a.com and a.compound.
+btCollisionShape* AssembleShape(BodyActor& a, const PartLayout& layout) {
   const bool lone =
       a.parts.size() == 1 &&
-      std::fabs(std::fabs(Dot(FromBt(locals[0].getRotation()), Quaternion())) - 1) < 1e-6f;
+      std::fabs(std::fabs(Dot(FromBt(layout.locals[0].getRotation()), Quaternion())) - 1) < 1e-6f;
   a.compound = !lone && !a.parts.empty();
+  a.com = layout.com;
   if (lone) {
-    com = FromBt(locals[0].getOrigin());
+    a.com = FromBt(layout.locals[0].getOrigin());
     a.shape.reset();
-    shape = a.parts[0]->shape.get();
-  } else if (a.parts.empty()) {
-    a.shape = std::make_unique<btEmptyShape>();
-    shape = a.shape.get();
-  } else {
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.parts.size()));
-    for (size_t i = 0; i < a.parts.size(); ++i) {
-      btTransform t = locals[i];
-      t.setOrigin(t.getOrigin() - ToBt(com));
-      compound->addChildShape(t, a.parts[i]->shape.get());
-    }
-    a.shape = std::move(compound);
-    shape = a.shape.get();
+    return a.parts[0]->shape.get();
   }
-  a.com = com;
+  if (a.parts.empty()) {
+    a.shape = std::make_unique<btEmptyShape>();
+    return a.shape.get();
+  }
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.parts.size()));
+  for (size_t i = 0; i < a.parts.size(); ++i) {
+    btTransform t = layout.locals[i];
+    t.setOrigin(t.getOrigin() - ToBt(a.com));
+    compound->addChildShape(t, a.parts[i]->shape.get());
+  }
+  a.shape = std::move(compound);
+  return a.shape.get();
+}
+
+// Creates the Bullet body on first use, else gives it the new shape; a body without parts
+// touches nothing.
+void ShapeBody(BodyActor& a, btCollisionShape* shape, const PhysicsSettings& settings) {
   if (!a.body) {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape);
     a.body = std::make_unique<btRigidBody>(info);
@@ -368,13 +373,98 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
   else
     flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   a.body->setCollisionFlags(flags);
-  const btTransform pose = ToBt(pos + rot * com, rot);
+}
+
+// The body where its object is, at rest in the interpolation history.
+void PoseBody(BodyActor& a, Vector3 pos, Quaternion rot) {
+  const btTransform pose = ToBt(pos + rot * a.com, rot);
   a.body->setWorldTransform(pose);
   a.body->setInterpolationWorldTransform(pose);
-  a.version = owner.TransformVersion();
+  a.version = a.rb->Owner().TransformVersion();
   a.prevPos = a.curPos = pos;
   a.prevRot = a.curRot = rot;
   a.settled = true;
+}
+
+//---- A body's authored fields, each applied on its own ------------------------------------------
+
+void ApplyGravity(btRigidBody& body, const BodyFields& now, Vector3 gravity) {
+  body.setGravity(now.useGravity && !now.isKinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+void ApplyDrag(btRigidBody& body, const BodyFields& now, float fixedDeltaTime) {
+  body.setDamping(Damping(now.drag, fixedDeltaTime), Damping(now.angularDrag, fixedDeltaTime));
+}
+
+void ApplyConstraints(btRigidBody& body, const BodyFields& now) {
+  const auto free = [&](RigidbodyConstraints c) {
+    return HasAny(now.constraints, c) ? 0.0f : 1.0f;
+  };
+  body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                 free(RigidbodyConstraints::FreezePositionY),
+                                 free(RigidbodyConstraints::FreezePositionZ)));
+  body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                  free(RigidbodyConstraints::FreezeRotationY),
+                                  free(RigidbodyConstraints::FreezeRotationZ)));
+  // Frozen axes also stop at once.
+  body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+  body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+}
+
+// Continuous detection sized by the body's smallest half extent.
+void ApplyContinuous(btRigidBody& body, const BodyFields& now, bool hasParts) {
+  float r = 0;
+  if (now.continuous && hasParts) {
+    btVector3 lo, hi;
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
+  }
+  body.setCcdMotionThreshold(now.continuous ? r * 0.5f : 0.0f);
+  body.setCcdSweptSphereRadius(now.continuous ? r * 0.8f : 0.0f);
+}
+
+// Kinematic or dynamic with its mass and inertia; `force` wakes a dynamic body.
+void ApplyMassAndKind(BodyActor& a, const BodyFields& now, float mass, bool force) {
+  btRigidBody& body = *a.body;
+  const int flags = body.getCollisionFlags();
+  if (now.isKinematic) {
+    body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    btVector3 inertia(0, 0, 0);
+    if (!a.parts.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    if (a.parts.empty() || !(inertia.length2() > 0)) inertia = btVector3(1, 1, 1) * (mass * 0.01f);
+    body.setMassProps(mass, inertia);
+    if (body.getActivationState() == DISABLE_DEACTIVATION || force)
+      body.forceActivationState(ACTIVE_TAG);
+    body.activate(true);
+  }
+  body.updateInertiaTensor();
+  a.mass = mass;
+  a.info.dynamic = !now.isKinematic;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
+  a.dirtyShape = false;
+  GameObject& owner = a.rb->Owner();
+  if (!a.rb->IsActiveAndEnabled()) return;
+  if (a.inWorld) {
+    WakeTouching(a.body.get());
+    dynamics->removeRigidBody(a.body.get());
+    pairsMayWake = true;
+  }
+  a.inWorld = false;
+  const Vector3 pos = owner.Position();
+  const Quaternion rot = owner.Rotation();
+  ShapeBody(a, AssembleShape(a, LayOutParts(*this, a, pos, rot)), settings);
+  PoseBody(a, pos, rot);
   a.info.layer = owner.Layer();
   ApplyBodyFields(a, true);
   dynamics->addRigidBody(a.body.get(), kGroup, kMask);
@@ -383,73 +473,26 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
 
 // Returns true when the body must re-enter the world (its pairing rules changed).
 bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
-  const Rigidbody& rb = *a.rb;
   btRigidBody& body = *a.body;
   const BodyFields was = a.fields;
-  const BodyFields now = BodyFields::Of(rb);
+  const BodyFields now = BodyFields::Of(*a.rb);
   a.fields = now;
   bool readd = false;
   const float mass = std::max(1e-4f, now.mass);
   if (force || now.isKinematic != was.isKinematic || mass != a.mass) {
     readd = now.isKinematic != was.isKinematic;
-    a.mass = mass;
-    int flags = body.getCollisionFlags();
-    if (now.isKinematic) {
-      body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-      body.setMassProps(0, btVector3(0, 0, 0));
-      body.setLinearVelocity(btVector3(0, 0, 0));
-      body.setAngularVelocity(btVector3(0, 0, 0));
-      body.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-      body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-      btVector3 inertia(0, 0, 0);
-      if (!a.parts.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
-      if (a.parts.empty() || !(inertia.length2() > 0))
-        inertia = btVector3(1, 1, 1) * (mass * 0.01f);
-      body.setMassProps(mass, inertia);
-      if (body.getActivationState() == DISABLE_DEACTIVATION || force)
-        body.forceActivationState(ACTIVE_TAG);
-      body.activate(true);
-    }
-    body.updateInertiaTensor();
-    a.info.dynamic = !now.isKinematic;
+    ApplyMassAndKind(a, now, mass, force);
     for (ColliderSlot* s : a.triggers) {
       s->info.dynamic = a.info.dynamic;
       if (readd && s->inWorld) ReAdd(s->object.get());
     }
     force = true;  // gravity and factors depend on the mass
   }
-  if (force || now.useGravity != was.useGravity)
-    body.setGravity(now.useGravity && !now.isKinematic ? ToBt(settings.gravity)
-                                                       : btVector3(0, 0, 0));
+  if (force || now.useGravity != was.useGravity) ApplyGravity(body, now, settings.gravity);
   if (force || now.drag != was.drag || now.angularDrag != was.angularDrag)
-    body.setDamping(Damping(now.drag, settings.fixedDeltaTime),
-                    Damping(now.angularDrag, settings.fixedDeltaTime));
-  if (force || now.constraints != was.constraints) {
-    const auto free = [&](RigidbodyConstraints c) {
-      return HasAny(now.constraints, c) ? 0.0f : 1.0f;
-    };
-    body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
-                                   free(RigidbodyConstraints::FreezePositionY),
-                                   free(RigidbodyConstraints::FreezePositionZ)));
-    body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
-                                    free(RigidbodyConstraints::FreezeRotationY),
-                                    free(RigidbodyConstraints::FreezeRotationZ)));
-    // Frozen axes also stop at once.
-    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
-    body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
-  }
-  if (force || now.continuous != was.continuous) {
-    float r = 0;
-    if (now.continuous && !a.parts.empty()) {
-      btVector3 lo, hi;
-      body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
-      const btVector3 half = (hi - lo) * 0.5f;
-      r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
-    }
-    body.setCcdMotionThreshold(now.continuous ? r * 0.5f : 0.0f);
-    body.setCcdSweptSphereRadius(now.continuous ? r * 0.8f : 0.0f);
-  }
+    ApplyDrag(body, now, settings.fixedDeltaTime);
+  if (force || now.constraints != was.constraints) ApplyConstraints(body, now);
+  if (force || now.continuous != was.continuous) ApplyContinuous(body, now, !a.parts.empty());
   return readd;
 }
 
