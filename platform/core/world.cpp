@@ -11,10 +11,14 @@ struct World::QueuedRoutine {
 };
 
 struct World::Impl {
-  // Components that are active and enabled, in the order they became so. Slots of components
-  // that stopped being so are null until the end of the frame compacts the list.
-  std::vector<Component*> live;
-  bool liveHasHoles = false;
+  // For each per-frame hook (FixedUpdate, Update, LateUpdate), the active and enabled
+  // components whose type has it, in the order they became so. Slots of components that
+  // stopped being so are null until the end of the frame compacts the list.
+  struct HookList {
+    std::vector<Component*> items;
+    bool holes = false;
+  };
+  HookList hooks[3];
   std::vector<Ref<Component>> pendingStart;
 
   std::vector<QueuedRoutine> nextFrame, timed, endOfFrame;
@@ -43,6 +47,18 @@ struct World::Impl {
 namespace {
 
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Places of the hook lists; bit h of a type's hooks is list h.
+constexpr int kFixedSlot = 0, kUpdateSlot = 1, kLateSlot = 2;
+static_assert(kFixedUpdateHook == 1 << kFixedSlot && kUpdateHook == 1 << kUpdateSlot &&
+              kLateUpdateHook == 1 << kLateSlot);
+
+// The hooks the world calls for `c`: its registered type's, when `c` is of exactly that type
+// (a subclass nobody registered may have hooks of its own, so it gets all three).
+uint8_t HooksOf(const Component& c) {
+  const TypeInfo* type = c.StaticTypeInfo();
+  if (type && type->cppType == std::type_index(typeid(c))) return type->hooks;
+  return kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+}
 
 template <class Fn>
 void ForEachInTree(GameObject& root, Fn&& fn) {
@@ -238,8 +254,13 @@ void World::ActivateComponent(Component& c) {
   // Awake may have disabled the component or deactivated its object.
   if (c.enabledCalled_ || !c.IsActiveAndEnabled() || c.removing_) return;
   c.enabledCalled_ = true;
-  c.updateSlot_ = static_cast<int>(impl_->live.size());
-  impl_->live.push_back(&c);
+  const uint8_t hooks = HooksOf(c);
+  for (int h = 0; h < 3; ++h) {
+    if (!(hooks & (1 << h))) continue;
+    auto& items = impl_->hooks[h].items;
+    c.hookSlots_[h] = static_cast<int>(items.size());
+    items.push_back(&c);
+  }
   index_.Add(c);
   c.OnEnable();
   if (!c.started_) impl_->pendingStart.emplace_back(&c);
@@ -248,10 +269,14 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  if (c.updateSlot_ >= 0 && c.updateSlot_ < static_cast<int>(impl_->live.size()))
-    impl_->live[static_cast<size_t>(c.updateSlot_)] = nullptr;
-  c.updateSlot_ = -1;
-  impl_->liveHasHoles = true;
+  for (int h = 0; h < 3; ++h) {
+    Impl::HookList& list = impl_->hooks[h];
+    const int slot = c.hookSlots_[h];
+    if (slot < 0) continue;
+    if (slot < static_cast<int>(list.items.size())) list.items[static_cast<size_t>(slot)] = nullptr;
+    list.holes = true;
+    c.hookSlots_[h] = -1;
+  }
   index_.Remove(c);
   c.OnDisable();
 }
@@ -276,10 +301,11 @@ void World::RefreshActive(GameObject& object) {
 }
 
 template <class Fn>
-void World::ForEachStarted(Fn&& fn) {
+void World::ForEachStarted(int hook, Fn&& fn) {
   // New components land at the end and are not started yet; removed ones leave null slots.
-  for (size_t i = 0; i < impl_->live.size(); ++i) {
-    Component* c = impl_->live[i];
+  const auto& items = impl_->hooks[hook].items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Component* c = items[i];
     if (c && c->started_) fn(*c);
   }
 }
@@ -295,8 +321,9 @@ void World::RunStarts() {
 }
 
 size_t World::UpdateListSize() const {
+  const auto& items = impl_->hooks[kUpdateSlot].items;
   return static_cast<size_t>(
-      std::count_if(impl_->live.begin(), impl_->live.end(), [](Component* c) { return c; }));
+      std::count_if(items.begin(), items.end(), [](Component* c) { return c; }));
 }
 
 //---- Destruction
@@ -357,12 +384,13 @@ void World::ApplyDestruction(bool all) {
       if (Component* c = d.component.Get()) DestroyNow(*c);
     }
   }
-  if (impl_->liveHasHoles) {
-    auto& live = impl_->live;
-    live.erase(std::remove(live.begin(), live.end(), nullptr), live.end());
-    for (size_t i = 0; i < live.size(); ++i)
-      live[i]->updateSlot_ = static_cast<int>(i);
-    impl_->liveHasHoles = false;
+  for (int h = 0; h < 3; ++h) {
+    Impl::HookList& list = impl_->hooks[h];
+    if (!list.holes) continue;
+    list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
+    for (size_t i = 0; i < list.items.size(); ++i)
+      list.items[i]->hookSlots_[h] = static_cast<int>(i);
+    list.holes = false;
   }
   index_.Compact();
 }
@@ -533,7 +561,7 @@ void World::FixedSteps() {
     time.deltaTime = time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
     time.time = time.fixedTime;
-    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+    ForEachStarted(kFixedSlot, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : services_)
       s.service->OnPhysicsStep(time.fixedDeltaTime);
     time.inFixedStep = false;
@@ -544,7 +572,7 @@ void World::FixedSteps() {
 }
 
 void World::UpdatePhase() {
-  ForEachStarted([](Component& c) { c.Update(); });
+  ForEachStarted(kUpdateSlot, [](Component& c) { c.Update(); });
 }
 
 void World::RunDueInvokes() {
@@ -589,7 +617,7 @@ void World::AnimationPhase() {
 }
 
 void World::LateUpdatePhase() {
-  ForEachStarted([](Component& c) { c.LateUpdate(); });
+  ForEachStarted(kLateSlot, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::RenderPhase() {

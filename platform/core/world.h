@@ -172,7 +172,7 @@ class World {
   // Run an operation with an argument, as authored events and the runner do.
   bool CallOperation(Component& target, std::string_view operation, const Argument& arg);
 
-  // Counts, for benchmarks and tests.
+  // Counts, for benchmarks and tests: the components whose Update runs each frame.
   size_t UpdateListSize() const;
   size_t PendingRoutineCount() const;
 
@@ -192,7 +192,7 @@ class World {
   void RunStarts();
   void Settle(const std::shared_ptr<RoutineState>& routine);
   template <class Fn>
-  void ForEachStarted(Fn&& fn);
+  void ForEachStarted(int hook, Fn&& fn);
 
   // The phases of Frame, in order (see the top of this file).
   void AdvanceClock(float dt);

@@ -13,6 +13,17 @@ class IndexedBase : public Component {
 class IndexedLeaf : public IndexedBase {
   DINER_COMPONENT(IndexedLeaf)
 };
+// Registered with one per-frame hook.
+class LateOnly : public Component {
+  DINER_COMPONENT(LateOnly)
+ public:
+  int late = 0;
+  void LateUpdate() override { ++late; }
+};
+DINER_REGISTER(LateOnly) {
+  type.Base<Component>();
+}
+
 DINER_REGISTER(IndexedBase) {
   type.Base<Component>();
 }
@@ -91,6 +102,31 @@ TEST(ComponentIndex, DestroyedLeaveAtTheEndOfTheFrameTemplatesNeverJoin) {
   GameObject* copy = world.Instantiate(*adopted);
   ASSERT_EQ(world.Enabled<IndexedBase>().size(), 2u);
   EXPECT_EQ(world.Enabled<IndexedBase>()[1], copy->GetComponent<IndexedBase>());
+}
+
+// Not registered, under a registered type without hooks: its own Update must still run.
+struct UnregisteredUpdater : IndexedBase {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST(HookLists, OnlyTheHooksATypeHasRunAndUnregisteredSubclassesGetAll) {
+  World world;
+  GameObject* o = world.CreateObject("O");
+  o->AddComponent<IndexedBase>();
+  auto* late = o->AddComponent<LateOnly>();
+  auto* updater = o->AddComponent<UnregisteredUpdater>();
+  EXPECT_EQ(world.UpdateListSize(), 1u);  // the unregistered one only
+  world.Frame(0.02f);
+  world.Frame(0.02f);
+  EXPECT_EQ(late->late, 2);
+  EXPECT_EQ(updater->updates, 2);
+  o->SetActive(false);
+  world.Frame(0.02f);
+  o->SetActive(true);
+  world.Frame(0.02f);
+  EXPECT_EQ(late->late, 3);
+  EXPECT_EQ(updater->updates, 3);
 }
 
 // A component that counts its OnDestroy calls.
