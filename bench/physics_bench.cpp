@@ -344,3 +344,31 @@ BENCHMARK(BM_CharacterMove50_RawBullet);
 
 }  // namespace
 }  // namespace diner
+
+namespace diner {
+namespace {
+
+//---- Tearing down a world of static colliders ---------------------------------------------------
+// N top-level objects with a box collider each; "per_object" should stay flat as N grows.
+void BM_TeardownColliders(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>();
+    InstallPhysics(*world, EngineOptions{});
+    for (int i = 0; i < count; ++i) {
+      GameObject* o = world->CreateObject("Prop");
+      o->SetPosition(Vector3(static_cast<float>(i % 200), 0, static_cast<float>(i / 200)));
+      o->AddComponent<BoxCollider>();
+    }
+    PhysicsWorld::Of(*world).SyncTransforms();
+    state.ResumeTiming();
+    world.reset();
+  }
+  state.counters["per_object"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TeardownColliders)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace diner

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
+#include "platform/core/owned_list.h"
 #include "platform/core/world.h"
 
 namespace diner {
@@ -119,13 +120,8 @@ void GameObject::LookAt(Vector3 target, Vector3 up) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   auto& siblings = parent_ ? parent_->children_ : world_->roots_;
-  // From the back: the world and scene clears destroy the last object first, so each removal
-  // costs one comparison and no move of the others.
-  auto it = std::find_if(siblings.rbegin(), siblings.rend(),
-                         [this](const std::unique_ptr<GameObject>& o) { return o.get() == this; });
-  if (it == siblings.rend()) return nullptr;
-  std::unique_ptr<GameObject> self = std::move(*it);
-  siblings.erase(std::next(it).base());
+  std::unique_ptr<GameObject> self = TakeOwned(siblings, this);
+  if (!self) return nullptr;
   parent_ = nullptr;
   return self;
 }

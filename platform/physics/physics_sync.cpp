@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/owned_list.h"
 #include "platform/core/world.h"
 #include "platform/physics/detail/collider_shapes.h"
 
@@ -112,7 +113,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
   std::erase(unplaced, s);
   slotById.erase(s->id);
   c.slot_ = nullptr;
-  std::erase_if(slots, [s](const std::unique_ptr<ColliderSlot>& p) { return p.get() == s; });
+  TakeOwned(slots, s);
 }
 
 void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
@@ -154,7 +155,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
   auto it = bodyOf.find(&rb.Owner());
   if (it != bodyOf.end() && it->second == a) bodyOf.erase(it);
   rb.actor_ = nullptr;
-  std::erase_if(bodies, [a](const std::unique_ptr<BodyActor>& p) { return p.get() == a; });
+  TakeOwned(bodies, a);
 }
 
 BodyActor* PhysicsWorld::Impl::OwnerBodyOf(const Collider& c) const {
