@@ -1,6 +1,7 @@
 // The engine core's hot paths: the frame loop, routine resumption, instantiation and teardown.
 #include <benchmark/benchmark.h>
 
+#include "bench/teardown.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 
@@ -86,17 +87,10 @@ BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
 // Tearing down a world of N top-level objects, each with a component: the time per object
 // ("per_object") stays flat as N grows.
 void DestroyWorldWithRoots(benchmark::State& state) {
-  const auto roots = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto world = std::make_unique<World>();
-    for (int i = 0; i < roots; ++i)
-      world->CreateObject("o")->AddComponent<IdleComponent>();
-    state.ResumeTiming();
-    world.reset();
-  }
-  state.counters["per_object"] = benchmark::Counter(
-      roots, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  TimeTeardown(state, [](World& world, int count) {
+    for (int i = 0; i < count; ++i)
+      world.CreateObject("o")->AddComponent<IdleComponent>();
+  });
 }
 BENCHMARK(DestroyWorldWithRoots)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/callgrind_marks.h"
+#include "bench/teardown.h"
 #include "platform/core/engine_options.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -351,22 +352,15 @@ namespace {
 //---- Tearing down a world of static colliders ---------------------------------------------------
 // N top-level objects with a box collider each; "per_object" should stay flat as N grows.
 void BM_TeardownColliders(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto world = std::make_unique<World>();
-    InstallPhysics(*world, EngineOptions{});
+  TimeTeardown(state, [](World& world, int count) {
+    InstallPhysics(world, EngineOptions{});
     for (int i = 0; i < count; ++i) {
-      GameObject* o = world->CreateObject("Prop");
+      GameObject* o = world.CreateObject("Prop");
       o->SetPosition(Vector3(static_cast<float>(i % 200), 0, static_cast<float>(i / 200)));
       o->AddComponent<BoxCollider>();
     }
-    PhysicsWorld::Of(*world).SyncTransforms();
-    state.ResumeTiming();
-    world.reset();
-  }
-  state.counters["per_object"] = benchmark::Counter(
-      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    PhysicsWorld::Of(world).SyncTransforms();
+  });
 }
 BENCHMARK(BM_TeardownColliders)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
