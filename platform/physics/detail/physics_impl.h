@@ -184,6 +184,20 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const {
     return m_predictiveManifolds;
   }
+
+ protected:
+  // Bullet damps and predicts every dynamic body at each step, asleep or not. A sleeping body
+  // has no velocity (Bullet zeroes it as the body falls asleep, Sleep does too) and nothing
+  // reads its predicted pose until it wakes and is predicted again: only awake bodies are, so
+  // a resting pile costs less than Bullet's own.
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
 };
 
 // A pair of slot ids, smaller first.
