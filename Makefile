@@ -15,7 +15,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake --preset $(PRESET) $(CMAKE_ARGS)
+	@scripts/configure $(PRESET) $(BUILD_DIR) $(CMAKE_ARGS)
 
 deps:
 	@scripts/install-deps

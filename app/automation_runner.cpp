@@ -1,6 +1,8 @@
 #include "app/automation_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "app/number_text.h"
@@ -81,7 +83,7 @@ AutomationRunner::AutomationRunner(World& world, RunnerOptions options, std::ost
 }
 
 int AutomationRunner::Run(const Script& script, const std::string& fileName) {
-  logMark_ = world_.log.History().size();
+  logMark_ = world_.log.Written();
   for (const ScriptCommand& cmd : script.commands) {
     const Outcome outcome = Execute(cmd);
     if (outcome.code == kScriptError) {
@@ -320,21 +322,25 @@ AutomationRunner::Outcome AutomationRunner::Expect(const ScriptCommand& cmd) {
 }
 
 AutomationRunner::Outcome AutomationRunner::ExpectLog(const ScriptCommand& cmd) {
-  const auto& history = world_.log.History();
-  for (size_t i = logMark_; i < history.size(); ++i) {
+  const Log& log = world_.log;
+  const auto& history = log.History();
+  // Message number n is history[n - first]; the log keeps only the latest ones.
+  const uint64_t first = log.Written() - history.size();
+  const size_t from = static_cast<size_t>(std::max(logMark_, first) - first);
+  for (size_t i = from; i < history.size(); ++i) {
     const std::string& m = history[i].message;
     if (m.find(cmd.value) != std::string::npos ||
         StripColorTags(m).find(cmd.value) != std::string::npos) {
-      logMark_ = history.size();
+      logMark_ = log.Written();
       return {};
     }
   }
   std::string found = "the log has not shown it";
-  if (history.size() > logMark_) {
+  if (history.size() > from) {
     found += "; latest: ";
-    const size_t from = history.size() - std::min<size_t>(3, history.size() - logMark_);
-    for (size_t i = from; i < history.size(); ++i)
-      found += (i > from ? " | " : "") + std::string("\"") + history[i].message + "\"";
+    const size_t last = history.size() - std::min<size_t>(3, history.size() - from);
+    for (size_t i = last; i < history.size(); ++i)
+      found += (i > last ? " | " : "") + std::string("\"") + history[i].message + "\"";
   } else {
     found += "; nothing was logged since the last expect-log";
   }
@@ -344,7 +350,10 @@ AutomationRunner::Outcome AutomationRunner::ExpectLog(const ScriptCommand& cmd) 
 AutomationRunner::Outcome AutomationRunner::Screenshot(const ScriptCommand& cmd) {
   RenderService* render = RenderService::Of(world_);
   if (!options_.window || !render || render->Headless()) {
-    out_ << "screenshot " << cmd.name << " skipped: no window (run with --window)\n";
+    if (!warnedScreenshot_)
+      world_.log.Warning("screenshot " + cmd.name +
+                         " skipped, as are any later ones: no window (run with --window)");
+    warnedScreenshot_ = true;
     return {};
   }
   if (!render->SaveScreenshot(cmd.name)) return {kFailed, "the screenshot could not be written"};

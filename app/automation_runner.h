@@ -70,7 +70,8 @@ class AutomationRunner {
   RunnerOptions options_;
   std::ostream& out_;
   std::vector<Release> releases_;  // taps and clicks to lift after the next frame
-  size_t logMark_ = 0;             // log entries before this were seen by expect-log
+  uint64_t logMark_ = 0;           // log messages numbered below this were seen by expect-log
+  bool warnedScreenshot_ = false;  // a headless run said once that screenshots are skipped
   int framesRun_ = 0;
   int passed_ = 0;
 };

@@ -22,6 +22,7 @@ std::string CommandLine::Usage() {
              "                                 1 when an expectation fails, 2 on a script error\n"
              "  --data-dir DIR                 where stored settings live\n"
              "  --touch                        show the on-screen touch controls\n"
+             "  --verbose                      show every log line, not only warnings and errors\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
              "                                 (default 60); a frame-rate cap in a window\n"
@@ -54,6 +55,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.window = true;
     else if (a == "--touch")
       out.touch = true;
+    else if (a == "--verbose")
+      out.verbose = true;
     else if (a == "--scene") {
       if (!value(out.scene)) return false;
     } else if (a == "--script") {

@@ -14,6 +14,7 @@ struct CommandLine {
   bool headless = false;
   bool window = false;  // with --script: run it in a real window
   bool touch = false;
+  bool verbose = false;          // the terminal shows every log line, not only warnings and errors
   std::optional<float> seconds;  // stop after this much game time
   std::string scene;             // a name under content/scenes or a path; "" for the start scene
   std::string script;

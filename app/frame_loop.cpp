@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "platform/core/world.h"
@@ -35,6 +36,17 @@ bool FrameLoop::SceneLoadsOk(const World& world) {
   return false;
 }
 
+bool FrameLoop::HasWindow(const World& world) {
+  const RenderService* render = RenderService::Of(world);
+  if (render && !render->Headless()) return true;
+  const std::string why = render ? render->WindowError() : "the game has no renderer";
+  std::fprintf(stderr,
+               "diner: no window could be opened (%s); --headless runs without one, as in "
+               "diner --headless --seconds S\n",
+               why.c_str());
+  return false;
+}
+
 int FrameLoop::RunHeadless(World& world, float seconds, int fps, std::ostream& out) {
   const float dt = 1.0f / static_cast<float>(fps);
   const double start = world.time.unscaledTime;
@@ -54,12 +66,7 @@ int FrameLoop::RunHeadless(World& world, float seconds, int fps, std::ostream& o
 }
 
 int FrameLoop::RunWindowed(World& world, std::optional<float> seconds) {
-  const RenderService* render = RenderService::Of(world);
-  if (!render || render->Headless()) {
-    std::fprintf(stderr,
-                 "diner: no window could be opened; run with --headless --seconds S instead\n");
-    return kNoWindow;
-  }
+  if (!HasWindow(world)) return kNoWindow;
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   while (!world.QuitRequested() && !interrupted) {

@@ -21,6 +21,9 @@ class FrameLoop {
   static int RunHeadless(World& world, float seconds, int fps, std::ostream& out);
   // Runs until the game quits (window closed, QuitGame, Ctrl-C) or `seconds` have passed.
   static int RunWindowed(World& world, std::optional<float> seconds);
+  // True when the game has a window; otherwise prints one line saying what was tried and that
+  // --headless runs without one.
+  static bool HasWindow(const World& world);
   // Makes Ctrl-C and SIGTERM ask the running loop to quit.
   static void HandleInterrupts();
 

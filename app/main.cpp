@@ -72,7 +72,7 @@ int Main(const std::vector<std::string>& args) {
   }
 
   World world;
-  TerminalLog terminal(world.log);
+  TerminalLog terminal(world.log, cl.verbose);
   EngineOptions options;
   options.headless = cl.script.empty() ? cl.headless : !cl.window;
   options.touch = cl.touch;
@@ -81,7 +81,10 @@ int Main(const std::vector<std::string>& args) {
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts();
 
-  if (!cl.script.empty()) return RunScript(world, cl);
+  if (!cl.script.empty()) {
+    if (cl.window && !FrameLoop::HasWindow(world)) return FrameLoop::kNoWindow;
+    return RunScript(world, cl);
+  }
 
   const std::string scene = cl.scene.empty() ? StartScene() : cl.scene;
   if (std::string e = world.LoadSceneNow(scene); !e.empty()) {

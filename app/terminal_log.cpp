@@ -6,10 +6,13 @@
 
 namespace diner {
 
-TerminalLog::TerminalLog(Log& log) : log_(log) {
-  listener_ = log_.AddListener([](const LogEntry& e) {
+TerminalLog::TerminalLog(Log& log, bool verbose) : log_(log) {
+  const LogType least = verbose ? LogType::Debug : LogType::Warning;
+  listener_ = log_.AddListener([least](const LogEntry& e) {
+    if (e.type < least) return;
     const char* prefix = e.type == LogType::Error     ? "error: "
                          : e.type == LogType::Warning ? "warning: "
+                         : e.type == LogType::Debug   ? "debug: "
                                                       : "";
     std::fprintf(stderr, "%s%s\n", prefix, StripColorTags(e.message).c_str());
   });

@@ -1,4 +1,5 @@
-// Shows the world's log on the terminal (standard error), without rich-text colour tags.
+// Shows the world's log on the terminal (standard error), without rich-text colour tags:
+// warnings and errors, or with `verbose` every message.
 #pragma once
 
 namespace diner {
@@ -7,7 +8,7 @@ class Log;
 
 class TerminalLog {
  public:
-  explicit TerminalLog(Log& log);
+  explicit TerminalLog(Log& log, bool verbose = false);
   ~TerminalLog();
   TerminalLog(const TerminalLog&) = delete;
   TerminalLog& operator=(const TerminalLog&) = delete;

@@ -42,7 +42,7 @@ void TriggerObject::OnTriggerStay(Collider& other) {
 }
 
 void TriggerObject::OnTriggerExit(Collider& other) {
-  GetWorld().log.Info(other.Owner().Name(), &other.Owner());
+  GetWorld().log.Debug(other.Owner().Name(), &other.Owner());
   if (GrabObject* item = Filter(&other.Owner())) OnTriggerExitEvent(*item);
 }
 

@@ -15,6 +15,7 @@ namespace diner {
 namespace {
 constexpr float kDecalShrinkMin = 0.9f;  // a splat's scale is divided by a factor in this range
 constexpr float kDecalShrinkMax = 1.7f;
+constexpr float kSettledAngle = 0.05f;  // degrees from the pouring pose at which it is taken
 
 bool IsSaucable(const Bun& bun) {
   return (bun.grabObjectID == item_id::kBurgerBun || bun.grabObjectID == item_id::kHotdogBun) &&
@@ -62,8 +63,13 @@ void SauceBottle::UseVirtual() {
   }
 
   if (Rigidbody* body = getMyRb()) body->SetAngularVelocity(Vector3());
-  Owner().SetLocalEulerAngles(
-      LerpAngles(Owner().LocalEulerAngles(), goodAngleTest, aimSpeed_ * GetWorld().time.deltaTime));
+  // Eased between rotations: Euler angles read back from one never pass 90° of pitch, so an ease
+  // between them stops short of a pouring pose past that and flips its other two angles.
+  const Quaternion pose = Quaternion::Euler(goodAngleTest);
+  const Quaternion now = Owner().LocalRotation();
+  Owner().SetLocalRotation(Angle(now, pose) < kSettledAngle
+                               ? pose
+                               : Slerp(now, pose, aimSpeed_ * GetWorld().time.deltaTime));
 }
 
 void SauceBottle::SpawnDecal(Vector3 point, Vector3 normal) {

@@ -18,7 +18,7 @@ class SauceBottle : public GrabObject {
   static constexpr float kSqueezeVolume = 0.18f;
   static constexpr float kDecalSpacing = 0.02f;  // metres between decals along the spray
 
-  Vector3 goodAngleTest;                // local Euler angles the bottle tips toward, degrees
+  Vector3 goodAngleTest;                // local pouring pose the bottle tips toward, Euler degrees
   Vector3 offsetPos;                    // hold-point offset while squeezing (right, up), metres
   Ref<ParticleSystem> sauceParticle;    // the spray
   Asset<Template> decal;                // a sauce splat

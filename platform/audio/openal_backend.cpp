@@ -3,7 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -95,10 +97,31 @@ struct OpenAlBackend::Impl {
   }
 };
 
+namespace {
+
+void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+// OpenAL and the ALSA library it loads write their own lines to the terminal when there is no
+// sound card; the one warning the audio system logs says it all. OpenAL reads its log level when
+// first opened, so this runs before; a level the user set is kept.
+void QuietSoundLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  // The handler lives in the ALSA library, which stays loaded: OpenAL loads the same one.
+  if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+      set(&Silent);
+  }
+}
+
+}  // namespace
+
 OpenAlBackend::OpenAlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 OpenAlBackend::~OpenAlBackend() = default;
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(std::string& error) {
+  QuietSoundLibraries();
   auto impl = std::make_unique<Impl>();
   impl->device = alcOpenDevice(nullptr);
   if (!impl->device) {

@@ -4,6 +4,9 @@
 
 namespace diner {
 
+void Log::Debug(std::string_view m, const Object* c) {
+  Write(LogType::Debug, m, c);
+}
 void Log::Info(std::string_view m, const Object* c) {
   Write(LogType::Info, m, c);
 }
@@ -22,6 +25,8 @@ void Log::Write(LogType type, std::string_view message, const Object* context) {
     s.fn(entry);
   entry.context = nullptr;  // the history outlives the objects
   history_.push_back(std::move(entry));
+  if (history_.size() > kHistoryLimit) history_.pop_front();
+  ++written_;
 }
 
 int Log::AddListener(Listener listener) {

@@ -1,6 +1,9 @@
-// The log: info, warning and error messages with an optional context object.
+// The log: debug, info, warning and error messages with an optional context object. Listeners
+// hear every message; the latest ones are kept for `expect-log` and the console.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +13,9 @@ namespace diner {
 
 class Object;
 
-enum class LogType { Info, Warning, Error };
+// By rising severity. Debug is for developers (an item leaving a station's zone); the terminal
+// shows it only when asked to.
+enum class LogType { Debug, Info, Warning, Error };
 
 struct LogEntry {
   LogType type = LogType::Info;
@@ -22,6 +27,7 @@ class Log {
  public:
   using Listener = std::function<void(const LogEntry&)>;
 
+  void Debug(std::string_view message, const Object* context = nullptr);
   void Info(std::string_view message, const Object* context = nullptr);
   void Warning(std::string_view message, const Object* context = nullptr);
   void Error(std::string_view message, const Object* context = nullptr);
@@ -31,8 +37,13 @@ class Log {
   int AddListener(Listener listener);
   void RemoveListener(int id);
 
-  // Messages since the world started, for `expect-log` and the console.
-  const std::vector<LogEntry>& History() const { return history_; }
+  // How many messages History() keeps: a long session does not grow.
+  static constexpr size_t kHistoryLimit = 1000;
+  // The latest messages, oldest first, for `expect-log` and the console.
+  const std::deque<LogEntry>& History() const { return history_; }
+  // Messages written since the log began; History()[i] is message number
+  // Written() - History().size() + i.
+  uint64_t Written() const { return written_; }
 
  private:
   struct Slot {
@@ -40,7 +51,8 @@ class Log {
     Listener fn;
   };
   std::vector<Slot> listeners_;
-  std::vector<LogEntry> history_;
+  std::deque<LogEntry> history_;
+  uint64_t written_ = 0;
   int nextId_ = 1;
 };
 

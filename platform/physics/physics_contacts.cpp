@@ -19,6 +19,42 @@ namespace {
 
 constexpr float kTouchDistance = 0.01f;  // solid pairs closer than this are in contact
 
+// A solid contact point that counts as touching: close, or pushed on by the solver this step.
+// The push matters for a fast body: the solver stops it at a contact still some way off (one
+// Bullet made up for a continuous body, or a near one a discrete body closes in the step), so
+// the impact happens in this step although the bodies are only close at the next.
+bool Touching(const btManifoldPoint& p) {
+  return p.getDistance() <= kTouchDistance || p.getAppliedImpulse() > 0;
+}
+
+// Distance² from `p` to the box [lo, hi].
+btScalar DistanceSquared(const btVector3& p, const btVector3& lo, const btVector3& hi) {
+  btScalar sum = 0;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar d = std::max({lo[i] - p[i], p[i] - hi[i], btScalar(0)});
+    sum += d * d;
+  }
+  return sum;
+}
+
+// The part of a body of several nearest `point`.
+ColliderSlot* NearestPart(const BodyActor& a, const btVector3& point) {
+  const auto& compound = static_cast<const btCompoundShape&>(*a.shape);
+  const btTransform& pose = a.body->getWorldTransform();
+  ColliderSlot* best = nullptr;
+  btScalar nearest = BT_LARGE_FLOAT;
+  for (int i = 0; i < compound.getNumChildShapes() && i < static_cast<int>(a.parts.size()); ++i) {
+    btVector3 lo, hi;
+    compound.getChildShape(i)->getAabb(pose * compound.getChildTransform(i), lo, hi);
+    const btScalar d = DistanceSquared(point, lo, hi);
+    if (d < nearest) {
+      nearest = d;
+      best = a.parts[static_cast<size_t>(i)];
+    }
+  }
+  return best;
+}
+
 Rigidbody* BodyOf(const ColliderSlot& s) {
   return s.body ? s.body->rb : nullptr;
 }
@@ -116,6 +152,24 @@ ColliderSlot* PhysicsWorld::Impl::SlotFrom(const btCollisionObject* o, int child
   return a->parts[0];
 }
 
+namespace {
+
+// The collider a contact point of `o` belongs to. The contacts Bullet makes up for a fast body
+// name no part of what it is about to strike; on a body of several parts that is the part
+// nearest the point.
+ColliderSlot* SlotAt(const PhysicsWorld::Impl& impl, const btCollisionObject* o, int childIndex,
+                     const btVector3& point) {
+  const auto* info = static_cast<const ObjectInfo*>(o->getUserPointer());
+  if (childIndex < 0 && info && info->kind == ObjectInfo::kBody) {
+    const auto* a = static_cast<const BodyActor*>(info->owner);
+    if (a->compound)
+      if (ColliderSlot* part = NearestPart(*a, point)) return part;
+  }
+  return impl.SlotFrom(o, childIndex);
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::GatherManifolds() {
   manifolds.resize(0);
   // Where Bullet looked at a good share of the pairs, reading them all in order beats sorting.
@@ -154,15 +208,15 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
     if (!o0->isActive() && !o1->isActive()) continue;  // asleep: nothing changed
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
-      ColliderSlot* a = SlotFrom(o0, p.m_index0);
-      ColliderSlot* b = SlotFrom(o1, p.m_index1);
+      ColliderSlot* a = SlotAt(*this, o0, p.m_index0, p.getPositionWorldOnB());
+      ColliderSlot* b = SlotAt(*this, o1, p.m_index1, p.getPositionWorldOnB());
       if (!a || !b || a == b) continue;
       if (a->id > b->id) std::swap(a, b);
       const PairKey key(a->id, b->id);
       if (a->isTrigger || b->isTrigger) {
         if (p.getDistance() <= 0 && triggerPairs.See(key, a, b, step))
           entered.push_back({key, a, b, step});
-      } else if (p.getDistance() <= kTouchDistance && touchingPairs.See(key, a, b, step)) {
+      } else if (Touching(p) && touchingPairs.See(key, a, b, step)) {
         hit.emplace_back(key, m);
       }
     }
@@ -202,9 +256,9 @@ void PhysicsWorld::Impl::CollectAndDeliver() {
     CollisionEvent e;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
-      ColliderSlot* a = SlotFrom(m->getBody0(), p.m_index0);
-      ColliderSlot* b = SlotFrom(m->getBody1(), p.m_index1);
-      if (!a || !b || p.getDistance() > kTouchDistance) continue;
+      ColliderSlot* a = SlotAt(*this, m->getBody0(), p.m_index0, p.getPositionWorldOnB());
+      ColliderSlot* b = SlotAt(*this, m->getBody1(), p.m_index1, p.getPositionWorldOnB());
+      if (!a || !b || !Touching(p)) continue;
       const bool aLow = a->id < b->id;
       ColliderSlot* low = aLow ? a : b;
       ColliderSlot* high = aLow ? b : a;

@@ -9,10 +9,31 @@ namespace diner {
 
 using detail::ToBt;
 
+namespace {
+
+// Before each step, spin faster than an eighth of a turn per step is cut back to that (the axis
+// is kept). Bullet turns a body by at most that much in a step but keeps any spin, and its
+// contacts read the surface speed of the spin it keeps: a flung item (a throw's spin impulse
+// is thousands of rad/s on a bun) left an edge ten times faster than it came.
+void LimitSpin(btDynamicsWorld* dynamics, btScalar step) {
+  auto& impl = *static_cast<PhysicsWorld::Impl*>(dynamics->getWorldUserInfo());
+  const btScalar limit = SIMD_PI / (4 * step);
+  for (const auto& a : impl.bodies) {
+    btRigidBody* body = a->body.get();
+    if (!a->inWorld || !body->isActive() || a->fields.isKinematic) continue;
+    const btScalar spin = body->getAngularVelocity().length();
+    if (spin > limit) body->setAngularVelocity(body->getAngularVelocity() * (limit / spin));
+  }
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     : world_(world),
       settings_(std::move(settings)),
-      impl_(std::make_unique<Impl>(world, settings_)) {}
+      impl_(std::make_unique<Impl>(world, settings_)) {
+  impl_->dynamics->setInternalTickCallback(&LimitSpin, impl_.get(), true);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

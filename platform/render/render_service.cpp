@@ -20,6 +20,8 @@ struct RenderService::Impl {
   KeyboardMouseSource keyboardMouse;
   std::function<void(int, int)> interfaceDraw;
   uint64_t frame = 0;
+  std::string windowError;  // why the window asked for is missing
+  bool warnedNoCamera = false;
 };
 
 namespace {
@@ -78,7 +80,11 @@ RenderService::RenderService(World& world, const EngineOptions& options)
   if (!options.headless) {
     std::string error;
     impl_->backend = detail::CreateGlBackend(world, options, error);
-    if (!impl_->backend) world.log.Error("No window, running headless: " + error);
+    // The executable says so in its own words; others find it in the log.
+    if (!impl_->backend) {
+      impl_->windowError = error.empty() ? "no reason given" : error;
+      world.log.Debug("No window, running headless: " + impl_->windowError);
+    }
   }
   if (!impl_->backend) impl_->backend = std::make_unique<detail::RenderBackend>();
 }
@@ -91,6 +97,10 @@ RenderService* RenderService::Of(const World& world) {
 
 bool RenderService::Headless() const {
   return !impl_->backend->Windowed();
+}
+
+const std::string& RenderService::WindowError() const {
+  return impl_->windowError;
 }
 
 void RenderService::SetInterfaceDraw(std::function<void(int, int)> draw) {
@@ -249,6 +259,11 @@ void RenderService::OnRenderPhase() {
   ++impl_->frame;
   UpdateVolumeStack();
   const std::vector<Camera*> cameras = DrawingCameras();
+  // Without a camera the window stays black; say why, once.
+  if (cameras.empty() && draw && !impl_->warnedNoCamera) {
+    impl_->warnedNoCamera = true;
+    world_.log.Warning("No camera is switched on: the window shows nothing of the scene");
+  }
   backend.BeginFrame(world_);
   stats_.cameras = static_cast<int>(cameras.size());
   DrawSources sources;

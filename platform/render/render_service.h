@@ -34,6 +34,8 @@ class RenderService final : public Service {
   static RenderService* Of(const World& world);
 
   bool Headless() const;
+  // Why the window asked for could not be opened (what was tried); empty otherwise.
+  const std::string& WindowError() const;
   RenderPipeline& Pipeline() { return pipeline_; }
 
   //---- Hooks for the interface and the app -------------------------------------------------------

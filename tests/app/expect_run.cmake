@@ -1,5 +1,6 @@
 # Runs a command and checks its exit code and output: cmake -DCOMMAND=a|b|c -DEXIT=N
-# [-DOUTPUT=regex] -P expect_run.cmake. Output means standard output and error together.
+# [-DOUTPUT=regex] [-DNOT_OUTPUT=regex] -P expect_run.cmake. Output means standard output and
+# error together; NOT_OUTPUT must not match it.
 string(REPLACE "|" ";" command "${COMMAND}")
 execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
   TIMEOUT 120)
@@ -9,5 +10,8 @@ if(NOT code STREQUAL "${EXIT}")
 endif()
 if(DEFINED OUTPUT AND NOT all MATCHES "${OUTPUT}")
   message(FATAL_ERROR "output does not match '${OUTPUT}':\n${all}")
+endif()
+if(DEFINED NOT_OUTPUT AND all MATCHES "${NOT_OUTPUT}")
+  message(FATAL_ERROR "output matches '${NOT_OUTPUT}', which it must not:\n${all}")
 endif()
 message(STATUS "exit ${code} as expected")

@@ -10,6 +10,14 @@ function(diner_cli_test name exit output)
             "-DOUTPUT=${output}" -P ${app_tests_dir}/expect_run.cmake)
 endfunction()
 
+# The same, with output that must not appear (NOT_OUTPUT, a regex).
+function(diner_cli_test_without name exit output not_output)
+  string(REPLACE ";" "|" args "${ARGN}")
+  add_test(NAME app_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:diner>|${args}" -DEXIT=${exit}
+            "-DOUTPUT=${output}" "-DNOT_OUTPUT=${not_output}" -P ${app_tests_dir}/expect_run.cmake)
+endfunction()
+
 diner_cli_test(help 0 "usage: diner.*--headless.*expect PATH TYPE.FIELD OP VALUE" --help)
 diner_cli_test(version 0 "diner [0-9]+\\.[0-9]+" --version)
 diner_cli_test(unknown_flag 2 "unknown option '--frobnicate'.*usage: diner" --frobnicate)
@@ -46,3 +54,32 @@ diner_cli_test(script_failed_expect 1
   --script ${app_tests_dir}/scripts/failed_expect.script --data-dir ${app_data_dir})
 diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never said"
   --script ${app_tests_dir}/scripts/failed_log.script --data-dir ${app_data_dir})
+
+# `make configure` (scripts/configure) applies changed CMake arguments to an existing build.
+add_test(NAME app_configure_applies_changed_arguments
+  COMMAND bash ${app_tests_dir}/configure_test.sh ${PROJECT_SOURCE_DIR})
+
+# The terminal shows warnings and errors, every line with --verbose; expect-log sees every line.
+# A headless script skips its screenshots with one warning.
+diner_cli_test_without(terminal_shows_warnings 0
+  "1 passed.*warning: screenshot first.png skipped, as are any later ones: no window"
+  "ready|second.png"
+  --script ${app_tests_dir}/scripts/log_levels.script --data-dir ${app_data_dir})
+diner_cli_test(verbose_shows_every_line 0 "ready\nwarning: screenshot first.png skipped"
+  --script ${app_tests_dir}/scripts/log_levels.script --verbose --data-dir ${app_data_dir})
+
+# Without a display the game says in one line what it tried and that --headless runs without
+# one, and exits with 1; the sound libraries add nothing of their own to the terminal.
+function(diner_no_window_test name env)
+  string(REPLACE ";" "|" args "${ARGN}")
+  add_test(NAME app_${name}
+    COMMAND ${CMAKE_COMMAND}
+            "-DCOMMAND=${CMAKE_COMMAND}|-E|env|--unset=DISPLAY|--unset=WAYLAND_DISPLAY|--unset=SDL_VIDEODRIVER|${env}|$<TARGET_FILE:diner>|${args}"
+            -DEXIT=1
+            "-DOUTPUT=diner: no window could be opened \\([^\n]+\\); --headless runs without one"
+            "-DNOT_OUTPUT=ALSA lib|AL lib|Assertion|error:" -P ${app_tests_dir}/expect_run.cmake)
+endfunction()
+diner_no_window_test(no_display DINER_TEST=1 --seconds 1 --data-dir ${app_data_dir})
+diner_no_window_test(dummy_video_driver SDL_VIDEODRIVER=dummy --seconds 1 --data-dir ${app_data_dir})
+diner_no_window_test(script_window_without_display DINER_TEST=1
+  --script ${app_tests_dir}/scripts/log_levels.script --window --data-dir ${app_data_dir})

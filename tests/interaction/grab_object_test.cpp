@@ -294,6 +294,82 @@ TEST_F(GrabTest, ImpactsBreakOrClatterByTheirSpeedAndWhatWasHit) {
   }
 }
 
+// A china plate of the kitchen's shape and weight, dropped for real: above 2.4 m/s (0.29 m of
+// fall) it breaks wherever in a physics step it lands.
+TEST_F(GrabTest, ADroppedPlateBreaksFromEveryHeightAboveItsBreakSpeed) {
+  struct Case {
+    float height;  // of the underside above the floor, m
+    bool breaks;
+  };
+  const Case cases[] = {{0.2f, false}, {0.4f, true},  {0.7f, true},  {1.0f, true},
+                        {1.3f, true},  {1.31f, true}, {1.32f, true}, {1.6f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("from " + std::to_string(c.height) + " m");
+    GameObject* o =
+        MakeBox(world, "Plate", Vector3(3, c.height + 0.0125f, -3), Vector3(0.22f, 0.025f, 0.22f));
+    auto* body = o->AddComponent<Rigidbody>();
+    body->mass = 0.2f;
+    body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+    auto* plate = o->AddComponent<CountingGrab>();
+    plate->breakable = true;
+    const Ref<CountingGrab> left(plate);
+    Seconds(1);
+    EXPECT_EQ(!left.Get() || left->Owner().IsDestroying(), c.breaks);
+    if (left) world.Destroy(&left->Owner());
+    Frames(1);
+  }
+}
+
+// A bun thrown from the hand at the edges and corners of a counter, from several distances,
+// heights and directions: no contact sends it off faster than it came (gravity aside).
+TEST_F(GrabTest, ThrownItemsNeverGainSpeedFromAnEdgeOrCorner) {
+  struct Counter {
+    float distance;  // from the player to its near face, m
+    float top;       // height of its top face; the held bun flies at about 1.4 m
+    float side;      // x of its left face (10: far aside, only the top edge is met)
+  };
+  std::vector<Counter> counters;
+  for (float distance : {0.6f, 1.0f, 1.4f})
+    for (float top : {1.25f, 1.38f, 1.42f, 1.46f})
+      for (float side : {-0.1f, 0.05f, 10.0f})
+        counters.push_back({distance, top, side});
+  item->Owner().SetActive(false);
+  for (const float yaw : {0.0f, 20.0f})
+    for (const Counter& c : counters) {
+      SCOPED_TRACE("counter " + std::to_string(c.distance) + " m away, top " +
+                   std::to_string(c.top) + " m, side " + std::to_string(c.side) + ", yaw " +
+                   std::to_string(yaw));
+      GameObject* counter =
+          MakeBox(world, "Counter", Vector3(c.side + 1, c.top - 0.45f, c.distance + 0.3f),
+                  Vector3(2, 0.9f, 0.6f));
+      GameObject* o = MakeBox(world, "Bun", rig.holder->Position(), Vector3(0.13f, 0.07f, 0.13f),
+                              kInteractableLayer);
+      auto* body = o->AddComponent<Rigidbody>();
+      body->mass = 0.1f;
+      body->angularDrag = 0.5f;
+      body->interpolation = true;
+      body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+      auto* bun = o->AddComponent<CountingGrab>();
+      rig.body->SetRotation(Quaternion::Euler(0, yaw, 0));
+      Frames(2);
+      rig.player->EquipGrabObj(bun);
+      Frames(20);
+      bun->Throw(true, true);
+      rig.player->SetGrabObj(nullptr);
+      const float fall = 9.81f * world.time.fixedDeltaTime;
+      float before = body->Velocity().Length();
+      for (int step = 0; step < 60; ++step) {
+        world.Frame(world.time.fixedDeltaTime);
+        const float after = body->Velocity().Length();
+        ASSERT_LE(after, before + fall + 0.25f) << "step " << step;
+        before = after;
+      }
+      world.Destroy(o);
+      world.Destroy(counter);
+      Frames(1);
+    }
+}
+
 TEST_F(GrabTest, BreakingPlaysTheEffectAndSoundWhichOutliveTheItem) {
   GameObject* effect = world.CreateObject("Shards", &item->Owner());
   effect->SetLayer(kInteractableLayer);

@@ -66,15 +66,16 @@ TEST_F(TriggerTest, ObjectsWithoutAGrabObjectAreIgnored) {
   EXPECT_TRUE(station->calls.empty());
 }
 
-TEST_F(TriggerTest, LeavingLogsTheColliderAndReportsTheExit) {
+TEST_F(TriggerTest, LeavingLogsTheColliderForDevelopersAndReportsTheExit) {
   GrabObject* item = MakeItem("Patty", Vector3(0, 0.3f, 3));
   Seconds(0.5f);
   item->Owner().SetPosition(Vector3(5, 0.3f, 5));
   Frames(3);
   EXPECT_EQ(Count("exit:Patty"), 1);
   const auto& history = world.log.History();
-  EXPECT_TRUE(std::any_of(history.begin(), history.end(),
-                          [](const LogEntry& e) { return e.message == "Patty"; }));
+  EXPECT_TRUE(std::any_of(history.begin(), history.end(), [](const LogEntry& e) {
+    return e.message == "Patty" && e.type == LogType::Debug;
+  }));
 }
 
 TEST_F(TriggerTest, CollisionsLookTheItemUpOnTheOtherBody) {

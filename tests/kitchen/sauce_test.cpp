@@ -158,6 +158,23 @@ TEST_F(SauceTest, SqueezingTipsAndThrowingStopsIt) {
   EXPECT_FLOAT_EQ(bun->ketchupValue, 0);
 }
 
+TEST_F(SauceTest, SqueezingTipsTheBottleIntoItsPouringPoseAndHoldsItStill) {
+  rig.player->EquipGrabObj(bottle);
+  bottle->StartUseVirtual();
+  const Quaternion pose = Quaternion::Euler(bottle->goodAngleTest);
+  for (int i = 0; i < 60; ++i) {
+    bottle->UseVirtual();
+    Frames(1);
+  }
+  EXPECT_LT(Angle(bottle->Owner().LocalRotation(), pose), 1.0f);
+  for (int i = 0; i < 10; ++i) {
+    const Quaternion before = bottle->Owner().LocalRotation();
+    bottle->UseVirtual();
+    Frames(1);
+    EXPECT_LT(Angle(bottle->Owner().LocalRotation(), before), 0.01f) << "frame " << i;
+  }
+}
+
 TEST_F(SauceTest, ReleasingSpinsTheBottleWithinBounds) {
   Squeeze(3);
   bottle->StopUseVirtual();

@@ -90,6 +90,7 @@ class GlBackend final : public RenderBackend {
  public:
   explicit GlBackend(World& world) : world_(world) {}
   ~GlBackend() override {
+    if (!window_.IsOpen()) return;  // nothing was made: there is no context to release it in
     for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_})
       ReleaseTarget(*t);
     for (auto& [id, t] : temps_)

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -20,11 +22,59 @@ SdlWindow::~SdlWindow() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-bool SdlWindow::Open(World& world, const EngineOptions& options, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
+namespace {
+
+// Drivers that open nothing a player could see: the game would run invisibly.
+bool ShowsNothing(std::string_view driver) {
+  return driver == "dummy" || driver == "offscreen" || driver == "evdev";
+}
+
+// Why a desktop driver cannot work here, before asking it (asked, it prints to the terminal).
+const char* Unreachable(std::string_view driver) {
+  if (driver == "x11" && !std::getenv("DISPLAY")) return "DISPLAY is not set";
+  if (driver == "wayland") {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    if (!socket) return "WAYLAND_DISPLAY is not set";
+    if (socket[0] != '/' && !std::getenv("XDG_RUNTIME_DIR")) return "XDG_RUNTIME_DIR is not set";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool SdlWindow::InitVideo(std::string& error) {
+  std::string tried;
+  const auto note = [&](std::string_view driver, std::string_view why) {
+    tried += (tried.empty() ? "" : "; ") + std::string(driver) + ": " + std::string(why);
+  };
+  // A driver the user named is the only one tried.
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) {
+    if (ShowsNothing(chosen)) {
+      error = std::string("SDL_VIDEODRIVER=") + chosen + " shows no window";
+      return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = std::string("SDL_VIDEODRIVER=") + chosen + ": " + SDL_GetError();
     return false;
   }
+  for (int i = 0, n = SDL_GetNumVideoDrivers(); i < n; ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (!driver || ShowsNothing(driver)) continue;
+    if (const char* why = Unreachable(driver)) {
+      note(driver, why);
+      continue;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    note(driver, SDL_GetError());
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+  error = tried.empty() ? "SDL has no video driver" : "tried " + tried;
+  return false;
+}
+
+bool SdlWindow::Open(World& world, const EngineOptions& options, std::string& error) {
+  if (!InitVideo(error)) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

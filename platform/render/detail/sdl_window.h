@@ -24,8 +24,10 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Opens the window with a current GL context; false with `error` set.
+  // Opens the window with a current GL context; false with `error` set to what was tried.
   bool Open(World& world, const EngineOptions& options, std::string& error);
+  // Whether the window and its context are up (GL calls are allowed).
+  bool IsOpen() const { return context_ != nullptr; }
   void Pump(World& world, KeyboardMouseSource& source,
             const std::function<void(const TouchEvent&)>& touch);
   // Applies screen requests, vsync and cursor state; publishes the drawable size.
@@ -35,6 +37,9 @@ class SdlWindow {
   int Height() const { return height_; }
 
  private:
+  // Starts SDL video on a driver that shows a window: the one SDL_VIDEODRIVER names, or the
+  // first desktop driver that starts.
+  static bool InitVideo(std::string& error);
   void SetFullScreen(World& world, bool on, int width, int height);
   void PublishSize(World& world);
 

@@ -309,7 +309,10 @@ TEST_P(AudioNoDevice, SourcesKeepTheirState) {
   EXPECT_NEAR(rec->Last("beep")->offset, 11 * kFrame, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(HeadlessOrWindowed, AudioNoDevice, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(HeadlessOrWindowed, AudioNoDevice, ::testing::Bool(),
+                         [](const auto& info) {
+                           return std::string(info.param ? "Headless" : "Windowed");
+                         });
 
 TEST(AudioClipNames, MissingOrBadNamesAreErrorsNotCrashes) {
   World world;

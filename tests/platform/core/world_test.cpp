@@ -335,6 +335,22 @@ TEST(Log, ListenersSeeTagsAndTheTerminalCanStripThem) {
   EXPECT_EQ(StripColorTags("a <color=#FF0000AA>b</color> <colour>"), "a b <colour>");
 }
 
+TEST(Log, KeepsTheLatestMessagesAndCountsThemAll) {
+  Log log;
+  int heard = 0;
+  log.AddListener([&](const LogEntry&) { ++heard; });
+  log.Debug("first");
+  EXPECT_EQ(log.History().front().type, LogType::Debug);
+  const int total = static_cast<int>(Log::kHistoryLimit) + 5;
+  for (int i = 1; i < total; ++i)
+    log.Info(std::to_string(i));
+  EXPECT_EQ(heard, total);
+  EXPECT_EQ(log.Written(), static_cast<uint64_t>(total));
+  ASSERT_EQ(log.History().size(), Log::kHistoryLimit);
+  EXPECT_EQ(log.History().front().message, "5");
+  EXPECT_EQ(log.History().back().message, std::to_string(total - 1));
+}
+
 TEST(RandomNumbers, RangesAndSeeds) {
   Random a(7), b(7);
   bool sawLow = false;

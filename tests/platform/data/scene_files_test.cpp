@@ -95,6 +95,10 @@ struct BrokenCase {
   std::string scene;
   const char* message;  // expected inside the error, after the file name
 };
+// gtest shows a case by its name, not by the bytes of the struct.
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BrokenSceneTest : public ContentFixture, public ::testing::WithParamInterface<BrokenCase> {};
 

@@ -77,6 +77,10 @@ struct CorruptCase {
   std::string text;
   bool keepsValidValues;  // the file parsed, only some entries were unusable
 };
+// gtest shows a case by its name, not by the bytes of the struct.
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CorruptSettingsTest : public SettingsTest,
                             public ::testing::WithParamInterface<CorruptCase> {};

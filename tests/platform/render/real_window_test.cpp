@@ -61,13 +61,18 @@ class EffectsFeature : public ScriptableRendererFeature {
   World& world_;
 };
 
-// Runs only where tests.cmake starts it under xvfb-run with DINER_REAL_WINDOW=1.
-TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
-  if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
-  World world;
+// The render service of `world` with a real window.
+void OpenWindow(World& world) {
   EngineOptions options;
   options.headless = false;
   InstallRender(world, options);
+}
+
+// These run only where tests.cmake starts them under xvfb-run with DINER_REAL_WINDOW=1.
+TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
+  if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
+  World world;
+  OpenWindow(world);
   RenderService& render = *RenderService::Of(world);
   ASSERT_FALSE(render.Headless()) << "no window could be opened";
 
@@ -152,6 +157,19 @@ TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
     colours.insert(shot->pixels[i] << 16 | shot->pixels[i + 1] << 8 | shot->pixels[i + 2]);
   EXPECT_GT(colours.size(), 4u);
   if (!std::getenv("DINER_KEEP_SCREENSHOT")) std::filesystem::remove(path);
+}
+
+TEST(RealWindow, ASceneWithoutACameraWarnsOnce) {
+  if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
+  World world;
+  OpenWindow(world);
+  ASSERT_FALSE(RenderService::Of(world)->Headless()) << RenderService::Of(world)->WindowError();
+  for (int i = 0; i < 3; ++i)
+    world.Frame(1.0f / 60);
+  int warnings = 0;
+  for (const LogEntry& e : world.log.History())
+    warnings += e.type == LogType::Warning && e.message.find("No camera") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

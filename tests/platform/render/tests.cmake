@@ -2,7 +2,8 @@
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME render_real_window
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+    # -noreset: a later test's window must not meet the server resetting after the last one closed.
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24 -noreset"
       $<TARGET_FILE:test_platform_render> --gtest_filter=RealWindow.*)
   # The GL driver and SDL's D-Bus link keep a few small blocks to the end: not ours to free.
   set_tests_properties(render_real_window PROPERTIES
