@@ -102,6 +102,8 @@ class World {
   // "/A/B/C" from the scene root (also "A/B/C"); null when nothing matches.
   GameObject* Find(std::string_view path) const;
   GameObject* FindWithTag(std::string_view tag) const;
+  // The searches below walk every object: for loading, tools and tests. What runs each frame
+  // asks Enabled<T>() instead.
   // The first component of type T in the scene, depth first over roots.
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
@@ -129,7 +131,7 @@ class World {
       index_.ForEach(*type, [&](Component& c) { out.push_back(static_cast<T*>(&c)); });
     return out;
   }
-  // The first of Enabled<T>() that `accept` takes (the first one without), or null.
+  // The first of Enabled<T>() that `accept` takes (without `accept`: the first), or null.
   template <class T, class Accept>
   T* FirstEnabled(Accept&& accept) const {
     T* found = nullptr;
