@@ -13,6 +13,8 @@
 #include "platform/data/scene_files.h"
 #include "platform/engine/player_mover.h"
 #include "platform/render/render_service.h"
+#include "story/dialog_controller.h"
+#include "story/reaction_controller.h"
 
 namespace diner {
 namespace {
@@ -160,6 +162,14 @@ AutomationRunner::Outcome AutomationRunner::Execute(const ScriptCommand& cmd) {
       return ExpectLog(cmd);
     case ScriptOp::Screenshot:
       return Screenshot(cmd);
+    case ScriptOp::WaitUntil:
+      return WaitUntil(cmd);
+    case ScriptOp::WaitReaction:
+      return WaitReaction(cmd);
+    case ScriptOp::PressThrough:
+      return PressThroughDialog(cmd);
+    case ScriptOp::ExpectReaction:
+      return ExpectReaction(cmd);
   }
   return {};
 }
@@ -211,6 +221,12 @@ GameObject* AutomationRunner::FindObject(const std::string& path, Outcome& outco
   return object;
 }
 
+GameObject* AutomationRunner::FindPlayer(Outcome& outcome) const {
+  GameObject* player = world_.FindWithTag("Player");
+  if (!player) outcome = {kScriptError, "no object is tagged Player"};
+  return player;
+}
+
 Component* AutomationRunner::FindComponent(GameObject& object, const std::string& type,
                                            Outcome& outcome) const {
   if (!TypeRegistry::Get().Find(type)) {
@@ -223,8 +239,9 @@ Component* AutomationRunner::FindComponent(GameObject& object, const std::string
 }
 
 AutomationRunner::Outcome AutomationRunner::Teleport(const ScriptCommand& cmd) {
-  GameObject* player = world_.FindWithTag("Player");
-  if (!player) return {kScriptError, "no object is tagged Player"};
+  Outcome outcome;
+  GameObject* player = FindPlayer(outcome);
+  if (!player) return outcome;
   if (!PlayerMovers::Teleport(*player, cmd.position, cmd.yaw))
     return {kScriptError, "the player cannot be moved"};
   return {};
@@ -234,8 +251,8 @@ AutomationRunner::Outcome AutomationRunner::Aim(const ScriptCommand& cmd) {
   Outcome outcome;
   GameObject* target = FindObject(cmd.name, outcome);
   if (!target) return outcome;
-  GameObject* player = world_.FindWithTag("Player");
-  if (!player) return {kScriptError, "no object is tagged Player"};
+  GameObject* player = FindPlayer(outcome);
+  if (!player) return outcome;
   if (!PlayerMovers::Aim(*player, target->Position()))
     return {kScriptError, "the player cannot be turned"};
   return {};
@@ -345,6 +362,82 @@ AutomationRunner::Outcome AutomationRunner::ExpectLog(const ScriptCommand& cmd) 
     found += "; nothing was logged since the last expect-log";
   }
   return {kFailed, found};
+}
+
+int AutomationRunner::LimitFrames(const ScriptCommand& cmd) const {
+  return static_cast<int>(std::lround(cmd.number * options_.fps));
+}
+
+std::string AutomationRunner::NotWithin(const ScriptCommand& cmd) {
+  char limit[32];
+  std::snprintf(limit, sizeof limit, "%g", cmd.number);
+  return std::string("not within ") + limit + " s";
+}
+
+AutomationRunner::Outcome AutomationRunner::WaitUntil(const ScriptCommand& cmd) {
+  const int limit = LimitFrames(cmd);
+  for (int frame = 0;; ++frame) {
+    Outcome outcome = Expect(cmd);
+    if (outcome.code != kFailed) return outcome;
+    if (frame >= limit) return {kFailed, NotWithin(cmd) + ": " + outcome.message};
+    if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
+  }
+}
+
+AutomationRunner::Outcome AutomationRunner::WaitReaction(const ScriptCommand& cmd) {
+  const int limit = LimitFrames(cmd);
+  for (int frame = 0;; ++frame) {
+    const ReactionController* reactions = ReactionController::instance.Get();
+    if (reactions != reactionsSeenOn_) {
+      reactionsSeen_.clear();  // a new scene counts afresh
+      reactionsSeenOn_ = reactions;
+    }
+    int& seen = reactionsSeen_[cmd.name];
+    if (reactions && reactions->RaisedCount(cmd.name) > seen) {
+      ++seen;
+      return {};
+    }
+    if (frame >= limit) {
+      if (!reactions) return {kScriptError, "the scene has no ReactionController"};
+      return {kFailed, NotWithin(cmd) + ": raised " +
+                           std::to_string(reactions->RaisedCount(cmd.name)) + " times, " +
+                           std::to_string(seen) + " of them waited for before"};
+    }
+    if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
+  }
+}
+
+AutomationRunner::Outcome AutomationRunner::PressThroughDialog(const ScriptCommand& cmd) {
+  const int limit = LimitFrames(cmd);
+  bool pressed = false;
+  for (int frame = 0; frame < limit; ++frame) {
+    const DialogController* dialogs = DialogController::instance.Get();
+    if (!dialogs) return {kScriptError, "the scene has no DialogController"};
+    if (!dialogs->IsPlaying()) {
+      world_.input.SetButtonState(0, false);
+      return {};
+    }
+    // A line is pressed on once it has typed out; the button is let go in between.
+    const bool press = !pressed && dialogs->DialogActive() && !dialogs->IsTyping() &&
+                       !DialogController::blockSkipDialog;
+    world_.input.SetButtonState(0, press);
+    pressed = press;
+    if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
+  }
+  world_.input.SetButtonState(0, false);
+  return {kFailed, NotWithin(cmd) + ": the dialog is still playing"};
+}
+
+AutomationRunner::Outcome AutomationRunner::ExpectReaction(const ScriptCommand& cmd) {
+  const ReactionController* reactions = ReactionController::instance.Get();
+  if (!reactions) return {kScriptError, "the scene has no ReactionController"};
+  const Value count = static_cast<int64_t>(reactions->RaisedCount(cmd.name));
+  bool holds = false;
+  std::string error;
+  if (!CompareValues(count, cmd.compare, Value(static_cast<int64_t>(cmd.frames)), holds, error))
+    return {kScriptError, error};
+  if (!holds) return {kFailed, "raised " + DescribeValue(count) + " times"};
+  return {};
 }
 
 AutomationRunner::Outcome AutomationRunner::Screenshot(const ScriptCommand& cmd) {

@@ -1,11 +1,17 @@
 // Runs an automation script on a world: drives it through world.input the way a player's
 // devices do, advances it at a fixed frame rate and checks its state through the registry.
+// Beside the commands of DESIGN.md it waits on the game:
+//   wait-until SECONDS PATH TYPE.FIELD OP VALUE   frames until the expectation holds
+//   wait-reaction SECONDS ID                      frames until ID is raised (each raise once)
+//   press-through-dialog SECONDS                  presses on each typed-out line to the end
+//   expect-reaction ID OP COUNT                   times ID was raised in this scene
 // `teleport` and `aim` go through PlayerMovers (platform/engine/player_mover.h), where the
 // player's code registers how its controller is placed.
 #pragma once
 
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/script.h"
@@ -53,11 +59,22 @@ class AutomationRunner {
   Outcome Expect(const ScriptCommand& cmd);
   Outcome ExpectLog(const ScriptCommand& cmd);
   Outcome Screenshot(const ScriptCommand& cmd);
+  // Runs frames until the expectation holds, at most the command's limit.
+  Outcome WaitUntil(const ScriptCommand& cmd);
+  // Runs frames until the reaction is raised once more than earlier waits have taken.
+  Outcome WaitReaction(const ScriptCommand& cmd);
+  // Presses the primary button on each typed-out line until the dialog has ended.
+  Outcome PressThroughDialog(const ScriptCommand& cmd);
+  Outcome ExpectReaction(const ScriptCommand& cmd);
+  int LimitFrames(const ScriptCommand& cmd) const;
+  static std::string NotWithin(const ScriptCommand& cmd);
   void PressKey(Key key, Press press);
   void PressButton(int button, Press press);
 
   // The object at `path`, or null with `outcome` set to a script error.
   GameObject* FindObject(const std::string& path, Outcome& outcome) const;
+  // The object tagged Player, or null with `outcome` set to a script error.
+  GameObject* FindPlayer(Outcome& outcome) const;
   Component* FindComponent(GameObject& object, const std::string& type, Outcome& outcome) const;
 
   struct Release {
@@ -73,6 +90,9 @@ class AutomationRunner {
   uint64_t logMark_ = 0;           // log messages numbered below this were seen by expect-log
   bool warnedScreenshot_ = false;  // a headless run said once that screenshots are skipped
   int framesRun_ = 0;
+  // Raises of each reaction id that wait-reaction has taken, on the controller named.
+  std::unordered_map<std::string, int> reactionsSeen_;
+  const void* reactionsSeenOn_ = nullptr;
   int passed_ = 0;
 };
 

@@ -11,21 +11,25 @@
 namespace diner {
 
 enum class ScriptOp {
-  Scene,         // scene NAME
-  Wait,          // wait SECONDS
-  Frames,        // frames N
-  Key,           // key NAME down|up|tap
-  Button,        // button left|right down|up|click
-  Axis,          // axis NAME VALUE
-  Pointer,       // pointer X Y
-  Teleport,      // teleport X Y Z [YAW]
-  Aim,           // aim PATH
-  Call,          // call PATH TYPE.OPERATION [ARG]
-  Expect,        // expect PATH TYPE.FIELD OP VALUE
-  ExpectActive,  // expect-active PATH true|false
-  ExpectExists,  // expect-exists PATH true|false
-  ExpectLog,     // expect-log TEXT
-  Screenshot,    // screenshot FILE.png
+  Scene,           // scene NAME
+  Wait,            // wait SECONDS
+  Frames,          // frames N
+  Key,             // key NAME down|up|tap
+  Button,          // button left|right down|up|click
+  Axis,            // axis NAME VALUE
+  Pointer,         // pointer X Y
+  Teleport,        // teleport X Y Z [YAW]
+  Aim,             // aim PATH
+  Call,            // call PATH TYPE.OPERATION [ARG]
+  Expect,          // expect PATH TYPE.FIELD OP VALUE
+  ExpectActive,    // expect-active PATH true|false
+  ExpectExists,    // expect-exists PATH true|false
+  ExpectLog,       // expect-log TEXT
+  Screenshot,      // screenshot FILE.png
+  WaitUntil,       // wait-until SECONDS PATH TYPE.FIELD OP VALUE
+  WaitReaction,    // wait-reaction SECONDS ID
+  PressThrough,    // press-through-dialog SECONDS
+  ExpectReaction,  // expect-reaction ID OP COUNT
 };
 
 enum class Press { Down, Up, Tap };
@@ -47,14 +51,15 @@ struct ScriptCommand {
   Press press = Press::Down;
   bool flag = false;  // true|false of expect-active / expect-exists
   int frames = 0;     // frames N
-  float number = 0;   // wait seconds, axis value
+  float number = 0;   // wait seconds (also the limit of the waiting commands), axis value
   Vector3 position;   // teleport
   std::optional<float> yaw;
   Vector2 pointer;
 
   bool IsExpectation() const {
     return op == ScriptOp::Expect || op == ScriptOp::ExpectActive || op == ScriptOp::ExpectExists ||
-           op == ScriptOp::ExpectLog;
+           op == ScriptOp::ExpectLog || op == ScriptOp::WaitUntil || op == ScriptOp::WaitReaction ||
+           op == ScriptOp::PressThrough || op == ScriptOp::ExpectReaction;
   }
 };
 

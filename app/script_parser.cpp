@@ -171,12 +171,7 @@ class LineParser {
     if (word == "expect") {
       if (args < 4) return usage_;
       cmd_.op = ScriptOp::Expect;
-      cmd_.name = Arg(1);
-      if (std::string e = TypeAndMember(Arg(2), "FIELD"); !e.empty()) return e;
-      if (!ParseCompare(Arg(3), cmd_.compare))
-        return "unknown comparison '" + Arg(3) + "'; expected == != < <= > >= or contains";
-      SetRest(4);
-      return "";
+      return Expectation(1);
     }
     if (word == "expect-active" || word == "expect-exists") {
       if (!Exactly(2)) return usage_;
@@ -195,11 +190,52 @@ class LineParser {
       return "";
     }
     if (word == "screenshot") return Exactly(1) ? Set(ScriptOp::Screenshot, Arg(1)) : usage_;
+    if (word == "wait-until") {
+      if (args < 5) return usage_;
+      if (std::string e = Limit(Arg(1)); !e.empty()) return e;
+      cmd_.op = ScriptOp::WaitUntil;
+      return Expectation(2);
+    }
+    if (word == "wait-reaction") {
+      if (!Exactly(2)) return usage_;
+      if (std::string e = Limit(Arg(1)); !e.empty()) return e;
+      return Set(ScriptOp::WaitReaction, Arg(2));
+    }
+    if (word == "press-through-dialog") {
+      if (!Exactly(1)) return usage_;
+      cmd_.op = ScriptOp::PressThrough;
+      return Limit(Arg(1));
+    }
+    if (word == "expect-reaction") {
+      if (!Exactly(3)) return usage_;
+      cmd_.op = ScriptOp::ExpectReaction;
+      cmd_.name = Arg(1);
+      if (!ParseCompare(Arg(2), cmd_.compare) || cmd_.compare == Compare::Contains)
+        return "unknown comparison '" + Arg(2) + "'; expected == != < <= > or >=";
+      if (!ParseNumber(Arg(3), cmd_.frames) || cmd_.frames < 0)
+        return BadNumber(Arg(3), "a whole number of times");
+      return "";
+    }
     return "unknown command '" + Excerpt(word) + "'";
   }
 
  private:
   const std::string& Arg(size_t i) const { return tokens_[i].text; }
+  // PATH TYPE.FIELD OP VALUE from argument `first` on.
+  std::string Expectation(size_t first) {
+    cmd_.name = Arg(first);
+    if (std::string e = TypeAndMember(Arg(first + 1), "FIELD"); !e.empty()) return e;
+    if (!ParseCompare(Arg(first + 2), cmd_.compare))
+      return "unknown comparison '" + Arg(first + 2) + "'; expected == != < <= > >= or contains";
+    SetRest(first + 3);
+    return "";
+  }
+  // The seconds a waiting command may take at most, into cmd_.number.
+  std::string Limit(const std::string& text) {
+    if (!ParseNumber(text, cmd_.number) || !(cmd_.number > 0) || cmd_.number > 3600)
+      return BadNumber(text, "a limit in seconds above 0, up to 3600");
+    return "";
+  }
   bool Exactly(size_t n) {
     if (tokens_.size() - 1 == n) return true;
     usage_ = "'" + tokens_[0].text + "' takes " + std::to_string(n) + " argument" +
@@ -294,6 +330,10 @@ const char* ScriptParser::Summary() {
          "  expect-exists PATH true|false\n"
          "  expect-log TEXT                  the log has shown TEXT since the last expect-log\n"
          "  screenshot FILE.png              with --window only\n"
+         "  wait-until SECONDS PATH TYPE.FIELD OP VALUE   frames until the expectation holds\n"
+         "  wait-reaction SECONDS ID         frames until reaction ID is raised (each raise once)\n"
+         "  press-through-dialog SECONDS     press on each typed-out line until the dialog ends\n"
+         "  expect-reaction ID OP COUNT      times reaction ID was raised in this scene\n"
          "expect also reads an object's own state as GameObject.FIELD: name, tag, layer,\n"
          "activeSelf, activeInHierarchy, childCount, position, localPosition, eulerAngles,\n"
          "localEulerAngles, localScale.\n"

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_options.h"
 #include "bench/callgrind_marks.h"
 #include "customers/game_manager.h"
 #include "kitchen/bun.h"
@@ -27,13 +27,6 @@ namespace diner {
 namespace {
 
 constexpr float kStep = 0.02f;
-
-EngineOptions BenchOptions() {
-  EngineOptions options;
-  options.headless = true;
-  options.dataDir = (std::filesystem::temp_directory_path() / "diner-kitchen-bench").string();
-  return options;
-}
 
 GameObject* StaticBox(World& world, const char* name, Vector3 position, Vector3 size) {
   GameObject* box = world.CreateObject(name);
@@ -66,7 +59,7 @@ T* Item(World& world, GameObject* parent, int id, Vector3 position) {
 // that refreshes the bun's mesh list every step), ten leaves refused by the making station.
 void BM_StationStep30Items(benchmark::State& state) {
   World world;
-  InstallEngine(world, BenchOptions());
+  InstallEngine(world, BenchOptions("diner-kitchen-bench"));
   world.CreateObject("Managers")->AddComponent<GameManager>();
   GameObject* items = world.CreateObject("Items");
   GameManager::instance->currentGrabObjects = items;
@@ -122,7 +115,7 @@ struct StationRoom {
   std::string error;
 
   explicit StationRoom(int count) {
-    InstallEngine(world, BenchOptions());
+    InstallEngine(world, BenchOptions("diner-kitchen-bench"));
     error = world.LoadSceneNow("kitchen_stations");
     if (!error.empty()) return;
     const Asset<Template> lettuce = world.assets.Get<Template>("Lettuce");

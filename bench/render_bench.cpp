@@ -10,10 +10,10 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/bench_options.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/render/camera.h"
@@ -264,9 +264,8 @@ BENCHMARK(BareOpenGlLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 // the normal 1/60 s step (physics included). Last: its window's context stays current.
 void StationRoomWindow(benchmark::State& state) {
   World world;
-  EngineOptions options;
+  EngineOptions options = BenchOptions("diner-render-bench");
   options.headless = false;
-  options.dataDir = (std::filesystem::temp_directory_path() / "diner-render-bench").string();
   InstallEngine(world, options);
   if (RenderService::Of(world)->Headless())
     return state.SkipWithError("no window (run under xvfb-run)");

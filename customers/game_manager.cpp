@@ -2,6 +2,8 @@
 
 #include "platform/core/type_builder.h"
 #include "platform/render/material.h"
+#include "story/dialog_controller.h"
+#include "story/reaction_controller.h"
 
 namespace diner {
 
@@ -19,15 +21,39 @@ DINER_REGISTER(GameManager) {
       .Field("startingPos", &GameManager::startingPos)
       .Field("mainMenuPos", &GameManager::mainMenuPos)
       .Field("currentGrabObjects", &GameManager::currentGrabObjects)
-      .Field("grabObjectsTemplate", &GameManager::grabObjectsTemplate);
+      .Field("grabObjectsTemplate", &GameManager::grabObjectsTemplate)
+      .Operation("ShowCoins", &GameManager::ShowCoins)
+      .Operation("ShowCoinInvoke", &GameManager::ShowCoinInvoke)
+      .Operation("SpawnNewGrabObjects", &GameManager::SpawnNewGrabObjects);
 }
 
-void GameManager::Awake() {
-  instance = this;
+void GameManager::ShowCoins(float delay) {
+  if (delay > 0) {
+    Invoke("ShowCoinInvoke", delay);
+  } else {
+    ShowCoinInvoke();
+  }
 }
 
-void GameManager::OnDestroy() {
-  if (instance == this) instance.Reset();
+void GameManager::ShowCoinInvoke() {
+  DialogController::blockSkipDialog = false;
+  if (GameObject* pile = coins.Get()) pile->SetActive(true);
+}
+
+void GameManager::SpawnNewGrabObjects() {
+  const ReactionController* reactions = ReactionController::instance.Get();
+  GameObject* holder = reactions ? reactions->reactionObjectHolder.Get() : nullptr;
+  const Template* source = grabObjectsTemplate.Get();
+  if (!holder || !source || !source->root) {
+    GetWorld().log.Warning(Owner().Path() +
+                               ": SpawnNewGrabObjects needs a grabObjectsTemplate and a "
+                               "reaction holder; nothing replaced",
+                           this);
+    return;
+  }
+  if (GameObject* old = currentGrabObjects.Get()) GetWorld().Destroy(old);
+  currentGrabObjects =
+      GetWorld().Instantiate(*source, holder->Position(), Quaternion::Identity(), holder);
 }
 
 }  // namespace diner

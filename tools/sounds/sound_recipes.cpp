@@ -152,6 +152,23 @@ Buffer Pour() {
   return b;
 }
 
+// Something wet bursting: a spilled coffee, a tomato cut open. A soft thud under a spray of
+// droplets that falls off quickly.
+Buffer Splash() {
+  Noise noise(14);
+  Buffer b;
+  Burst(b, 0, 0.05f, 0.03f, 0.9f, Biquad::LowPass(700), noise);
+  Chirp(b, 0, 0.09f, 260, 90, 0.05f, 0.6f);
+  for (int k = 0; k < 18; ++k) {
+    const float t = 0.35f * std::pow(noise.Uniform(0, 1), 1.5f);
+    Burst(b, Samples(t), 0.012f, 0.006f, noise.Uniform(0.15f, 0.4f) * (1 - t),
+          Biquad::BandPass(noise.Uniform(1200, 3500), 2.0f), noise);
+  }
+  Fade(b, 0, 0.04f);
+  Normalize(b, 0.75f);
+  return b;
+}
+
 // Steam from the coffee machine, loopable hiss.
 Buffer Steam() {
   Noise noise(9);
@@ -523,6 +540,7 @@ std::vector<Recipe> AllRecipes() {
       {"pour", Pour},
       {"steam", Steam},
       {"knife_stick", KnifeStick},
+      {"splash", Splash},
       {"trash", Trash},
       {"drop", Drop},
       {"break", Break},

@@ -3,60 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/struct_codec.h"
+
 namespace diner {
 
 namespace {
-
-// Reads the members of one authored object; the first problem is reported and sticks.
-class MemberReader {
- public:
-  MemberReader(const Value& v, ReadContext& ctx, const char* what) : v_(v), ctx_(ctx) {
-    if (!v.IsObject()) ok_ = (ctx.Expected(what), false);
-  }
-
-  template <class M>
-  MemberReader& Get(const char* key, M& field, bool required = false) {
-    known_.push_back(key);
-    if (!ok_) return *this;
-    const Value* member = v_.Find(key);
-    if (!member) {
-      if (required) ok_ = (ctx_.Expected(std::string("a member \"") + key + "\""), false);
-      return *this;
-    }
-    ctx_.PushPlace(key);
-    ok_ = FieldCodec<M>::Read(field, *member, ctx_);
-    ctx_.PopPlace();
-    return *this;
-  }
-
-  // A member read by hand after Done.
-  MemberReader& Allow(const char* key) {
-    known_.push_back(key);
-    return *this;
-  }
-
-  // False when a read failed or the object has a member none of the Gets named.
-  bool Done() {
-    if (!ok_) return false;
-    for (const auto& [key, member] : v_.AsObject()) {
-      if (std::find(known_.begin(), known_.end(), key) != known_.end()) continue;
-      ctx_.PushPlace(key);
-      std::string list;
-      for (const std::string& k : known_)
-        list += (list.empty() ? "" : ", ") + k;
-      ctx_.Expected("one of " + list);
-      ctx_.PopPlace();
-      return false;
-    }
-    return true;
-  }
-
- private:
-  const Value& v_;
-  ReadContext& ctx_;
-  bool ok_ = true;
-  std::vector<std::string> known_;
-};
 
 // Reports `what` was expected at member `key`; always false.
 bool ExpectedAt(ReadContext& ctx, const char* key, const std::string& what) {

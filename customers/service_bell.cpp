@@ -1,0 +1,26 @@
+#include "customers/service_bell.h"
+
+#include "platform/core/type_builder.h"
+#include "story/reaction_controller.h"
+
+namespace diner {
+
+DINER_REGISTER(ServiceBell) {
+  type.Base<Interactable>().Operation("BellRing", &ServiceBell::BellRing);
+}
+
+void ServiceBell::PressVirtual() {
+  Interactable::PressVirtual();
+  BellRing();
+}
+
+void ServiceBell::OnCollisionEnter(const Collision& /*collision*/) {
+  BellRing();
+}
+
+void ServiceBell::BellRing() {
+  if (ReactionController* reactions = ReactionController::instance.Get())
+    reactions->InvokeReaction("ServiceBellSound");
+}
+
+}  // namespace diner

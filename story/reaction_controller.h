@@ -1,0 +1,55 @@
+// ReactionController: the game's event bus for story beats. Anything raises a reaction id (a
+// short string) here; every subscribed ReactionObject hears it and runs the authored actions
+// bound to it after their delays. The delayed actions wait on this component, so they still
+// run when the object that heard the id is gone. One per scene.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/authored_event.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/routine.h"
+
+namespace diner {
+
+class ReactionController : public Component {
+  DINER_COMPONENT(ReactionController)
+
+ public:
+  // Carries the reaction id; the listeners are the subscribed reaction objects.
+  using ReactionEvent = Event<const std::string&>;
+
+  // The scene's bus, published in Awake; reads as none once it is destroyed.
+  static inline Ref<ReactionController> instance;
+
+  //---- Authored --------------------------------------------------------------------------------
+  Ref<GameObject> reactionObjectHolder;  // reaction objects under it subscribe at start
+
+  ReactionEvent reactionEvent;
+
+  void Awake() override;
+  // Subscribes every ReactionObject under the holder, inactive ones included.
+  void Start() override;
+  void OnDestroy() override;
+
+  // Logs the id and raises it; listeners run at once in subscription order. Exact,
+  // case-sensitive ids.
+  void InvokeReaction(const std::string& reactionId);
+  // Runs `actions` after `delay` scaled seconds (never inside this call, even for 0).
+  void InvokeAfterDelay(const AuthoredEvent& actions, float delay);
+
+  // How many times `reactionId` was raised since this controller woke (automation waits on it).
+  int RaisedCount(const std::string& reactionId) const;
+  // Delayed entries still waiting.
+  int PendingActions() const { return pending_; }
+
+ private:
+  Routine DelayedActions(AuthoredEvent actions, float delay);
+
+  std::unordered_map<std::string, int> raisedCounts_;
+  int pending_ = 0;
+};
+
+}  // namespace diner

@@ -1,0 +1,22 @@
+#include "story/trigger_box.h"
+
+#include "platform/core/type_builder.h"
+#include "platform/physics/collider.h"
+#include "player/player_controller.h"
+#include "story/reaction_controller.h"
+
+namespace diner {
+
+DINER_REGISTER(TriggerBox) {
+  type.Base<Component>().Field("reactionName", &TriggerBox::reactionName);
+}
+
+void TriggerBox::OnTriggerEnter(Collider& other) {
+  const PlayerController* player = PlayerController::instance.Get();
+  if (!player || &other.Owner() != &player->Owner()) return;
+  if (ReactionController* controller = ReactionController::instance.Get())
+    controller->InvokeReaction(reactionName);
+  Owner().SetActive(false);
+}
+
+}  // namespace diner
