@@ -2,7 +2,9 @@
 // callback included), and a whole headless frame of the station room with N items in it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -109,9 +111,19 @@ BENCHMARK(BM_StationStep30Items)->Unit(benchmark::kMicrosecond);
 // awake by a WakeUp each frame). The cost of one item is the frame's time over the empty
 // room's, divided by N: its counter "us_per_item".
 
+// Spots for leaves on the free floor: between the side counters, in front of the bins,
+// clear of the player; leaves beyond these lie on the first ones.
+std::vector<Vector3> FreeFloor() {
+  std::vector<Vector3> out;
+  for (float z = -2.2f; z < 0.55f; z += 0.125f)
+    for (float x = -2.0f; x < 2.01f; x += 0.135f)
+      if (z < -0.7f || std::fabs(x) > 0.75f) out.emplace_back(x, 0.008f, z);
+  return out;
+}
+
 struct StationRoom {
   World world;
-  std::vector<Rigidbody*> leaves;
+  std::vector<Ref<Rigidbody>> leaves;
   std::string error;
 
   explicit StationRoom(int count) {
@@ -124,21 +136,26 @@ struct StationRoom {
       error = "no lettuce template or Items object";
       return;
     }
-    constexpr int kPerRow = 40, kRows = 15;
+    const std::vector<Vector3> spots = FreeFloor();
     for (int i = 0; i < count; ++i) {
-      const int k = i % (kPerRow * kRows), layer = i / (kPerRow * kRows);
-      const Vector3 at(-2.9f + 0.15f * static_cast<float>(k % kPerRow), 0.02f + 0.03f * layer,
-                       -2.7f + 0.15f * static_cast<float>(k / kPerRow));
+      const auto n = static_cast<size_t>(i);
+      const Vector3 at =
+          spots[n % spots.size()] + Vector3(0, 0.017f * static_cast<float>(n / spots.size()), 0);
       GameObject* leaf = world.Instantiate(*lettuce.Get(), at, Quaternion::Identity(), items);
       leaves.push_back(leaf->GetComponent<Rigidbody>());
     }
     for (int i = 0; i < 400; ++i)
       world.Frame(1.0f / 60);  // settle
+    if (Lost() > 0) error = std::to_string(Lost()) + " leaves were taken away while settling";
+  }
+  int Lost() const {
+    return static_cast<int>(
+        std::count_if(leaves.begin(), leaves.end(), [](auto& r) { return !r; }));
   }
   int Awake() const {
     int awake = 0;
-    for (const Rigidbody* rb : leaves)
-      awake += rb->IsSleeping() ? 0 : 1;
+    for (const Ref<Rigidbody>& rb : leaves)
+      awake += rb && !rb->IsSleeping() ? 1 : 0;
     return awake;
   }
 };
@@ -155,8 +172,8 @@ void RunStationRoom(benchmark::State& state, bool keepAwake) {
   }
   auto frame = [&] {
     if (keepAwake)
-      for (Rigidbody* rb : room.leaves)
-        rb->WakeUp();
+      for (const Ref<Rigidbody>& rb : room.leaves)
+        if (rb) rb->WakeUp();
     room.world.Frame(1.0f / 60);
   };
   CountUnderCallgrind(std::string(keepAwake ? "awake " : "resting ") + std::to_string(count), 100,
@@ -169,6 +186,7 @@ void RunStationRoom(benchmark::State& state, bool keepAwake) {
       static_cast<double>(state.iterations());
   if (count == 0) emptyRoomFrameUs = frameUs;
   state.counters["awake"] = room.Awake();
+  state.counters["lost"] = room.Lost();
   if (count > 0 && emptyRoomFrameUs > 0)
     state.counters["us_per_item"] = (frameUs - emptyRoomFrameUs) / count;
 }
