@@ -123,8 +123,6 @@ class World {
   void Frame(float dt);
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
-  // Opening a web address is left to the window backend; headless runs log it.
-  std::function<void(std::string_view url)> openUrl;
 
   //---- Used by components and services
   //------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/engine/engine_setup.h"
 
 #include "platform/anim/anim_module.h"
+#include "platform/app/app_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/world.h"
 #include "platform/data/data_module.h"
@@ -22,6 +23,7 @@ void InstallEngine(World& world, const EngineOptions& options) {
   InstallAudio(world, options);
   InstallRender(world, options);
   InstallUi(world, options);
+  InstallApp(world, options);
 }
 
 }  // namespace diner
