@@ -23,6 +23,7 @@ std::string CommandLine::Usage() {
              "  --data-dir DIR                 where stored settings live\n"
              "  --touch                        show the on-screen touch controls\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
+             "  --ads off|local                ads off (the default), or local house ads\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
              "                                 (default 60); a frame-rate cap in a window\n"
@@ -63,6 +64,12 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.script)) return false;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (a == "--ads") {
+      if (!value(out.ads)) return false;
+      if (out.ads != "off" && out.ads != "local") {
+        error = "--ads expects off or local, not '" + out.ads + "'";
+        return false;
+      }
     } else if (a == "--seconds") {
       float s = 0;
       if (!value(v)) return false;
