@@ -42,7 +42,9 @@ bool JumpScareObject::InView(const Camera& camera, Vector3 position) {
 bool JumpScareObject::LineOfSight(const Camera& camera, const GameObject& target) const {
   const PlayerController* player = PlayerController::instance.Get();
   const bool marker = &target != &Owner();
-  auto blocksNothing = [&](const GameObject& hit) {
+  // The target answers for itself even when it hangs under the scare (a marker on its head).
+  auto passedOver = [&](const GameObject& hit) {
+    if (&hit == &target) return false;
     if (player && hit.IsChildOf(player->Owner())) return true;
     return marker && hit.IsChildOf(Owner());
   };
@@ -51,10 +53,10 @@ bool JumpScareObject::LineOfSight(const Camera& camera, const GameObject& target
   PhysicsWorld& physics = PhysicsWorld::Of(GetWorld());
   const RaycastHit first = physics.Raycast(origin, direction);
   if (!first) return false;
-  if (!blocksNothing(*first.gameObject)) return first.gameObject == &target;
+  if (!passedOver(*first.gameObject)) return first.gameObject == &target;
   // Rare: the first hit is the player or the scare; look past it.
   for (const RaycastHit& hit : physics.RaycastAll(origin, direction))
-    if (!blocksNothing(*hit.gameObject)) return hit.gameObject == &target;
+    if (!passedOver(*hit.gameObject)) return hit.gameObject == &target;
   return false;
 }
 

@@ -33,8 +33,10 @@ class JumpScareTest : public StoryWorld {
     scare->reactionName = kReaction;
     return scare;
   }
-  GameObject* AddMarker(JumpScareObject& scare, Vector3 position, bool collider) {
-    GameObject* point = world.CreateObject("Marker" + std::to_string(scare.points.size()));
+  GameObject* AddMarker(JumpScareObject& scare, Vector3 position, bool collider,
+                        bool underScare = false) {
+    GameObject* point = world.CreateObject("Marker" + std::to_string(scare.points.size()),
+                                           underScare ? &scare.Owner() : nullptr);
     point->SetPosition(position);
     if (collider) point->AddComponent<BoxCollider>()->size = Vector3(0.2f, 0.2f, 0.2f);
     scare.points.push_back(point);
@@ -44,10 +46,11 @@ class JumpScareTest : public StoryWorld {
 
 struct ScareCase {
   const char* name;
-  Vector3 position;              // the scare's
-  bool wall = false;             // a wall 2 m ahead
-  std::vector<Vector3> markers;  // marker points
-  bool markerColliders = false;  // each marker carries a small collider
+  Vector3 position;                // the scare's
+  bool wall = false;               // a wall 2 m ahead
+  std::vector<Vector3> markers;    // marker points
+  bool markerColliders = false;    // each marker carries a small collider
+  bool markersUnderScare = false;  // the markers hang under the scare's object
   bool checkPointColliders = false;
   bool reversed = false;
   bool needsToBeClose = false;
@@ -103,6 +106,11 @@ const ScareCase kCases[] = {
            c.markers = {kAhead + Vector3(0, 0.1f, 0)};
            c.markerColliders = c.checkPointColliders = true;
          }),
+    With(Case("MarkerHangingInsideTheScare", kAhead, true),
+         [](ScareCase& c) {
+           c.markers = {kAhead + Vector3(0, 0.1f, 0)};
+           c.markerColliders = c.checkPointColliders = c.markersUnderScare = true;
+         }),
     With(Case("MarkersOutOfViewOnly", kAhead, false),
          [](ScareCase& c) {
            c.markers = {kBehind, kAside};
@@ -156,7 +164,7 @@ TEST_P(ScareCaseTest, FiresExactlyWhenSeenAndLetThrough) {
   scare->boxOffset = c.boxOffset;
   scare->boxSize = Vector3(2, 2, 2);
   for (const Vector3& marker : c.markers)
-    AddMarker(*scare, marker, c.markerColliders);
+    AddMarker(*scare, marker, c.markerColliders, c.markersUnderScare);
   Frames(3);
   EXPECT_EQ(Raised(kReaction), c.fires ? 1 : 0);
   EXPECT_EQ(scare->Triggered(), c.fires);
