@@ -221,6 +221,12 @@ GameObject* AutomationRunner::FindObject(const std::string& path, Outcome& outco
   return object;
 }
 
+GameObject* AutomationRunner::FindPlayer(Outcome& outcome) const {
+  GameObject* player = world_.FindWithTag("Player");
+  if (!player) outcome = {kScriptError, "no object is tagged Player"};
+  return player;
+}
+
 Component* AutomationRunner::FindComponent(GameObject& object, const std::string& type,
                                            Outcome& outcome) const {
   if (!TypeRegistry::Get().Find(type)) {
@@ -233,8 +239,9 @@ Component* AutomationRunner::FindComponent(GameObject& object, const std::string
 }
 
 AutomationRunner::Outcome AutomationRunner::Teleport(const ScriptCommand& cmd) {
-  GameObject* player = world_.FindWithTag("Player");
-  if (!player) return {kScriptError, "no object is tagged Player"};
+  Outcome outcome;
+  GameObject* player = FindPlayer(outcome);
+  if (!player) return outcome;
   if (!PlayerMovers::Teleport(*player, cmd.position, cmd.yaw))
     return {kScriptError, "the player cannot be moved"};
   return {};
@@ -244,8 +251,8 @@ AutomationRunner::Outcome AutomationRunner::Aim(const ScriptCommand& cmd) {
   Outcome outcome;
   GameObject* target = FindObject(cmd.name, outcome);
   if (!target) return outcome;
-  GameObject* player = world_.FindWithTag("Player");
-  if (!player) return {kScriptError, "no object is tagged Player"};
+  GameObject* player = FindPlayer(outcome);
+  if (!player) return outcome;
   if (!PlayerMovers::Aim(*player, target->Position()))
     return {kScriptError, "the player cannot be turned"};
   return {};

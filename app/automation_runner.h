@@ -73,6 +73,8 @@ class AutomationRunner {
 
   // The object at `path`, or null with `outcome` set to a script error.
   GameObject* FindObject(const std::string& path, Outcome& outcome) const;
+  // The object tagged Player, or null with `outcome` set to a script error.
+  GameObject* FindPlayer(Outcome& outcome) const;
   Component* FindComponent(GameObject& object, const std::string& type, Outcome& outcome) const;
 
   struct Release {

@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <cmath>
+#include <cstdint>
+#include <sstream>
 
 #include "app/number_text.h"
 #include "app/script_parser.h"
@@ -32,14 +34,45 @@ std::string CommandLine::Usage() {
          ScriptParser::Summary();
 }
 
+namespace {
+
+// The longest headless run: a day of game time keeps the frame count far inside its type.
+constexpr double kMaxSeconds = 86400;
+
+// Reads the number of a flag within [min, max]; false with the message otherwise.
+template <class T>
+bool NumberFlag(const std::string& flag, const std::string& text, const char* what, T min, T max,
+                T& out, std::string& error) {
+  T n{};
+  if (!ParseNumber(text, n) || !std::isfinite(static_cast<double>(n))) {
+    error = flag + " expects " + what + ", not '" + text + "'";
+    return false;
+  }
+  if (n < min || n > max) {
+    std::ostringstream range;
+    range << flag << " expects " << what << " from " << min << " to " << max << ", not '" << text
+          << "'";
+    error = range.str();
+    return false;
+  }
+  out = n;
+  return true;
+}
+
+}  // namespace
+
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
                         std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    // The option's value, or false with an error when it is missing.
+    // The option's value, or false with an error when it is missing or empty.
     auto value = [&](std::string& v) {
       if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
         error = a + " needs a value";
+        return false;
+      }
+      if (args[i + 1].empty()) {
+        error = a + " needs a value, not an empty one";
         return false;
       }
       v = args[++i];
@@ -72,27 +105,18 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       }
     } else if (a == "--seconds") {
       float s = 0;
-      if (!value(v)) return false;
-      if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
-        error = "--seconds expects a number of seconds, not '" + v + "'";
+      if (!value(v) ||
+          !NumberFlag(a, v, "a number of seconds", 0.0f, static_cast<float>(kMaxSeconds), s, error))
         return false;
-      }
       out.seconds = s;
     } else if (a == "--seed") {
       uint64_t n = 0;
-      if (!value(v)) return false;
-      if (!ParseNumber(v, n)) {
-        error = "--seed expects a whole number, not '" + v + "'";
+      if (!value(v) || !NumberFlag(a, v, "a whole number", uint64_t{0}, UINT64_MAX, n, error))
         return false;
-      }
       out.seed = n;
     } else if (a == "--fps") {
       int n = 0;
-      if (!value(v)) return false;
-      if (!ParseNumber(v, n) || n < 1 || n > 1000) {
-        error = "--fps expects frames per second from 1 to 1000, not '" + v + "'";
-        return false;
-      }
+      if (!value(v) || !NumberFlag(a, v, "frames per second", 1, 1000, n, error)) return false;
       out.fps = n;
     } else {
       error = "unknown option '" + a + "'";

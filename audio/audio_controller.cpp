@@ -30,18 +30,10 @@ DINER_REGISTER(AudioController) {
       .Operation("TurnOffAllSound", &AudioController::TurnOffAllSound);
 }
 
-void AudioController::Awake() {
-  instance = this;
-}
-
 void AudioController::Start() {
   childSources_.clear();
   for (AudioSource* source : Owner().GetComponentsInChildren<AudioSource>(true))
     childSources_.emplace_back(source);
-}
-
-void AudioController::OnDestroy() {
-  if (instance == this) instance.Reset();
 }
 
 AudioMixer* AudioController::Mixer() const {

@@ -8,6 +8,7 @@
 #include "platform/core/asset.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/published_component.h"
 #include "platform/core/world.h"
 
 namespace diner {
@@ -15,22 +16,17 @@ namespace diner {
 class AudioMixer;
 class AudioSource;
 
-class AudioController : public Component {
+class AudioController : public PublishedComponent<AudioController> {
   DINER_COMPONENT(AudioController)
 
  public:
-  // The scene's manager, published in Awake; reads as none once it is destroyed.
-  static inline Ref<AudioController> instance;
-
   //---- Authored --------------------------------------------------------------------------------
   Asset<AudioMixer> myMixer;  // whose exposed levels are set; none: the audio system's mixer
   Asset<Template> grabObjectCombineSound;  // an AudioObject template: items joined together
   Asset<Template> dialogLetterTick;        // an AudioObject template: one typed dialog letter
   Asset<Template> dropSound;               // an AudioObject template: an item hitting something
 
-  void Awake() override;
   void Start() override;  // collects childSources
-  void OnDestroy() override;
 
   //---- One-shots: a short-lived copy of the template, played, destroyed 1 s later ------------
   void SpawnCombineSoundAtPos(Vector3 audioPos);

@@ -27,14 +27,6 @@ DINER_REGISTER(GameManager) {
       .Operation("SpawnNewGrabObjects", &GameManager::SpawnNewGrabObjects);
 }
 
-void GameManager::Awake() {
-  instance = this;
-}
-
-void GameManager::OnDestroy() {
-  if (instance == this) instance.Reset();
-}
-
 void GameManager::ShowCoins(float delay) {
   if (delay > 0) {
     Invoke("ShowCoinInvoke", delay);

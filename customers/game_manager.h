@@ -7,25 +7,24 @@
 
 #include "platform/core/asset.h"
 #include "platform/core/component.h"
+#include "platform/core/layer_mask.h"
+#include "platform/core/published_component.h"
 #include "platform/core/world.h"
 
 namespace diner {
 
 class Material;
 
-class GameManager : public Component {
+class GameManager : public PublishedComponent<GameManager> {
   DINER_COMPONENT(GameManager)
 
  public:
-  // The scene's record, published in Awake; reads as none once it is destroyed.
-  static inline Ref<GameManager> instance;
-
   //---- Counters -------------------------------------------------------------------------------
   int currentDay = 0;       // index of the current day, from 0
   int currentCustomer = 0;  // index of the current customer within the day's list
 
   //---- Authored references --------------------------------------------------------------------
-  int playerMask = 0;                       // layer mask of the player's layers
+  LayerMask playerMask;                     // layer mask of the player's layers
   std::vector<Asset<Template>> allObjects;  // items handed out by package boxes, by packageID
   Ref<GameObject> coins;                    // the payment on the counter (inactive at first)
   Asset<Material> cookedHotdogMat;          // look of a cooked sausage
@@ -36,9 +35,6 @@ class GameManager : public Component {
   Ref<GameObject> mainMenuPos;              // where the player stands behind the main menu
   Ref<GameObject> currentGrabObjects;       // container of every loose grab object
   Asset<Template> grabObjectsTemplate;      // the complete starting set of grab objects
-
-  void Awake() override;
-  void OnDestroy() override;
 
   //---- Payment and items -----------------------------------------------------------------------
   // Shows the payment after `delay` scaled seconds (at once when delay <= 0).

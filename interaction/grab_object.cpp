@@ -1,13 +1,16 @@
 #include "interaction/grab_object.h"
 
+#include <optional>
+
 #include "audio/audio_controller.h"
 #include "audio/audio_object.h"
 #include "customers/game_manager.h"
+#include "interaction/layers.h"
+#include "platform/core/eased_motion.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -193,40 +196,44 @@ void GrabObject::SetOnPlace(GameObject* placeTransform, GrabObject* otherGrabObj
 }
 
 Routine GrabObject::MoveToPlaceRoutine(Ref<GrabObject> self) {
-  GrabObject* item = self.Get();
-  const Vector3 start = item->Owner().LocalPosition();
-  const Vector3 target = item->localPosOffset;
-  if (AudioController* audio = AudioController::instance.Get())
-    audio->SpawnCombineSoundAtPos(item->Owner().Position());
-  float elapsed = 0;
-  while (elapsed <= kMoveToPlaceTime) {
-    item->Owner().SetLocalPosition(Lerp(start, target, elapsed / kMoveToPlaceTime));
-    elapsed += item->GetWorld().time.deltaTime;
-    co_await NextFrame();
-    if (!(item = self.Get())) co_return;
-  }
-  item->Owner().SetLocalPosition(target);
-  item->placePositionRoutine_.Reset();
-  if (GameObject* stand = item->helpLettuceObj_.Get()) {
-    item->placeRotationRoutine_.Stop();
-    stand->SetActive(true);
-    item->Owner().SetActive(false);
-  }
+  // Read when the motion starts, as the host may refuse to run it.
+  std::optional<Vector3> start;
+  Vector3 end;
+  auto step = [self, start, end](float t) mutable {
+    GrabObject* item = self.Get();
+    if (!item) return false;
+    if (!start) {
+      start = item->Owner().LocalPosition();
+      end = item->localPosOffset;
+      if (AudioController* audio = AudioController::instance.Get())
+        audio->SpawnCombineSoundAtPos(item->Owner().Position());
+    }
+    item->Owner().SetLocalPosition(t < 1 ? Lerp(*start, end, t) : end);
+    return true;
+  };
+  auto landed = [self] {
+    GrabObject* item = self.Get();
+    item->placePositionRoutine_.Reset();
+    if (GameObject* stand = item->helpLettuceObj_.Get()) {
+      item->placeRotationRoutine_.Stop();
+      stand->SetActive(true);
+      item->Owner().SetActive(false);
+    }
+  };
+  return EasedMotion(self->GetWorld(), kMoveToPlaceTime, std::move(step), std::move(landed));
 }
 
 Routine GrabObject::RotateToPlaceRoutine(Ref<GrabObject> self) {
-  GrabObject* item = self.Get();
-  const Vector3 start = item->Owner().LocalEulerAngles();
-  const Vector3 target;
-  float elapsed = 0;
-  while (elapsed <= kRotateToPlaceTime) {
-    item->Owner().SetLocalEulerAngles(LerpAngles(start, target, elapsed / kRotateToPlaceTime));
-    elapsed += item->GetWorld().time.deltaTime;
-    co_await NextFrame();
-    if (!(item = self.Get())) co_return;
-  }
-  item->Owner().SetLocalEulerAngles(target);
-  item->placeRotationRoutine_.Reset();
+  std::optional<Vector3> start;
+  auto step = [self, start](float t) mutable {
+    GrabObject* item = self.Get();
+    if (!item) return false;
+    if (!start) start = item->Owner().LocalEulerAngles();
+    item->Owner().SetLocalEulerAngles(t < 1 ? LerpAngles(*start, Vector3(), t) : Vector3());
+    return true;
+  };
+  auto landed = [self] { self->placeRotationRoutine_.Reset(); };
+  return EasedMotion(self->GetWorld(), kRotateToPlaceTime, std::move(step), std::move(landed));
 }
 
 //---- Contacts, cutting and breaking --------------------------------------------------------------
@@ -247,7 +254,7 @@ void GrabObject::OnCollisionEnter(const Collision& collision) {
   // the impact, which would make a landing item silent and a thrown plate unbreakable.
   const float speed = getMyRb() ? collision.relativeVelocity.Length() : 0;
   if (speed > kBreakSpeed && breakable && !IsPlacing() && !equiped_) {
-    // Customers arrive later; they are found by their registered name.
+    // The customer belongs to another layer of the game: it is found by its registered name.
     if (!OtherCarries(collision, "Customer")) Break();
     return;
   }

@@ -1,8 +1,8 @@
 #include "interaction/interactable.h"
 
 #include "interaction/grab_object.h"
+#include "interaction/layers.h"
 #include "platform/core/type_builder.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/render/renderer.h"
 
 namespace diner {

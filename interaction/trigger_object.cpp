@@ -1,11 +1,11 @@
 #include "interaction/trigger_object.h"
 
 #include "interaction/grab_object.h"
+#include "interaction/layers.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "player/player_controller.h"
 

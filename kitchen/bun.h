@@ -3,6 +3,7 @@
 #pragma once
 
 #include "interaction/grab_object.h"
+#include "platform/core/enum_names.h"
 
 namespace diner {
 
@@ -42,5 +43,7 @@ class Bun : public GrabObject {
   float sauceStep_ = 0.2f;  // sauce per squeezing frame
   float sauceFull_ = 8;     // above this the bun counts as sauced
 };
+
+DINER_ENUM_NAMES(Bun::MeatType, "None", "Raw", "Done", "Burned");
 
 }  // namespace diner

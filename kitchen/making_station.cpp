@@ -1,11 +1,11 @@
 #include "kitchen/making_station.h"
 
 #include "interaction/grab_object.h"
+#include "interaction/layers.h"
 #include "kitchen/item_ids.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 
 namespace diner {

@@ -69,14 +69,6 @@ DINER_REGISTER(PlayerController) {
 
 //---- Life cycle ----------------------------------------------------------------------------------
 
-void PlayerController::Awake() {
-  instance = this;
-}
-
-void PlayerController::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
-
 void PlayerController::Start() {
   characterController_ = Owner().GetComponent<CharacterController>();
   Time& time = GetWorld().time;

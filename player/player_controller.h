@@ -8,7 +8,9 @@
 #include "platform/core/asset.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/math.h"
+#include "platform/core/published_component.h"
 #include "platform/core/routine.h"
 
 namespace diner {
@@ -21,12 +23,10 @@ class GrabObject;
 class Interactable;
 struct RaycastHit;
 
-class PlayerController : public Component {
+class PlayerController : public PublishedComponent<PlayerController> {
   DINER_COMPONENT(PlayerController)
 
  public:
-  // The scene's player, published in Awake; reads as none once it is destroyed.
-  static inline Ref<PlayerController> instance;
   // While true the per-frame update only silences the steps. True at program start; the
   // screens, dialogs and focus-and-release set and clear it.
   static inline bool blockGlobal = true;
@@ -43,18 +43,19 @@ class PlayerController : public Component {
   float gravity = 9.81f;                // downward acceleration, m/s^2
   float zoomSpeed = 20;                 // field-of-view easing rate, 1/s
   Vector3 crouchCameraPos{0, 0.2f, 0};  // head box centre above the camera, metres
-  int crouchLayerMask = 0;              // layers that keep the player from standing up
+  LayerMask crouchLayerMask;            // layers that keep the player from standing up
   Vector3 GizmosScale;                  // full size of the head box, metres
   float crouchValue = 0.8f;             // capsule height while crouched, metres
   float walkingBobbingSpeed = 14;       // bob phase rate, rad/s; also the settle rate at rest
   float bobbingAmount = 0.05f;          // bob amplitude, metres
   Ref<GameObject> stepCube;             // step box: position = centre, local scale = size
-  int playerMask = 0;                   // layers under the step box that select walkMetal
+  LayerMask playerMask;                 // layers under the step box that select walkMetal
 
   //---- Authored: the hand ------------------------------------------------------------------------
-  Ref<GameObject> grabHolder;   // hold point in front of the view, under the camera
-  int interactableMask = 0;     // layers the interaction ray hits (must hold 6 and 8)
-  int pointMask = 0;            // layers the pointer ray hits
+  Ref<GameObject> grabHolder;  // hold point in front of the view, under the camera
+  LayerMask
+      interactableMask;  // layers the interaction ray hits (must hold Interactable and Highlighted)
+  LayerMask pointMask;   // layers the pointer ray hits
   float interactableRange = 5;  // declared; the ray's reach is the fixed kRayReach
 
   // Raised after an item has been taken into the hand; stations subscribe.
@@ -71,9 +72,7 @@ class PlayerController : public Component {
   static constexpr float kGroundedFallSpeed = -2.0f;
 
   //---- Life cycle --------------------------------------------------------------------------------
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   // Block check, head bob, movement, look, interaction, footsteps.
   void Update() override;
 

@@ -1,4 +1,7 @@
 // Scripted focus: the view turned onto a target by a routine, and direct placement.
+#include <optional>
+
+#include "platform/core/eased_motion.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "player/player_controller.h"
@@ -66,51 +69,39 @@ void PlayerController::MoveAndRotateTo(GameObject* newPos) {
 }
 
 Routine PlayerController::FocusViewRoutine(Ref<GameObject> target) {
-  GameObject& body = Owner();
-  Camera* camera = mainCamera.Get();
-  GameObject* eye = camera ? &camera->Owner() : nullptr;
-  const FocusPose pose(body, eye, target->Position());
-  const float fovStart = targetFov_;
-  float elapsed = 0;
-  while (elapsed <= kFocusViewTime) {
-    const float t = elapsed / kFocusViewTime;
-    camera = mainCamera.Get();
-    eye = camera ? &camera->Owner() : nullptr;
-    pose.Apply(body, eye, t);
-    targetFov_ = fovStart + Clamp01(t) * (kZoomFov - fovStart);
+  // Taken when the motion starts, as the routine may be refused.
+  std::optional<FocusPose> pose;
+  float fovStart = 0;
+  auto step = [this, target, pose, fovStart](float t) mutable {
+    Camera* camera = mainCamera.Get();
+    GameObject* eye = camera ? &camera->Owner() : nullptr;
+    if (!pose) {
+      pose.emplace(Owner(), eye, target->Position());
+      fovStart = targetFov_;
+    }
+    pose->Apply(Owner(), eye, t);
+    targetFov_ = t < 1 ? fovStart + Clamp01(t) * (kZoomFov - fovStart) : kZoomFov;
     if (camera) camera->fieldOfView = targetFov_;
-    elapsed += GetWorld().time.deltaTime;
-    co_await NextFrame();
-  }
-  camera = mainCamera.Get();
-  eye = camera ? &camera->Owner() : nullptr;
-  targetFov_ = kZoomFov;
-  if (camera) camera->fieldOfView = kZoomFov;
-  pose.Apply(body, eye, 1);
+    return true;
+  };
+  return EasedMotion(GetWorld(), kFocusViewTime, std::move(step));
 }
 
 Routine PlayerController::FocusAndReleaseRoutine(Ref<GameObject> target, float duration) {
-  blockGlobal = true;
-  GameObject& body = Owner();
-  Camera* camera = mainCamera.Get();
-  GameObject* eye = camera ? &camera->Owner() : nullptr;
-  const FocusPose pose(body, eye, target->Position());
-  float elapsed = 0;
-  while (elapsed <= duration) {
-    // A zero or negative duration would divide by zero: it lands at once instead.
-    const float t = duration > 0 ? elapsed / duration : 1;
-    camera = mainCamera.Get();
-    eye = camera ? &camera->Owner() : nullptr;
-    pose.Apply(body, eye, t);
+  std::optional<FocusPose> pose;
+  auto step = [this, target, pose](float t) mutable {
+    Camera* camera = mainCamera.Get();
+    GameObject* eye = camera ? &camera->Owner() : nullptr;
+    if (!pose) {
+      // The player's own input waits until the view has landed.
+      blockGlobal = true;
+      pose.emplace(Owner(), eye, target->Position());
+    }
+    pose->Apply(Owner(), eye, t);
     if (camera) targetFov_ = camera->fieldOfView;
-    elapsed += GetWorld().time.deltaTime;
-    co_await NextFrame();
-  }
-  camera = mainCamera.Get();
-  eye = camera ? &camera->Owner() : nullptr;
-  if (camera) targetFov_ = camera->fieldOfView;
-  pose.Apply(body, eye, 1);
-  blockGlobal = false;
+    return true;
+  };
+  return EasedMotion(GetWorld(), duration, std::move(step), [this] { blockGlobal = false; });
 }
 
 }  // namespace diner

@@ -1,9 +1,9 @@
 // The player's hand: the interaction ray, hover and press, and the item in hand.
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
+#include "interaction/layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "player/player_controller.h"

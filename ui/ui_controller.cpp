@@ -108,14 +108,6 @@ size_t CodePointCount(const std::string& text) {
 
 }  // namespace
 
-void UIController::Awake() {
-  instance = this;
-}
-
-void UIController::OnDestroy() {
-  if (instance == this) instance.Reset();
-}
-
 //---- Start and frame ---------------------------------------------------------------------------
 
 void UIController::Start() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/published_component.h"
 #include "platform/core/routine.h"
 
 namespace diner {
@@ -18,13 +19,10 @@ class Label;
 class Settings;
 class Slider;
 
-class UIController : public Component {
+class UIController : public PublishedComponent<UIController> {
   DINER_COMPONENT(UIController)
 
  public:
-  // The scene's manager, published in Awake; reads as none once it is destroyed.
-  static inline Ref<UIController> instance;
-
   //---- Screens (authored) -----------------------------------------------------------------------
   Ref<GameObject> mobile;           // root of the on-screen touch controls
   Ref<FadeGroup> fadeScreen;        // full-screen black: its alpha, and whether it blocks
@@ -57,13 +55,11 @@ class UIController : public Component {
   // Seconds per typed letter when the scene has no dialog controller to take it from.
   static constexpr float kFallbackLetterShowSpeed = 0.04f;
 
-  void Awake() override;
   // The continue button, the stored volume, sensitivity and screen mode, then the main menu
   // (when the scene has one).
   void Start() override;
   // The cookbook's press, then Escape.
   void Update() override;
-  void OnDestroy() override;
 
   //---- Flow (buttons, the clock and the gift) ---------------------------------------------------
   // Stores day 0 and starts it.

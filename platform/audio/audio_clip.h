@@ -25,8 +25,7 @@ struct AudioClip {
   }
 };
 
-//---- WAV files
-//------------------------------------------------------------------------------------
+//---- WAV files -----------------------------------------------------------------------------------
 
 // Parses a RIFF/WAVE file held in memory: PCM, 8 or 16 bits, 1 or 2 channels. Returns null
 // and fills `error` for anything else (truncated, compressed, wrong header); never throws.

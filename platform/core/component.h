@@ -1,5 +1,5 @@
 // Components: the behaviour attached to scene objects. The world calls the hooks below in
-// the frame order of DESIGN.md; override the ones you need.
+// the frame order that platform/core/world.h lists; override the ones you need.
 #pragma once
 
 #include <memory>

@@ -46,8 +46,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = inWorld_ && parentActive && activeSelf_;
 }
 
-//---- Transform
-//-------------------------------------------------------------------------------------
+//---- Transform -----------------------------------------------------------------------------------
 
 void GameObject::MarkTransformDirty() {
   worldDirty_ = true;
@@ -114,8 +113,7 @@ void GameObject::LookAt(Vector3 target, Vector3 up) {
   if (dir.SqrLength() > kEpsilon) SetRotation(Quaternion::LookRotation(dir, up));
 }
 
-//---- Hierarchy
-//-------------------------------------------------------------------------------------
+//---- Hierarchy -----------------------------------------------------------------------------------
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   auto& siblings = parent_ ? parent_->children_ : world_->roots_;
@@ -226,8 +224,7 @@ GameObject* GameObject::Find(std::string_view path) const {
   return const_cast<GameObject*>(current);
 }
 
-//---- Components
-//-------------------------------------------------------------------------------------
+//---- Components ----------------------------------------------------------------------------------
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   if (!component) return nullptr;

@@ -1,5 +1,6 @@
 // Engine services (physics, rendering, audio, ...) plug into the world's frame through these
-// hooks; the world calls them in the phase order of DESIGN.md, services in the order added.
+// hooks; the world calls them in the phase order that platform/core/world.h lists, services
+// in the order added.
 #pragma once
 
 namespace diner {

@@ -1,5 +1,10 @@
 #include "platform/core/type_builder.h"
 
+#include "platform/core/layer_names.h"
+
+#include <cmath>
+#include <limits>
+
 namespace diner {
 namespace {
 
@@ -14,7 +19,9 @@ bool ReadArgument(const Value& v, ArgKind kind, Argument& out, ReadContext& ctx,
       out = v.AsBool();
       return true;
     case ArgKind::Int:
-      if (!v.IsInt()) break;
+      if (!v.IsInt() || v.AsInt() < std::numeric_limits<int>::min() ||
+          v.AsInt() > std::numeric_limits<int>::max())
+        break;
       out = static_cast<int>(v.AsInt());
       return true;
     case ArgKind::Float:
@@ -40,11 +47,60 @@ bool ReadArgument(const Value& v, ArgKind kind, Argument& out, ReadContext& ctx,
 
 }  // namespace
 
+bool ReadWholeNumber(const Value& v, int64_t min, int64_t max, int64_t& out, ReadContext& ctx) {
+  // 2^63 as a double: the first value past the largest integer.
+  constexpr double kPastInt64 = 9223372036854775808.0;
+  bool whole = v.IsInt();
+  if (whole) {
+    out = v.AsInt();
+  } else if (v.IsNumber()) {
+    const double d = v.AsNumber();
+    whole = std::isfinite(d) && d == std::floor(d);
+    if (whole && (d >= kPastInt64 || d < -kPastInt64)) {
+      ctx.Expected("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+      return false;
+    }
+    if (whole) out = static_cast<int64_t>(d);
+  }
+  if (!whole) return ctx.Expected("a whole number"), false;
+  if (out < min || out > max) {
+    ctx.Expected("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return false;
+  }
+  return true;
+}
+
 std::string IndexPlace(size_t i) {
   std::string place(1, '[');
   place += std::to_string(i);
   place += ']';
   return place;
+}
+
+bool FieldCodec<LayerMask>::Read(LayerMask& f, const Value& v, ReadContext& ctx) {
+  if (v.IsInt()) {
+    const int64_t n = v.AsInt();
+    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<uint32_t>::max())
+      return ctx.Expected("a list of layer names, or a mask from -2147483648 to 4294967295"), false;
+    f = LayerMask(static_cast<uint32_t>(n));
+    return true;
+  }
+  if (!v.IsArray()) return ctx.Expected("a list of layer names"), false;
+  LayerMask mask;
+  for (size_t i = 0; i < v.AsArray().size(); ++i) {
+    const Value& e = v.AsArray()[i];
+    const int layer = ctx.Layers().Of(e);
+    if (layer < 0) {
+      ctx.PushPlace(IndexPlace(i));
+      ctx.Expected("a layer name (" + ctx.Layers().List() + "), found " +
+                   (e.IsString() ? "\"" + e.AsString() + "\"" : e.ToText()));
+      ctx.PopPlace();
+      return false;
+    }
+    mask = mask | LayerMask::Of({layer});
+  }
+  f = mask;
+  return true;
 }
 
 bool ReadFloats(const Value& v, float* out, int n, ReadContext& ctx, const char* expected) {

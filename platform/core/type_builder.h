@@ -2,6 +2,8 @@
 // copy and re-point each kind of field. Included by the .cpp files that register types.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "platform/core/asset.h"
 #include "platform/core/authored_event.h"
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/math.h"
 #include "platform/core/type_registry.h"
 
@@ -32,25 +36,73 @@ struct FieldCodec<bool> {
   static void Remap(bool&, const RefRemap&) {}
 };
 
+// Reads a whole number within [min, max]; a fraction, a number out of range (also one too
+// large for any integer, like 1e300) or another kind of value is refused with ctx.Expected.
+bool ReadWholeNumber(const Value& v, int64_t min, int64_t max, int64_t& out, ReadContext& ctx);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(T& f, const Value& v, ReadContext& ctx) {
-    if (!v.IsNumber() || v.AsNumber() != static_cast<double>(v.AsInt()))
-      return ctx.Expected("a whole number"), false;
-    f = static_cast<T>(v.AsInt());
+    constexpr int64_t kMin = static_cast<int64_t>(std::numeric_limits<T>::min());
+    constexpr int64_t kMax = std::numeric_limits<T>::max() > std::numeric_limits<int64_t>::max()
+                                 ? std::numeric_limits<int64_t>::max()
+                                 : static_cast<int64_t>(std::numeric_limits<T>::max());
+    int64_t n = 0;
+    if (!ReadWholeNumber(v, kMin, kMax, n, ctx)) return false;
+    f = static_cast<T>(n);
     return true;
   }
   static Value Write(const T& f) { return static_cast<int64_t>(f); }
   static void Remap(T&, const RefRemap&) {}
 };
 
+// Reads a value of a named enum: its name, a list of names for a set of flags, or its
+// number (the older form). Anything else is refused with the names that are allowed.
+template <NamedEnum T>
+bool ReadEnum(T& f, const Value& v, ReadContext& ctx) {
+  using Names = EnumNames<T>;
+  int64_t all = 0;
+  for (const EnumEntry<T>& e : Names::kEntries)
+    all |= static_cast<int64_t>(e.value);
+  auto byName = [](const Value& name, int64_t& out) {
+    for (const EnumEntry<T>& e : Names::kEntries)
+      if (e.name == name.AsString()) return out = static_cast<int64_t>(e.value), true;
+    return false;
+  };
+  auto byNumber = [all](const Value& n, int64_t& out) {
+    if (!n.IsInt()) return false;
+    out = n.AsInt();
+    if constexpr (Names::kFlags) return (out & ~all) == 0 && out >= 0;
+    for (const EnumEntry<T>& e : Names::kEntries)
+      if (static_cast<int64_t>(e.value) == out) return true;
+    return false;
+  };
+  int64_t bits = 0;
+  bool ok = v.IsString() ? byName(v, bits) : byNumber(v, bits);
+  if constexpr (Names::kFlags) {
+    if (v.IsArray()) {
+      ok = true;
+      for (const Value& e : v.AsArray()) {
+        int64_t one = 0;
+        ok = ok && (e.IsString() ? byName(e, one) : byNumber(e, one));
+        bits |= one;
+      }
+    }
+  }
+  if (!ok) {
+    const std::string names = EnumNameList<T>();
+    return ctx.Expected(Names::kFlags ? "one of " + names + ", or a list of them"
+                                      : "one of " + names),
+           false;
+  }
+  f = static_cast<T>(bits);
+  return true;
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-  static bool Read(T& f, const Value& v, ReadContext& ctx) {
-    if (!v.IsInt()) return ctx.Expected("a whole number"), false;
-    f = static_cast<T>(v.AsInt());
-    return true;
-  }
+  static_assert(NamedEnum<T>, "give the enum its names with DINER_ENUM_NAMES beside it");
+  static bool Read(T& f, const Value& v, ReadContext& ctx) { return ReadEnum(f, v, ctx); }
   static Value Write(const T& f) { return static_cast<int64_t>(f); }
   static void Remap(T&, const RefRemap&) {}
 };
@@ -79,6 +131,17 @@ struct FieldCodec<std::string> {
 
 // "[i]", the place of an array element in messages.
 std::string IndexPlace(size_t i);
+
+// A list of layer names from the project settings (["Default", "Interactable"]), or the
+// mask as one number (the older form; -1 for every layer).
+template <>
+struct FieldCodec<LayerMask> {
+  static bool Read(LayerMask& f, const Value& v, ReadContext& ctx);
+  static Value Write(const LayerMask& f) {
+    return static_cast<int64_t>(static_cast<int32_t>(f.bits));
+  }
+  static void Remap(LayerMask&, const RefRemap&) {}
+};
 
 // Reads an array of exactly `n` numbers.
 bool ReadFloats(const Value& v, float* out, int n, ReadContext& ctx, const char* expected);
@@ -272,8 +335,7 @@ struct ArgTraits<C*> {
   }
 };
 
-//---- The builder
-//-----------------------------------------------------------------------------------
+//---- The builder ---------------------------------------------------------------------------------
 
 template <class T>
 class TypeBuilder {

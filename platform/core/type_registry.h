@@ -19,6 +19,7 @@ namespace diner {
 
 class Component;
 class GameObject;
+class LayerNames;
 class World;
 template <class T>
 class TypeBuilder;
@@ -43,6 +44,8 @@ class ReadContext {
   virtual void PushPlace(std::string_view part) = 0;
   virtual void PopPlace() = 0;
   virtual World& GetWorld() = 0;
+  // The project's layer names, for layers and masks written by name.
+  virtual const LayerNames& Layers() = 0;
 };
 
 // A constant argument of a registered operation.

@@ -23,7 +23,13 @@ std::string NumberText(double d) {
 
 int64_t Value::AsInt() const {
   if (auto* i = std::get_if<int64_t>(&data_)) return *i;
-  if (auto* d = std::get_if<double>(&data_)) return static_cast<int64_t>(*d);
+  if (auto* d = std::get_if<double>(&data_)) {
+    // Saturates: converting a double beyond the integers (or NaN) would be undefined.
+    if (!(*d == *d)) return 0;
+    if (*d >= 9223372036854775808.0) return INT64_MAX;
+    if (*d <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(*d);
+  }
   return 0;
 }
 

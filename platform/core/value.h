@@ -37,7 +37,7 @@ class Value {
   bool IsObject() const { return std::holds_alternative<Members>(data_); }
 
   bool AsBool() const { return IsBool() && std::get<bool>(data_); }
-  int64_t AsInt() const;    // numbers only; 0 otherwise
+  int64_t AsInt() const;    // numbers only, saturated to the int64 range; 0 otherwise
   double AsNumber() const;  // numbers only; 0 otherwise
   const std::string& AsString() const;
   const Array& AsArray() const;

@@ -1,43 +1,4 @@
-// Layer masks: one bit per layer (0..31). Queries and the layer collision matrix use them.
+// The masks physics queries take; the type lives in the core, beside the layer names.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-
-namespace diner {
-
-struct LayerMask {
-  uint32_t bits = 0;
-
-  constexpr LayerMask() = default;
-  constexpr LayerMask(uint32_t b) : bits(b) {}  // NOLINT: a raw mask reads as a mask
-
-  // The mask of the listed layers, e.g. LayerMask::Of({6, 8}); layers outside 0..31 are ignored.
-  static constexpr LayerMask Of(std::initializer_list<int> layers) {
-    uint32_t b = 0;
-    for (int l : layers)
-      if (l >= 0 && l < 32) b |= 1u << l;
-    return LayerMask(b);
-  }
-  constexpr bool Contains(int layer) const {
-    return layer >= 0 && layer < 32 && (bits >> layer & 1u) != 0;
-  }
-  constexpr LayerMask operator|(LayerMask o) const { return LayerMask(bits | o.bits); }
-  constexpr LayerMask operator&(LayerMask o) const { return LayerMask(bits & o.bits); }
-  constexpr LayerMask operator~() const { return LayerMask(~bits); }
-  constexpr bool operator==(const LayerMask&) const = default;
-};
-
-// The layers the game gives meaning to.
-inline constexpr int kDefaultLayer = 0;
-inline constexpr int kIgnoreRaycastLayer = 2;  // skipped by queries with the default mask
-inline constexpr int kPlayerLayer = 3;         // the player's body; never hit by a held item
-inline constexpr int kInteractableLayer = 6;
-inline constexpr int kHeldItemLayer = 7;
-inline constexpr int kHighlightedLayer = 8;
-
-inline constexpr LayerMask kAllLayers{0xffffffffu};
-// Every layer but "ignore raycast": what queries use when no mask is given.
-inline constexpr LayerMask kDefaultRaycastLayers{~(1u << kIgnoreRaycastLayer)};
-
-}  // namespace diner
+#include "platform/core/layer_mask.h"

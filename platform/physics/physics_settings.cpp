@@ -35,10 +35,6 @@ float Positive(const ProjectSettings& ps, const char* key, float fallback,
   return fallback;
 }
 
-bool IsLayer(const Value& v) {
-  return v.IsInt() && v.AsInt() >= 0 && v.AsInt() < 32;
-}
-
 }  // namespace
 
 PhysicsSettings PhysicsSettings::From(const ProjectSettings& ps,
@@ -65,30 +61,21 @@ PhysicsSettings PhysicsSettings::From(const ProjectSettings& ps,
   }
   const Value* layers = ps.Section("layers");
   if (!layers) return s;
-  if (const Value* names = layers->Find("names"); names && names->IsObject()) {
-    for (const auto& [key, name] : names->AsObject()) {
-      char* end = nullptr;
-      const long layer = std::strtol(key.c_str(), &end, 10);
-      if (end && *end == 0 && layer >= 0 && layer < 32 && name.IsString())
-        s.layerNames[static_cast<size_t>(layer)] = name.AsString();
-      else
-        warnings.push_back("project settings: layers.names." + key +
-                           " must name a layer 0..31 with a string");
-    }
-  }
+  s.layerNames = LayerNames::FromSection(layers, warnings);
   if (const Value* ignore = layers->Find("ignoreCollisions")) {
     if (!ignore->IsArray()) {
       warnings.push_back("project settings: layers.ignoreCollisions must be a list of [a, b]");
     } else {
       for (const Value& pair : ignore->AsArray()) {
-        if (pair.IsArray() && pair.AsArray().size() == 2 && IsLayer(pair.AsArray()[0]) &&
-            IsLayer(pair.AsArray()[1]))
-          s.matrix.Set(static_cast<int>(pair.AsArray()[0].AsInt()),
-                       static_cast<int>(pair.AsArray()[1].AsInt()), false);
+        const bool isPair = pair.IsArray() && pair.AsArray().size() == 2;
+        const int a = isPair ? s.layerNames.Of(pair.AsArray()[0]) : -1;
+        const int b = isPair ? s.layerNames.Of(pair.AsArray()[1]) : -1;
+        if (a >= 0 && b >= 0)
+          s.matrix.Set(a, b, false);
         else
           warnings.push_back(
               "project settings: layers.ignoreCollisions entries must be [a, b] "
-              "with layers 0..31");
+              "with layers 0..31 or their names");
       }
     }
   }

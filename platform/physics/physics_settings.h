@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/layer_mask.h"
+#include "platform/core/layer_names.h"
 #include "platform/core/math.h"
-#include "platform/physics/layer_mask.h"
 
 namespace diner {
 
@@ -37,7 +38,7 @@ struct PhysicsSettings {
   float sleepAngularSpeed = 0.1f;  // rad/s below which a body may fall asleep
   float sleepTime = 0.5f;          // s of calm before a body sleeps
   LayerCollisionMatrix matrix;
-  std::array<std::string, 32> layerNames;
+  LayerNames layerNames;
 
   // Fills the fields found in `settings`; messages about bad values go to `warnings`.
   static PhysicsSettings From(const ProjectSettings& settings, std::vector<std::string>& warnings);

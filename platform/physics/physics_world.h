@@ -1,10 +1,11 @@
 // The physics service: mirrors bodies and colliders of the scene into the simulation, steps it
 // once per fixed step, delivers contact callbacks and answers ray and overlap queries.
 //
+// clang-format off
 //   PhysicsWorld& physics = PhysicsWorld::Of(GetWorld());
-//   if (RaycastHit hit = physics.Raycast(origin, dir, 2.4f, interactableMask,
-//   QueryTriggers::Ignore))
+//   if (RaycastHit hit = physics.Raycast(origin, dir, 2.4f, interactableMask, QueryTriggers::Ignore))
 //     Use(hit.collider->Owner());
+// clang-format on
 //
 // Queries see the world as of the last step plus colliders added or removed since; transforms
 // moved by code since the last step are picked up at the next step (or by SyncTransforms()).
@@ -14,9 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/layer_mask.h"
 #include "platform/core/math.h"
 #include "platform/core/service.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/raycast_hit.h"
 
@@ -81,8 +82,7 @@ class PhysicsWorld final : public Service {
   void OnPhysicsStep(float dt) override;  // one step, then its contact callbacks
   void OnRenderPhase() override;          // eases interpolated bodies between steps
 
-  //---- Used by the physics components
-  //--------------------------------------------------------------
+  //---- Used by the physics components ------------------------------------------------------------
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void Add(Rigidbody& body);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
 
 namespace diner {
@@ -36,6 +37,16 @@ enum class RigidbodyConstraints : int {
   FreezeRotation = (1 << 4) | (1 << 5) | (1 << 6),
   FreezeAll = FreezePosition | FreezeRotation,
 };
+DINER_FLAG_NAMES(RigidbodyConstraints, {RigidbodyConstraints::None, "None"},
+                 {RigidbodyConstraints::FreezePositionX, "FreezePositionX"},
+                 {RigidbodyConstraints::FreezePositionY, "FreezePositionY"},
+                 {RigidbodyConstraints::FreezePositionZ, "FreezePositionZ"},
+                 {RigidbodyConstraints::FreezeRotationX, "FreezeRotationX"},
+                 {RigidbodyConstraints::FreezeRotationY, "FreezeRotationY"},
+                 {RigidbodyConstraints::FreezeRotationZ, "FreezeRotationZ"},
+                 {RigidbodyConstraints::FreezePosition, "FreezePosition"},
+                 {RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
+                 {RigidbodyConstraints::FreezeAll, "FreezeAll"});
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
   return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
 }
@@ -50,6 +61,7 @@ enum class CollisionDetectionMode {
   Discrete,    // cheap; fast small bodies may pass through thin walls
   Continuous,  // swept each step, for thrown items
 };
+DINER_ENUM_NAMES(CollisionDetectionMode, "Discrete", "Continuous");
 
 class Rigidbody final : public Component {
   DINER_COMPONENT(Rigidbody)

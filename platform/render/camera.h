@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/math.h"
 #include "platform/render/ray.h"
 
@@ -18,6 +20,7 @@ class World;
 enum DepthTextureMode : int { kDepthTextureNone = 0, kDepthTextureDepth = 1 };
 
 enum class CameraClear { Sky, SolidColor };
+DINER_ENUM_NAMES(CameraClear, "Sky", "SolidColor");
 
 class Camera : public Component {
   DINER_COMPONENT(Camera)
@@ -25,7 +28,7 @@ class Camera : public Component {
   float fieldOfView = 60;                     // vertical, degrees
   float nearClipPlane = 0.3f;                 // metres
   float farClipPlane = 1000;                  // metres
-  int cullingMask = -1;                       // bit per layer drawn; -1 draws every layer
+  LayerMask cullingMask = kAllLayers;         // the layers drawn
   bool postProcessing = true;                 // renderer passes at 550 and later post effects run
   float depth = 0;                            // cameras draw in increasing depth order
   CameraClear clearFlags = CameraClear::Sky;  // sky or clearColor behind the scene
@@ -63,9 +66,7 @@ class Camera : public Component {
 
   //---- Culling -----------------------------------------------------------------------------------
   // True when `layer` (0..31) is in cullingMask.
-  bool DrawsLayer(int layer) const {
-    return layer >= 0 && layer < 32 && (static_cast<uint32_t>(cullingMask) >> layer & 1u);
-  }
+  bool DrawsLayer(int layer) const { return cullingMask.Contains(layer); }
 };
 
 }  // namespace diner

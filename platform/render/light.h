@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
 
 namespace diner {
@@ -11,6 +12,7 @@ namespace diner {
 class World;
 
 enum class LightType { Directional, Point };
+DINER_ENUM_NAMES(LightType, "Directional", "Point");
 
 class Light : public Component {
   DINER_COMPONENT(Light)

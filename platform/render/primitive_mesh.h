@@ -2,6 +2,7 @@
 // origin except the plane and quad, which lie at the origin's height.
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/core/mesh_data.h"
 
 namespace diner {
@@ -15,6 +16,7 @@ enum class PrimitiveShape {
   Plane,     // size.x by size.z on the XZ plane, facing +Y
   Quad,      // size.x by size.y on the XY plane, facing -Z (toward a camera looking at +Z)
 };
+DINER_ENUM_NAMES(PrimitiveShape, "None", "Box", "Sphere", "Cylinder", "Capsule", "Plane", "Quad");
 
 // The mesh of a primitive with flat normals for boxes and smooth normals for round shapes;
 // `segments` (clamped to 3..64) sets the roundness, and the grid of planes and quads so that

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
 
 namespace diner {
@@ -22,6 +23,8 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight
 };
+DINER_ENUM_NAMES(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                 "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight");
 
 class Label : public Component {
   DINER_COMPONENT(Label)

@@ -23,6 +23,15 @@ diner_cli_test(version 0 "diner [0-9]+\\.[0-9]+" --version)
 diner_cli_test(unknown_flag 2 "unknown option '--frobnicate'.*usage: diner" --frobnicate)
 diner_cli_test(bad_seconds 2 "--seconds expects a number of seconds, not 'soon'"
   --headless --seconds soon)
+# 3e38 s would be more frames than any count holds.
+diner_cli_test(seconds_too_long 2 "--seconds expects a number of seconds from 0 to 86400, not '3e38'"
+  --headless --seconds 3e38)
+diner_cli_test(fps_out_of_range 2 "--fps expects frames per second from 1 to 1000, not '0'"
+  --headless --seconds 1 --fps 0)
+# An empty value is kept as an argument only by add_test itself.
+add_test(NAME app_empty_scene COMMAND diner --headless --seconds 1 --scene "")
+set_tests_properties(app_empty_scene PROPERTIES
+  PASS_REGULAR_EXPRESSION "--scene needs a value, not an empty one")
 diner_cli_test(headless_needs_seconds 2 "--headless needs --seconds" --headless)
 diner_cli_test(headless_run 0 "ran 90 frames; game time 1.500 s"
   --headless --seconds 1.5 --scene core_room --data-dir ${app_data_dir})

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "customers/game_manager.h"
+#include "interaction/layers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_controller.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"

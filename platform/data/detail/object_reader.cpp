@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/layer_names.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/template_library.h"
@@ -44,8 +45,7 @@ class PlaceScope {
 ObjectReader::ObjectReader(World& world, TemplateLibrary* templates, std::string file)
     : world_(world), templates_(templates), file_(std::move(file)) {}
 
-//---- Messages and places
-//---------------------------------------------------------------------------
+//---- Messages and places -------------------------------------------------------------------------
 
 std::string ObjectReader::Place() const {
   std::string out;
@@ -95,8 +95,13 @@ void ObjectReader::PopPlace() {
   if (!place_.empty()) place_.pop_back();
 }
 
-//---- References and assets
-//-------------------------------------------------------------------------
+const LayerNames& ObjectReader::Layers() {
+  static const LayerNames kNone;
+  const auto* project = world_.GetService<ProjectLayers>();
+  return project ? project->Names() : kNone;
+}
+
+//---- References and assets -----------------------------------------------------------------------
 
 void ObjectReader::ResolveLater(std::string path,
                                 std::function<std::string(GameObject* target)> assign) {
@@ -151,8 +156,7 @@ bool ObjectReader::ResolveReferences(const std::vector<GameObject*>& roots) {
   return !Failed();
 }
 
-//---- Objects
-//-----------------------------------------------------------------------------------------
+//---- Objects -------------------------------------------------------------------------------------
 
 std::unique_ptr<GameObject> ObjectReader::ReadObject(const Value& description,
                                                      std::string_view place) {
@@ -216,11 +220,14 @@ bool ObjectReader::ReadObjectKeys(GameObject& object, const Value& description, 
       else
         Expected("true or false");
     } else if (key == "layer") {
-      ok = v.IsInt() && v.AsInt() >= 0 && v.AsInt() <= 31;
+      const int layer = Layers().Of(v);
+      ok = layer >= 0;
       if (ok)
-        object.SetLayer(static_cast<int>(v.AsInt()));
-      else
+        object.SetLayer(layer);
+      else if (v.IsNumber())
         Expected("a layer from 0 to 31");
+      else
+        Expected("a layer name (" + Layers().List() + ")");
     } else if (key == "position" || key == "scale") {
       Vector3 p;
       ok = FieldCodec<Vector3>::Read(p, v, *this);

@@ -41,6 +41,7 @@ class ObjectReader final : public ReadContext {
   void PushPlace(std::string_view part) override;
   void PopPlace() override;
   World& GetWorld() override { return world_; }
+  const LayerNames& Layers() override;
 
  private:
   struct PendingRef {

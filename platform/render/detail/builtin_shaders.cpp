@@ -4,12 +4,17 @@ namespace diner::detail {
 
 namespace {
 
-// Per-vertex lighting: ambient plus up to eight lights, evaluated per vertex in the retro way.
-constexpr const char* kLitVertex = R"(
+// The opening of every built-in vertex stage: the mesh attributes at their fixed locations.
+// A stage that leaves some of them unused simply does not read them.
+constexpr const char* kVertexOpening = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+)";
+
+// Per-vertex lighting: ambient plus up to eight lights, evaluated per vertex in the retro way.
+constexpr const char* kLitVertex = R"(
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -53,9 +58,6 @@ void main() {
 )";
 
 constexpr const char* kUnlitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform vec4 _Color;
@@ -70,7 +72,6 @@ void main() {
 
 // A gradient dome with a band of stars turned by _Rotation degrees about the vertical.
 constexpr const char* kSkyVertex = R"(
-layout(location = 0) in vec3 aPosition;
 uniform mat4 uViewRotProj;
 out vec3 vDir;
 void main() {
@@ -102,10 +103,6 @@ void main() {
 
 // Camera-facing squares; aNormal.xy is the corner, aUv.x the size in metres.
 constexpr const char* kParticleVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
@@ -134,8 +131,6 @@ void main() {
 
 // The outline shell: vertices pushed out along the normal in clip space by uWidth pixels.
 constexpr const char* kOutlineVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -160,8 +155,6 @@ void main() { fragColor = _Color; }
 )";
 
 constexpr const char* kBlitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
 out vec2 vUv;
 void main() {
   vUv = aUv;
@@ -179,8 +172,6 @@ void main() { fragColor = texture(_MainTex, vUv); }
 
 // 2D overlay in window pixels from the top-left (the touch controls).
 constexpr const char* kOverlayVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 aColor;
 uniform vec2 uScreen;
 out vec4 vColor;
 void main() {
@@ -197,17 +188,21 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+std::string Vertex(const char* body) {
+  return std::string(kVertexOpening) + body;
+}
+
 std::shared_ptr<Shader> Make(const char* name, const char* vertex, const char* fragment) {
   auto s = std::make_shared<Shader>();
   s->name = name;
-  s->passes.push_back({vertex, fragment});
+  s->passes.push_back({Vertex(vertex), fragment});
   return s;
 }
 
 }  // namespace
 
-const char* FullScreenVertex() {
-  return kBlitVertex;
+std::string FullScreenVertex() {
+  return Vertex(kBlitVertex);
 }
 
 std::vector<std::shared_ptr<Shader>> BuiltinShaders() {

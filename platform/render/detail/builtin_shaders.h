@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/shader.h"
@@ -13,6 +14,6 @@ namespace diner::detail {
 // "Hidden/Overlay".
 std::vector<std::shared_ptr<Shader>> BuiltinShaders();
 // The full-screen vertex stage of blits and effect files: `out vec2 vUv`.
-const char* FullScreenVertex();
+std::string FullScreenVertex();
 
 }  // namespace diner::detail

@@ -27,6 +27,10 @@ class ContentFixture : public ::testing::Test {
     std::filesystem::create_directories(root_ / "content/scenes");
     std::filesystem::create_directories(root_ / "content/templates");
     ::setenv("DINER_CONTENT_DIR", (root_ / "content").c_str(), 1);
+    // The layer names scene files may use.
+    Write(
+        "project_settings.json",
+        R"({ "layers": { "names": { "0": "Default", "6": "Interactable", "8": "Highlighted" } } })");
     EngineOptions options;
     options.dataDir = (root_ / "data").string();
     world_ = std::make_unique<World>();

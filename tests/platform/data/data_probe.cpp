@@ -18,6 +18,9 @@ DINER_REGISTER(DataProbe) {
       .Field("spawn", &DataProbe::spawn)
       .Field("mesh", &DataProbe::mesh)
       .Field("onUse", &DataProbe::onUse)
+      .Field("shade", &DataProbe::shade)
+      .Field("sides", &DataProbe::sides)
+      .Field("mask", &DataProbe::mask)
       .State("hits", &DataProbe::hits_)
       .Operation("Use", &DataProbe::Use);
 }

@@ -7,6 +7,8 @@
 #include "platform/core/asset.h"
 #include "platform/core/authored_event.h"
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 
@@ -16,6 +18,13 @@ namespace diner {
 struct ProbeMesh {
   static constexpr const char* kAssetPrefix = "probemesh";
 };
+
+enum class ProbeShade { Light, Dark };
+DINER_ENUM_NAMES(ProbeShade, "Light", "Dark");
+
+enum class ProbeSides : int { None = 0, Left = 1, Right = 2, Both = 3 };
+DINER_FLAG_NAMES(ProbeSides, {ProbeSides::None, "None"}, {ProbeSides::Left, "Left"},
+                 {ProbeSides::Right, "Right"}, {ProbeSides::Both, "Both"});
 
 class DataProbe : public Component {
   DINER_COMPONENT(DataProbe)
@@ -32,6 +41,9 @@ class DataProbe : public Component {
   Asset<Template> spawn;
   Asset<ProbeMesh> mesh;
   AuthoredEvent onUse;
+  ProbeShade shade = ProbeShade::Light;
+  ProbeSides sides = ProbeSides::None;
+  LayerMask mask;
 
   bool peerSeenAtAwake = false;
   int uses = 0;

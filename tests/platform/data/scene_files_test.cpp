@@ -90,6 +90,29 @@ TEST_F(SceneFilesTest, LoadsByPathAndReloads) {
   EXPECT_NE(world_->Find("/B"), nullptr);
 }
 
+TEST_F(SceneFilesTest, ReadsEnumsAndLayersByNameOrByNumber) {
+  Scene("named", R"({ "objects": [
+    { "name": "Named", "layer": "Interactable",
+      "components": [{ "type": "DataProbe", "shade": "Dark", "sides": ["Left", "Right"],
+                       "mask": ["Default", "Highlighted"] }] },
+    { "name": "Numbered", "layer": 8,
+      "components": [{ "type": "DataProbe", "shade": 1, "sides": 2, "mask": 257 }] }
+  ] })");
+  ASSERT_EQ(world_->LoadSceneNow("named"), "");
+  GameObject* named = world_->Find("/Named");
+  GameObject* numbered = world_->Find("/Numbered");
+  ASSERT_TRUE(named && numbered);
+  EXPECT_EQ(named->Layer(), 6);
+  EXPECT_EQ(numbered->Layer(), 8);
+  for (GameObject* object : {named, numbered}) {
+    const auto* probe = object->GetComponent<DataProbe>();
+    EXPECT_EQ(probe->shade, ProbeShade::Dark) << object->Name();
+    EXPECT_EQ(probe->mask, LayerMask::Of({0, 8})) << object->Name();
+  }
+  EXPECT_EQ(named->GetComponent<DataProbe>()->sides, ProbeSides::Both);
+  EXPECT_EQ(numbered->GetComponent<DataProbe>()->sides, ProbeSides::Right);
+}
+
 struct BrokenCase {
   const char* name;
   std::string scene;
@@ -150,6 +173,42 @@ const BrokenCase kBroken[] = {
     {"BadListElement",
      R"({ "objects": [{ "components": [{ "type": "DataProbe", "list": [1, "x"] }] }] })",
      "components[0].list[1]: expected a whole number"},
+    {"WholeNumberPastInt",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "count": 2147483648 }] }] })",
+     "components[0].count: expected a whole number from -2147483648 to 2147483647, found a "
+     "number 2147483648"},
+    {"WholeNumberPastUint",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "count": 4294967297 }] }] })",
+     "components[0].count: expected a whole number from -2147483648 to 2147483647"},
+    {"HugeNumberForInt",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "count": 1e300 }] }] })",
+     "components[0].count: expected a whole number from -2147483648 to 2147483647"},
+    {"UnknownEnumName",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "shade": "Dim" }] }] })",
+     "components[0].shade: expected one of \"Light\" or \"Dark\", found a string \"Dim\""},
+    {"EnumNumberOutOfRange",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "shade": 2 }] }] })",
+     "components[0].shade: expected one of \"Light\" or \"Dark\", found a number 2"},
+    {"EnumWrongKind",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "shade": true }] }] })",
+     "components[0].shade: expected one of \"Light\" or \"Dark\", found a bool true"},
+    {"UnknownFlagName",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "sides": ["Left", "Up"] }] }] })",
+     "components[0].sides: expected one of \"None\", \"Left\", \"Right\" or \"Both\", or a "
+     "list of them"},
+    {"FlagBitsOutOfRange",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "sides": 4 }] }] })",
+     "components[0].sides: expected one of"},
+    {"UnknownLayerNameInMask",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "mask": ["Default", "Shelf"] }] }] })",
+     "components[0].mask[1]: expected a layer name (\"Default\", \"Interactable\", "
+     "\"Highlighted\"), found \"Shelf\""},
+    {"MaskNotAList",
+     R"({ "objects": [{ "components": [{ "type": "DataProbe", "mask": "Default" }] }] })",
+     "components[0].mask: expected a list of layer names, found a string \"Default\""},
+    {"UnknownObjectLayerName", R"({ "objects": [{ "layer": "Shelf" }] })",
+     "objects[0].layer: expected a layer name (\"Default\", \"Interactable\", "
+     "\"Highlighted\"), found a string \"Shelf\""},
     {"BadColor", R"({ "objects": [{ "components": [{ "type": "DataProbe", "tint": "red" }] }] })",
      "components[0].tint: expected"},
     {"PathNamesNothing",

@@ -13,7 +13,7 @@ struct WalkFixture : PhysicsFixture {
   WalkFixture() {
     Floor(0, Vector3(40, 1, 40));
     body = world.CreateObject("Player");
-    body->SetLayer(kPlayerLayer);
+    body->SetLayer(kBodyLayer);
     body->SetPosition(Vector3(0, 1.05f, 0));
     cc = body->AddComponent<CharacterController>();
     world.Frame(kDt);
@@ -119,7 +119,7 @@ TEST(CharacterController, CrouchesUnderALowBeamByChangingHeightAndCentre) {
 
 TEST(CharacterController, HeldItemsDoNotBlockThePlayer) {
   WalkFixture f;
-  GameObject* held = f.Box("Held", Vector3(0, 1, 1.5f), Vector3(1, 1, 1), true, kHeldItemLayer);
+  GameObject* held = f.Box("Held", Vector3(0, 1, 1.5f), Vector3(1, 1, 1), true, kHandLayer);
   held->GetComponent<Rigidbody>()->useGravity = false;
   f.Walk(Vector3(0, 0, 3), 1);
   EXPECT_GT(f.body->Position().z, 2.5f);

@@ -117,24 +117,23 @@ TEST(Collisions, DeliveryOrderIsTheSameEveryRun) {
 TEST(LayerMatrix, HeldItemPassesThroughThePlayerButNotTheWorld) {
   PhysicsFixture f;
   f.Floor(0, Vector3(20, 1, 20), kDefaultLayer);
-  GameObject* player = f.Box("Player", Vector3(0, 1, 0), Vector3(1, 1, 1), false, kPlayerLayer);
+  GameObject* player = f.Box("Player", Vector3(0, 1, 0), Vector3(1, 1, 1), false, kBodyLayer);
   (void)player;
-  GameObject* held =
-      f.Box("Held", Vector3(0, 3, 0), Vector3(0.2f, 0.2f, 0.2f), true, kHeldItemLayer);
+  GameObject* held = f.Box("Held", Vector3(0, 3, 0), Vector3(0.2f, 0.2f, 0.2f), true, kHandLayer);
   f.Run(2);
   EXPECT_NEAR(held->Position().y, 0.1f, 0.02f);  // fell through the player's box onto the floor
-  EXPECT_FALSE(f.Physics().LayersCollide(kPlayerLayer, kHeldItemLayer));
-  EXPECT_TRUE(f.Physics().LayersCollide(kHeldItemLayer, kDefaultLayer));
-  EXPECT_TRUE(f.Physics().LayersCollide(kInteractableLayer, kHighlightedLayer));
+  EXPECT_FALSE(f.Physics().LayersCollide(kBodyLayer, kHandLayer));
+  EXPECT_TRUE(f.Physics().LayersCollide(kHandLayer, kDefaultLayer));
+  EXPECT_TRUE(f.Physics().LayersCollide(kItemLayer, kOutlinedLayer));
 }
 
 TEST(LayerMatrix, ChangingALayerAtRunTimeChangesWhatCollides) {
   PhysicsFixture f;
-  f.Floor(0, Vector3(20, 1, 20), kPlayerLayer);
-  GameObject* item = f.Box("Item", Vector3(0, 0.5f, 0), Vector3(1, 1, 1), true, kInteractableLayer);
+  f.Floor(0, Vector3(20, 1, 20), kBodyLayer);
+  GameObject* item = f.Box("Item", Vector3(0, 0.5f, 0), Vector3(1, 1, 1), true, kItemLayer);
   f.Run(0.5f);
   EXPECT_NEAR(item->Position().y, 0.5f, 0.02f);
-  item->SetLayer(kHeldItemLayer);
+  item->SetLayer(kHandLayer);
   f.Run(0.5f);
   EXPECT_LT(item->Position().y, 0);
 }

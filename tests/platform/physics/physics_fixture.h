@@ -15,6 +15,13 @@
 
 namespace diner {
 
+// Layers of content/project_settings.json that these tests lean on: "Player" (3) and
+// "HeldItem" (7) never collide; every other pair does.
+inline constexpr int kBodyLayer = 3;
+inline constexpr int kItemLayer = 6;
+inline constexpr int kHandLayer = 7;
+inline constexpr int kOutlinedLayer = 8;
+
 class ContactLog final : public Component {
   DINER_COMPONENT(ContactLog)
 

@@ -9,7 +9,7 @@ namespace {
 
 struct QueryFixture : PhysicsFixture {
   QueryFixture() {
-    solid = Box("Solid", Vector3(0, 0, 5), Vector3::One(), false, kInteractableLayer);
+    solid = Box("Solid", Vector3(0, 0, 5), Vector3::One(), false, kItemLayer);
     trigger = Trigger("Zone", Vector3(0, 0, 3), Vector3::One());
     behind = Box("Behind", Vector3(0, 0, 8), Vector3::One(), false, kDefaultLayer);
   }
@@ -105,7 +105,7 @@ TEST(Overlap, BoxAndSphereFindWhatTheyTouch) {
             (std::vector<std::string>{"Solid", "Behind"}));
   EXPECT_TRUE(p.CheckBox(Vector3(0, 0, 8), Vector3(0.1f, 0.1f, 0.1f)));
   EXPECT_FALSE(p.CheckBox(Vector3(0, 0, 8), Vector3(0.1f, 0.1f, 0.1f), Quaternion::Identity(),
-                          LayerMask::Of({kInteractableLayer})));
+                          LayerMask::Of({kItemLayer})));
   EXPECT_FALSE(p.CheckSphere(Vector3(0, 5, 0), 1));
 }
 

@@ -26,9 +26,9 @@ TEST(ProjectSettings, TheProjectFileGivesTheGameItsLayerRules) {
   const PhysicsSettings s = PhysicsSettings::From(project, warnings);
   EXPECT_TRUE(warnings.empty());
   EXPECT_FLOAT_EQ(s.fixedDeltaTime, 0.02f);
-  EXPECT_FALSE(s.matrix.Collide(kPlayerLayer, kHeldItemLayer));
-  EXPECT_TRUE(s.matrix.Collide(kHeldItemLayer, kInteractableLayer));
-  EXPECT_EQ(s.layerNames[kHighlightedLayer], "Highlighted");
+  EXPECT_FALSE(s.matrix.Collide(kBodyLayer, kHandLayer));
+  EXPECT_TRUE(s.matrix.Collide(kHandLayer, kItemLayer));
+  EXPECT_EQ(s.layerNames[kOutlinedLayer], "Highlighted");
 }
 
 TEST(ProjectSettings, BadFilesAndValuesFallBackToDefaultsWithAMessage) {
@@ -43,6 +43,9 @@ TEST(ProjectSettings, BadFilesAndValuesFallBackToDefaultsWithAMessage) {
       {"{ \"physics\": { \"fixedDeltaTime\": -1 } }", "", "physics.fixedDeltaTime"},
       {"{ \"physics\": { \"gravity\": [0, 1] } }", "", "physics.gravity"},
       {"{ \"layers\": { \"ignoreCollisions\": [[3, 40]] } }", "", "ignoreCollisions"},
+      {"{ \"layers\": { \"names\": { \"3\": \"Player\" }, \"ignoreCollisions\": [[\"Player\", "
+       "\"Shelf\"]] } }",
+       "", "ignoreCollisions"},
       {"{ \"layers\": { \"names\": { \"x\": \"Nope\" } } }", "", "layers.names.x"},
       {"// comments are fine\n{ \"physics\": { \"fixedDeltaTime\": 0.01 } }", "", ""},
   };
@@ -69,13 +72,13 @@ TEST(ProjectSettings, BadFilesAndValuesFallBackToDefaultsWithAMessage) {
 TEST(LayerMatrix, IgnoringAPairAtRunTimeSeparatesItAtTheNextStep) {
   PhysicsFixture f;
   f.Floor(0);
-  GameObject* box = f.Box("Box", Vector3(0, 0.5f, 0), Vector3::One(), true, kInteractableLayer);
+  GameObject* box = f.Box("Box", Vector3(0, 0.5f, 0), Vector3::One(), true, kItemLayer);
   f.Run(0.5f);
   EXPECT_NEAR(box->Position().y, 0.5f, 0.02f);
-  f.Physics().IgnoreLayerCollision(kDefaultLayer, kInteractableLayer);
+  f.Physics().IgnoreLayerCollision(kDefaultLayer, kItemLayer);
   f.Run(0.5f);
   EXPECT_LT(box->Position().y, 0);
-  EXPECT_FALSE(f.Physics().LayersCollide(kInteractableLayer, kDefaultLayer));
+  EXPECT_FALSE(f.Physics().LayersCollide(kItemLayer, kDefaultLayer));
 }
 
 }  // namespace
