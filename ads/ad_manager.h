@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
@@ -15,6 +16,7 @@ class AdController;
 class AdDataRotator;
 
 enum class GameState { Wait = 0, Playing = 1, End = 2 };
+DINER_ENUM_NAMES(GameState, "Wait", "Playing", "End");
 
 class AdManager : public Component {
   DINER_COMPONENT(AdManager)

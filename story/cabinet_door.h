@@ -6,6 +6,7 @@
 #pragma once
 
 #include "interaction/interactable.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
 #include "platform/core/routine.h"
 
@@ -87,5 +88,7 @@ class CabinetDoor : public Interactable {
   bool loosened_ = false;       // the collider is a trigger until the player leaves
   bool meshWasConvex_ = false;  // the mesh collider's shape before the first loosening
 };
+
+DINER_ENUM_NAMES(CabinetDoor::Coordinate, "X", "Y", "Z");
 
 }  // namespace diner

@@ -99,7 +99,7 @@ void JumpScareObject::InvokeReaction(bool /*invokeReaction*/) {
     return;
   if (hasToBeInTheBox) {
     const GameManager* game = GameManager::instance.Get();
-    const LayerMask mask(static_cast<uint32_t>(game ? game->playerMask : 0));
+    const LayerMask mask = game ? game->playerMask : LayerMask();
     if (!PhysicsWorld::Of(GetWorld())
              .CheckBox(position + boxOffset, boxSize / 2, Quaternion::Identity(), mask))
       return;

@@ -103,4 +103,4 @@ diner_cli_test(bad_ads 2 "--ads expects off or local, not 'maybe'" --ads maybe)
 # standard output comes before the log on standard error).
 diner_cli_test(ads_local 0
   "game time 5\\.0[0-9]* s.*Ad service initialized.*Interstitial loaded.*Interstitial revenue paid"
-  --headless --seconds 7 --scene kitchen_stations --ads local --data-dir ${app_data_dir})
+  --headless --seconds 7 --scene kitchen_stations --ads local --verbose --data-dir ${app_data_dir})
