@@ -16,7 +16,7 @@ class JumpScareTest : public StoryWorld {
  protected:
   void SetUp() override {
     StoryWorld::SetUp();
-    game->playerMask = static_cast<int>(LayerMask::Of({kPlayerLayer}).bits);
+    game->playerMask = LayerMask::Of({kPlayerLayer});
     rig.player->Teleport(Vector3(0, 1, 0), 0);  // looking along +z
     Frames(1);
   }

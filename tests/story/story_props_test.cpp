@@ -80,8 +80,7 @@ TEST_F(StoryPropsTest, TheClockStoresTheNextDayAndTypesItsTitle) {
   EXPECT_EQ(raised, Ids{"ClockClicked"});
   EXPECT_TRUE(overlay->DayScreenRunning());
   Seconds(2);
-  EXPECT_EQ(overlay->FadeText().rfind("天 ", 0), 0u);
-  EXPECT_NE(overlay->FadeText().find('3'), std::string::npos);
+  EXPECT_EQ(overlay->FadeText(), "天 3");
   clock->Press();  // switched off: the day does not move again
   EXPECT_EQ(game->currentDay, 2);
 }
