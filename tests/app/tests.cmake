@@ -104,3 +104,6 @@ diner_cli_test(bad_ads 2 "--ads expects off or local, not 'maybe'" --ads maybe)
 diner_cli_test(ads_local 0
   "game time 5\\.0[0-9]* s.*Ad service initialized.*Interstitial loaded.*Interstitial revenue paid"
   --headless --seconds 7 --scene kitchen_stations --ads local --verbose --data-dir ${app_data_dir})
+# Ads are off by default: the controller in the room never hears from the service.
+diner_cli_test_without(ads_off 0 "ran 420 frames" "Ad service|Interstitial"
+  --headless --seconds 7 --scene kitchen_stations --verbose --data-dir ${app_data_dir})
