@@ -26,6 +26,8 @@ std::string CommandLine::Usage() {
              "  --touch                        show the on-screen touch controls\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
              "  --ads off|local                ads off (the default), or local house ads\n"
+             "  --lang zh|en                   the texts' language for this run (else the stored "
+             "one)\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
              "                                 (default 60); a frame-rate cap in a window\n"
@@ -101,6 +103,12 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.ads)) return false;
       if (out.ads != "off" && out.ads != "local") {
         error = "--ads expects off or local, not '" + out.ads + "'";
+        return false;
+      }
+    } else if (a == "--lang") {
+      if (!value(out.lang)) return false;
+      if (out.lang != "zh" && out.lang != "en") {
+        error = "--lang expects zh or en, not '" + out.lang + "'";
         return false;
       }
     } else if (a == "--seconds") {

@@ -9,11 +9,15 @@
 
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
+#include "interaction/interactable.h"
 #include "platform/core/world.h"
+#include "platform/data/settings.h"
 #include "platform/engine/engine_setup.h"
+#include "platform/ui/label.h"
 #include "story/dialog_controller.h"
 #include "story/reaction_object.h"
 #include "tests/player/player_rig.h"
+#include "ui/localization.h"
 
 namespace diner {
 namespace {
@@ -115,6 +119,48 @@ TEST_F(DinerScene, EveryBeatOfTheStoryIsAnswered) {
   // The owner's call turns the view to each station in turn.
   for (int step = 0; step < 4; ++step)
     EXPECT_TRUE(answered.contains("dialog0step" + std::to_string(step))) << step;
+}
+
+TEST_F(DinerScene, EveryLineAndNameHasItsEnglish) {
+  const Localization* texts = Localization::instance.Get();
+  ASSERT_NE(texts, nullptr);
+  for (size_t i = 0; i < dialogs->allDialogs.size(); ++i)
+    for (const auto& line : dialogs->allDialogs[i].dialogsChildTexts) {
+      const Localization::Entry* entry = texts->Find(line.dialogText);
+      EXPECT_TRUE(entry && !entry->en.empty()) << "dialog " << i << ": " << line.dialogText;
+    }
+  for (const auto& root : world.Roots())
+    for (const Interactable* thing : root->GetComponentsInChildren<Interactable>(true)) {
+      const Localization::Entry* entry = texts->Find(thing->interactableName);
+      EXPECT_TRUE(thing->interactableName.empty() || (entry && !entry->en.empty()))
+          << thing->Owner().Path() << ": " << thing->interactableName;
+    }
+}
+
+TEST_F(DinerScene, TheLanguageSwitchesMenusDialogsAndTheDayTitleAndIsStored) {
+  for (int i = 0; i < 5; ++i)
+    world.Frame(1.0f / 60);
+  Localization* texts = Localization::instance.Get();
+  ASSERT_NE(texts, nullptr);
+  const Label* newGame = world.Find("/UI/MainMenu/Buttons/NewGame/Text")->GetComponent<Label>();
+  const Label* value = world.Find("/UI/Settings/LanguageRow/Value")->GetComponent<Label>();
+  EXPECT_FALSE(texts->English());
+  EXPECT_EQ(newGame->text, "新游戏");
+  EXPECT_EQ(value->text, "中文");
+  EXPECT_EQ(Localization::Text("天 "), "天 ");
+
+  texts->ToggleLanguage();
+  EXPECT_EQ(newGame->text, "New Game");
+  EXPECT_EQ(value->text, "English");
+  EXPECT_EQ(Localization::Text("天 "), "Night ");
+  EXPECT_EQ(Localization::Text(dialogs->allDialogs[32].dialogsChildTexts[0].dialogText),
+            "That's not what I ordered.");
+  EXPECT_EQ(Localization::Text("not in the table"), "not in the table");
+  EXPECT_EQ(world.GetService<Settings>()->GetInt(Localization::kLanguageKey), 1);
+
+  texts->ToggleLanguage();
+  EXPECT_EQ(newGame->text, "新游戏");
+  EXPECT_EQ(world.GetService<Settings>()->GetInt(Localization::kLanguageKey), 0);
 }
 
 }  // namespace
