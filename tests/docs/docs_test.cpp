@@ -1,6 +1,6 @@
 // The pages a contributor reads first stay true to the tree: every repo path they name in
-// backticks and every relative link resolves, and docs/AUTOMATION.md documents exactly the
-// commands the script parser knows, each under a heading that is its usage line.
+// backticks or in a code block and every relative link resolves, and docs/AUTOMATION.md
+// documents exactly the commands the script parser knows, each under its usage line.
 #include <fnmatch.h>
 
 #include <filesystem>
@@ -44,7 +44,7 @@ bool LooksLikeRepoPath(const std::string& s) {
   return !s.starts_with("./") && !s.starts_with("../") && !s.starts_with("build/");
 }
 
-// The repo paths and relative links a markdown page names, outside fenced code blocks.
+// The repo paths and relative links a markdown page names.
 std::vector<Named> NamedPaths(const std::string& markdown) {
   static const std::regex kSpan("`([^`]+)`");
   static const std::regex kLink("\\]\\(([^)\\s]+)\\)");
@@ -57,7 +57,17 @@ std::vector<Named> NamedPaths(const std::string& markdown) {
       fenced = !fenced;
       continue;
     }
-    if (fenced) continue;
+    if (fenced) {
+      // Code blocks hold commands: a word before the comment that reads as a file
+      // (`tests/scenarios/x.script`) or a folder (`render/psx/`) is checked too.
+      std::istringstream words(line.substr(0, line.find(" #")));
+      for (std::string word; words >> word;) {
+        const std::string last = word.substr(word.find_last_of('/') + 1);
+        if (LooksLikeRepoPath(word) && (word.ends_with("/") || last.find('.') != std::string::npos))
+          out.push_back({number, word, false});
+      }
+      continue;
+    }
     for (std::sregex_iterator m(line.begin(), line.end(), kSpan), end; m != end; ++m)
       if (LooksLikeRepoPath((*m)[1])) out.push_back({number, (*m)[1], false});
     for (std::sregex_iterator m(line.begin(), line.end(), kLink), end; m != end; ++m) {
@@ -107,22 +117,22 @@ std::vector<fs::path> Pages() {
   return pages;
 }
 
-TEST(DocsPaths, CodeSpansAndLinksAreFoundOutsideCodeBlocks) {
+TEST(DocsPaths, CodeSpansLinksAndCodeBlockPathsAreFound) {
   const std::string page =
       "See `platform/core/world.h` and `content/scenes/NAME.scene.json`, the folder `tools/`,\n"
       "[the guide](CONTRIBUTING.md#tests), [a site](https://example.org), `--scene NAME`,\n"
       "`/Diner/Grill`, `./Spout`, `build/release/app/diner`, `$XDG_DATA_HOME/roadside-diner`,\n"
       "`TYPE.FIELD`, `down|up|tap`.\n"
       "```\n"
-      "tests/fenced/away.script `not/this/either`\n"
+      "diner --script tests/x.script --fps 30 render/psx/ 1/fps build/x.txt  # not/this.md\n"
       "```\n"
       "`ads/`\n";
   std::vector<std::string> found;
   for (const Named& n : NamedPaths(page))
     found.push_back(std::to_string(n.line) + (n.link ? " link " : " ") + n.text);
-  EXPECT_EQ(found,
-            (std::vector<std::string>{"1 platform/core/world.h", "1 content/scenes/NAME.scene.json",
-                                      "1 tools/", "2 link CONTRIBUTING.md", "8 ads/"}));
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "1 platform/core/world.h", "1 content/scenes/NAME.scene.json", "1 tools/",
+                       "2 link CONTRIBUTING.md", "6 tests/x.script", "6 render/psx/", "8 ads/"}));
 }
 
 TEST(DocsPaths, PatternsResolveAgainstTheTree) {
