@@ -78,6 +78,7 @@ int Main(const std::vector<std::string>& args) {
   options.headless = cl.script.empty() ? cl.headless || cl.monkey : !cl.window;
   options.touch = cl.touch;
   options.dataDir = cl.dataDir;
+  options.ads = cl.ads == "local" ? AdsMode::Local : AdsMode::Off;
   if (cl.seed) options.seed = *cl.seed;
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts();

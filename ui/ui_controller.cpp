@@ -1,17 +1,70 @@
 #include "ui/ui_controller.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "audio/audio_controller.h"
+#include "customers/game_manager.h"
+#include "platform/app/application.h"
 #include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/data/settings.h"
+#include "platform/ui/fade_group.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/slider.h"
+#include "player/player_controller.h"
+#include "ui/stored_screen_mode.h"
+#include "ui/stored_value.h"
+#include "ui/story_hooks.h"
+#include "ui/studio_links.h"
 
 namespace diner {
 
 DINER_REGISTER(UIController) {
   type.Base<Component>()
+      .Field("mobile", &UIController::mobile)
+      .Field("fadeScreen", &UIController::fadeScreen)
+      .Field("fadeScreenTextNormal", &UIController::fadeScreenTextNormal)
+      .Field("mainMenuScreen", &UIController::mainMenuScreen)
+      .Field("settingsScreen", &UIController::settingsScreen)
+      .Field("pauseMenu", &UIController::pauseMenu)
+      .Field("cookBook", &UIController::cookBook)
+      .Field("continueBtn", &UIController::continueBtn)
+      .Field("menuSoundLevel", &UIController::menuSoundLevel)
+      .Field("musicSlider", &UIController::musicSlider)
+      .Field("sensitivitySlider", &UIController::sensitivitySlider)
+      .Field("sensitivityValueText", &UIController::sensitivityValueText)
       .Field("interactableInfoText", &UIController::interactableInfoText)
       .Field("crosshairFill", &UIController::crosshairFill)
       .Field("crosshair", &UIController::crosshair)
       .Field("buttonsHint", &UIController::buttonsHint)
       .Field("useButton", &UIController::useButton)
+      .State("dayScreenRunning", &UIController::DayScreenRunning)
+      .State("returningToMenu", &UIController::ReturningToMenu)
+      .State("cookBookJustOpened", &UIController::CookBookJustOpened)
+      .State("cameFromPauseMenu", &UIController::CameFromPauseMenu)
+      .State("fadeAlpha", &UIController::FadeAlpha)
+      .State("fadeText", &UIController::FadeText)
+      .State("volumeDb", &UIController::VolumeDb)
+      .Operation("StartTheGame", &UIController::StartTheGame)
+      .Operation("ContinueGame", &UIController::ContinueGame)
+      .Operation("NextDayScreen", &UIController::NextDayScreen)
+      .Operation("EndCredit", &UIController::EndCredit)
+      .Operation("BackToMainMenu", &UIController::BackToMainMenu)
+      .Operation("QuitGame", &UIController::QuitGame)
+      .Operation("PauseGame", &UIController::PauseGame)
+      .Operation("ResumeGame", &UIController::ResumeGame)
+      .Operation("SetCameFromPauseMenu", &UIController::SetCameFromPauseMenu)
+      .Operation("OpenSettings", &UIController::OpenSettings)
+      .Operation("CloseSettings", &UIController::CloseSettings)
+      .Operation("OpenCookBook", &UIController::OpenCookBook)
+      .Operation("CloseCookBook", &UIController::CloseCookBook)
+      .Operation("SetVolume", &UIController::SetVolume)
+      .Operation("SetSensitivity", &UIController::SetSensitivity)
+      .Operation("OpenX", &UIController::OpenX)
+      .Operation("OpenStorePage", &UIController::OpenStorePage)
       .Operation("SetInteractableInfoText", &UIController::SetInteractableInfoText)
       .Operation("SetInteractableInfoTextActive", &UIController::SetInteractableInfoTextActive)
       .Operation("ForceDisableInteractText", &UIController::ForceDisableInteractText)
@@ -20,10 +73,420 @@ DINER_REGISTER(UIController) {
 }
 
 namespace {
+
+constexpr const char* kCreditLine = "Game made by: Zorvik";
+constexpr const char* kThanks =
+    "Thanks for playing! \n If you want to see more games \nfollow @zorvikgames on X and "
+    "zorvik.itch.io for more games like this.";
+constexpr const char* kAcknowledgements =
+    "Some of the assets used from:\n"
+    "Roadside diner kit: built from primitives by Zorvik\n"
+    "Low-poly customer figure: made by Zorvik\n"
+    "Sounds: synthesized with our own diner sound tools";
+
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
+
+bool Shown(const Ref<GameObject>& object) {
+  return object && object->ActiveInHierarchy();
+}
+
+// Appends the code point of `text` at `pos` to `shown` and moves `pos` past it.
+void AppendNextCodePoint(std::string& shown, const std::string& text, size_t& pos) {
+  const size_t start = pos;
+  NextCodePoint(text, pos);
+  shown.append(text, start, pos - start);
+}
+
+size_t CodePointCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < text.size(); ++count)
+    NextCodePoint(text, pos);
+  return count;
+}
+
 }  // namespace
+
+//---- Start and frame ---------------------------------------------------------------------------
+
+void UIController::Start() {
+  UpdateContinueButton();
+  RestoreStoredSettings();
+  ApplyStoredScreenMode(GetWorld());
+  // A test room that authors only the overlay plays at once.
+  if (mainMenuScreen) StartRoutine(OpenMainMenu());
+}
+
+void UIController::RestoreStoredSettings() {
+  Settings* settings = StoredSettings();
+  Log& log = GetWorld().log;
+  // A slider's own range bounds what a hand-edited file may hold.
+  auto restore = [&](Slider* slider, const char* key, float fallback) {
+    const float lo = slider ? slider->minValue : 0;
+    const float hi = slider ? slider->maxValue : std::max(fallback, 10.0f);
+    const float value = ReadStoredFloat(settings, log, key, fallback, lo, hi);
+    if (slider) slider->SetValueWithoutNotify(value);
+    return slider ? slider->value : value;
+  };
+  const float volume = restore(musicSlider.Get(), kVolumeKey, kDefaultVolume);
+  const float sensitivity = restore(sensitivitySlider.Get(), kSensitivityKey, kDefaultSensitivity);
+  SetVolume(volume);
+  SetSensitivity(sensitivity);
+}
+
+void UIController::UpdateContinueButton() {
+  const Settings* settings = StoredSettings();
+  SetActive(continueBtn, settings && settings->HasKey(kDayKey));
+}
+
+void UIController::Update() {
+  const Input& input = GetWorld().input;
+  if (input.GetMouseButtonDown(0)) {
+    if (cookBookJustOpened)
+      cookBookJustOpened = false;
+    else
+      CloseCookBook();
+  }
+  if (input.GetKeyDown(Key::Escape) && !returningToMenu_ && !dayScreenRoutine.IsRunning())
+    HandleEscape();
+}
+
+void UIController::HandleEscape() {
+  if (Shown(cookBook)) {
+    CloseCookBook();
+  } else if (!PlayerController::blockGlobal && !Shown(pauseMenu)) {
+    PauseGame();
+  } else if (Shown(settingsScreen)) {
+    CloseSettings();
+  } else if (Shown(pauseMenu)) {
+    ResumeGame();
+  }
+}
+
+//---- Flow -------------------------------------------------------------------------------------
+
+void UIController::StartTheGame() {
+  SetActive(mobile, true);
+  if (Settings* settings = StoredSettings()) settings->SetInt(kDayKey, 0);
+  if (GameManager* game = GameManager::instance.Get()) {
+    game->currentDay = 0;
+    game->currentCustomer = 0;
+  }
+  NextDayScreen(false);
+}
+
+void UIController::ContinueGame() {
+  SetActive(mobile, true);
+  const Settings* settings = StoredSettings();
+  const int day = settings ? std::max(0, settings->GetInt(kDayKey, 0)) : 0;
+  if (GameManager* game = GameManager::instance.Get()) {
+    game->currentDay = day;
+    game->currentCustomer = 0;
+  }
+  NextDayScreen(false);
+}
+
+void UIController::NextDayScreen(bool skipFadeIn) {
+  const GameManager* game = GameManager::instance.Get();
+  const int day = game ? game->currentDay : 0;
+  dayScreenRoutine = StartRoutine(ShowDayScreen("天 " + std::to_string(day + 1), skipFadeIn));
+}
+
+void UIController::EndCredit() {
+  SetCrosshair(false);
+  PlayerController::blockGlobal = true;
+  CoverScreen();
+  SetFade(1);
+  StartRoutine(PlayCredits());
+}
+
+void UIController::BackToMainMenu() {
+  returningToMenu_ = true;
+  backToMenuRoutine = StartRoutine(ReturnToMainMenu());
+}
+
+void UIController::QuitGame() {
+  if (Application* app = Application::Of(GetWorld()))
+    app->Quit();
+  else
+    GetWorld().RequestQuit();
+}
+
+void UIController::PauseGame() {
+  SetActive(mobile, false);
+  PlayerController::blockGlobal = true;
+  LockCursor(true);
+  SetActive(pauseMenu, true);
+  SetCrosshair(false);
+}
+
+void UIController::ResumeGame() {
+  SetActive(mobile, true);
+  PlayerController::blockGlobal = false;
+  LockCursor(false);
+  SetActive(pauseMenu, false);
+  SetCrosshair(true);
+}
+
+void UIController::SetCameFromPauseMenu(bool b) {
+  cameFromPauseMenu = b;
+}
+
+void UIController::OpenSettings(bool fromPauseMenu) {
+  SetCameFromPauseMenu(fromPauseMenu);
+  SetActive(fromPauseMenu ? pauseMenu : mainMenuScreen, false);
+  SetActive(settingsScreen, true);
+}
+
+void UIController::CloseSettings() {
+  SetActive(settingsScreen, false);
+  SetActive(cameFromPauseMenu ? pauseMenu : mainMenuScreen, true);
+}
+
+void UIController::OpenCookBook() {
+  SetActive(cookBook, true);
+  PlayerController::blockGlobal = true;
+  SetCrosshair(false);
+  cookBookJustOpened = true;
+}
+
+void UIController::CloseCookBook() {
+  if (!Shown(cookBook)) return;
+  SetActive(cookBook, false);
+  PlayerController::blockGlobal = false;
+  SetCrosshair(true);
+}
+
+void UIController::SetVolume(float value) {
+  // log10 of 0 is minus infinity, which no mixer takes: the bottom of the slider is silence.
+  volumeDb_ = value > 0 ? std::max(kSilenceDb, 20 * std::log10(value)) : kSilenceDb;
+  if (AudioController* audio = AudioController::instance.Get()) audio->SetMaster(volumeDb_);
+  StoreFloat(kVolumeKey, value);
+}
+
+void UIController::SetSensitivity(float value) {
+  if (PlayerController* player = PlayerController::instance.Get()) player->mouseSensitivity = value;
+  StoreFloat(kSensitivityKey, value);
+  if (Label* label = sensitivityValueText.Get()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    label->SetText(text);
+  }
+}
+
+void UIController::OpenX() {
+  OpenLink("profile");
+}
+
+void UIController::OpenStorePage() {
+  OpenLink("store");
+}
+
+void UIController::OpenLink(const char* name) {
+  const std::string url = StudioLink(name, GetWorld().log);
+  if (url.empty()) return;
+  if (Application* app = Application::Of(GetWorld())) app->OpenUrl(url);
+}
+
+//---- Routines ---------------------------------------------------------------------------------
+
+Routine UIController::OpenMainMenu() {
+  World& world = GetWorld();
+  if (PlayerController* player = PlayerController::instance.Get())
+    if (const GameManager* game = GameManager::instance.Get())
+      player->MoveAndRotateTo(game->mainMenuPos.Get());
+  LockCursor(true);
+  PlayerController::blockGlobal = true;
+  SetCrosshair(false);
+  CoverScreen();
+  SetActive(mainMenuScreen, true);
+  FadeMasterTo(menuSoundLevel, kFadeTime);
+  for (float t = 0; t <= kFadeTime; t += world.time.deltaTime) {
+    SetFade(1 - t / kFadeTime);
+    co_await NextFrame();
+  }
+  SetFade(0);
+  SetFadeBlocking(false);
+}
+
+Routine UIController::ShowDayScreen(std::string text, bool skipFadeIn) {
+  World& world = GetWorld();
+  PlayerController::blockGlobal = true;
+  CoverScreen();
+  FadeMasterTo(kSilenceDb, kFadeTime);
+  if (!skipFadeIn) {
+    for (float t = 0; t <= kFadeTime; t += world.time.deltaTime) {
+      SetFade(t / kFadeTime);
+      co_await NextFrame();
+    }
+  }
+  RaiseReaction("TurnOffMusic");
+  SetFade(1);
+  SetActive(mainMenuScreen, false);
+  if (PlayerController* player = PlayerController::instance.Get())
+    if (const GameManager* game = GameManager::instance.Get())
+      player->MoveAndRotateTo(game->startingPos.Get());
+  LockCursor(false);
+  SetCrosshair(true);
+  co_await Wait(1.2f);
+
+  std::string shown;
+  for (size_t pos = 0; pos < text.size();) {
+    AppendNextCodePoint(shown, text, pos);
+    SetFadeText(shown);
+    LetterTick();
+    co_await WaitRealtime(LetterWait());
+  }
+  co_await Wait(2.4f);
+  for (size_t i = CodePointCount(text); i > 0; --i) {
+    LetterTick();
+    PopCodePoint(shown);
+    SetFadeText(shown);
+    co_await WaitRealtime(LetterWait());
+  }
+
+  FadeMasterTo(0, 1.3f);
+  co_await Wait(1.2f);
+  PlayerController::blockGlobal = false;
+  for (float t = 0; t <= kFadeTime; t += world.time.deltaTime) {
+    SetFade(1 - t / kFadeTime);
+    co_await NextFrame();
+  }
+  SetFade(0);
+  SetFadeBlocking(false);
+  co_await Wait(3);
+  StartFirstEvent();
+}
+
+void UIController::StartFirstEvent() {
+  const GameManager* game = GameManager::instance.Get();
+  if (!game || game->currentDay == 0)
+    RaiseReaction("PhoneCallStart");
+  else
+    SpawnFirstCustomer();
+}
+
+Routine UIController::PlayCredits() {
+  SetCrosshair(false);
+  PlayerController::blockGlobal = true;
+  CoverScreen();
+  SetFade(1);
+  co_await Wait(6);
+
+  std::string shown;
+  const std::string credit = kCreditLine;
+  for (size_t pos = 0; pos < credit.size();) {
+    AppendNextCodePoint(shown, credit, pos);
+    SetFadeText(shown);
+    LetterTick();
+    co_await WaitRealtime(LetterWait());
+  }
+  SetFadeText(credit);
+  co_await Wait(2.4f);
+  for (size_t i = CodePointCount(credit); i > 0; --i) {
+    LetterTick();
+    PopCodePoint(shown);
+    SetFadeText(shown);
+    co_await WaitRealtime(LetterWait());
+  }
+  co_await Wait(1);
+
+  const std::string thanks = kThanks;
+  shown.clear();
+  for (size_t pos = 0; pos < thanks.size();) {
+    AppendNextCodePoint(shown, thanks, pos);
+    SetFadeText(shown);
+    LetterTick();
+    co_await WaitRealtime(LetterWait());
+  }
+  co_await Wait(4);
+  SetFadeText(kAcknowledgements);
+  co_await Wait(7);
+  if (Application* app = Application::Of(GetWorld()))
+    app->ReloadActiveScene();
+  else
+    GetWorld().ReloadScene();
+}
+
+Routine UIController::ReturnToMainMenu() {
+  World& world = GetWorld();
+  SetActive(mobile, false);
+  LockCursor(true);
+  PlayerController::blockGlobal = true;
+  SetCrosshair(false);
+  CoverScreen();
+  FadeMasterTo(kSilenceDb, kFadeTime);
+  for (float t = 0; t <= kFadeTime; t += world.time.deltaTime) {
+    SetFade(t / kFadeTime);
+    co_await NextFrame();
+  }
+  SetFade(1);
+  if (Application* app = Application::Of(world))
+    app->ReloadActiveScene();
+  else
+    world.ReloadScene();
+}
+
+//---- Small steps ----------------------------------------------------------------------------
+
+void UIController::CoverScreen() {
+  SetFadeBlocking(true);
+  SetFadeText("");
+}
+
+void UIController::SetFade(float alpha) {
+  if (FadeGroup* fade = fadeScreen.Get()) fade->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
+}
+
+void UIController::SetFadeText(const std::string& text) {
+  if (Label* label = fadeScreenTextNormal.Get()) label->SetText(text);
+}
+
+void UIController::SetFadeBlocking(bool b) {
+  if (FadeGroup* fade = fadeScreen.Get()) fade->SetBlocksPointer(b);
+}
+
+float UIController::FadeAlpha() const {
+  const FadeGroup* fade = fadeScreen.Get();
+  return fade ? fade->alpha : 0;
+}
+
+std::string UIController::FadeText() const {
+  const Label* label = fadeScreenTextNormal.Get();
+  return label ? label->text : std::string();
+}
+
+void UIController::LockCursor(bool b) {
+  if (PlayerController* player = PlayerController::instance.Get()) {
+    player->LockCursor(b);
+  } else {
+    GetWorld().input.SetCursorVisible(b);
+    GetWorld().input.SetCursorLocked(!b);
+  }
+}
+
+void UIController::FadeMasterTo(float db, float seconds) {
+  if (AudioController* audio = AudioController::instance.Get()) audio->FadeMasterTo(db, seconds);
+}
+
+void UIController::LetterTick() {
+  if (AudioController* audio = AudioController::instance.Get()) audio->SpawnDialogLetterTick();
+}
+
+float UIController::LetterWait() const {
+  return 2 * LetterShowSpeed(kFallbackLetterShowSpeed);
+}
+
+void UIController::StoreFloat(const char* key, float value) {
+  if (Settings* settings = StoredSettings()) settings->SetFloat(key, value);
+}
+
+Settings* UIController::StoredSettings() const {
+  return GetWorld().GetService<Settings>();
+}
+
+//---- Overlay -----------------------------------------------------------------------------------
 
 void UIController::SetInteractableInfoText(std::string text) {
   if (interactableInfoText) interactableInfoText->SetText(std::move(text));

@@ -186,7 +186,12 @@ bool FieldCodec<AuthoredEvent>::Read(AuthoredEvent& f, const Value& v, ReadConte
       c.operation = opInfo->name;
       const Value* arg = call.Find("argument");
       ctx.PushPlace(".argument");
-      ok = ReadArgument(arg ? *arg : Value(), opInfo->arg, c.argument, ctx, f.calls, i);
+      // A call written without an argument gets the value of the control that runs it
+      // (slider, dropdown, text field); elsewhere the operation sees its type's zero.
+      if (arg)
+        ok = ReadArgument(*arg, opInfo->arg, c.argument, ctx, f.calls, i);
+      else
+        c.argument = std::monostate{};
       ctx.PopPlace();
       if (ok) {
         ctx.ResolveLater(c.targetPath, [&f, i](GameObject* t) {

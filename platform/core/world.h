@@ -124,8 +124,6 @@ class World {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
   void CancelQuit() { quitRequested_ = false; }  // a soak that plays on past a quit button
-  // Opening a web address is left to the window backend; headless runs log it.
-  std::function<void(std::string_view url)> openUrl;
 
   //---- Used by components and services
   //------------------------------------------------------------

@@ -138,6 +138,11 @@ bool Settings::HasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }
 
+bool Settings::IsInt(std::string_view key) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<int>(it->second);
+}
+
 int Settings::GetInt(std::string_view key, int fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;

@@ -28,6 +28,8 @@ class Settings final : public Service {
 
   //---- Queries ----------------------------------------------------------------------------
   bool HasKey(std::string_view key) const;
+  // True when the key holds an integer (false for a float or an absent key).
+  bool IsInt(std::string_view key) const;
   // The stored value, or `fallback` when the key is absent. A float key read as an int is
   // truncated; an int key read as a float converts.
   int GetInt(std::string_view key, int fallback = 0) const;

@@ -1,6 +1,8 @@
 #include "platform/engine/engine_setup.h"
 
+#include "platform/ads/ads_module.h"
 #include "platform/anim/anim_module.h"
+#include "platform/app/app_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/world.h"
 #include "platform/data/data_module.h"
@@ -22,6 +24,8 @@ void InstallEngine(World& world, const EngineOptions& options) {
   InstallAudio(world, options);
   InstallRender(world, options);
   InstallUi(world, options);
+  InstallApp(world, options);
+  InstallAds(world, options);
 }
 
 }  // namespace diner

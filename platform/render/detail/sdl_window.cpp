@@ -116,7 +116,6 @@ bool SdlWindow::Open(World& world, const EngineOptions& options, std::string& er
   });
   if (!modes.empty()) world.screen.SetAvailable(modes);
   PublishSize(world);
-  world.openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
   return true;
 }
 

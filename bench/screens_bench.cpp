@@ -1,0 +1,112 @@
+// The screens: launch to the first frame of the main menu in a window (needs a display;
+// skipped without one), a headless frame behind the main menu and the pause menu (the whole
+// frame, and the interface's layout and draw lists alone), and the console adding a line.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/world.h"
+#include "platform/engine/engine_setup.h"
+#include "platform/render/render_service.h"
+#include "platform/ui/ui_service.h"
+#include "ui/console.h"
+#include "ui/ui_controller.h"
+
+namespace diner {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string BenchDataDir() {
+  const std::string dir = (std::filesystem::temp_directory_path() / "diner-bench-screens").string();
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+std::unique_ptr<World> LaunchMenuRoom(bool headless, const std::string& dataDir) {
+  auto world = std::make_unique<World>();
+  EngineOptions options;
+  options.headless = headless;
+  options.dataDir = dataDir;
+  InstallEngine(*world, options);
+  if (!world->LoadSceneNow("menu_room").empty()) return nullptr;
+  return world;
+}
+
+// Process start aside: engine, window, scene and the first frame drawn.
+void BM_LaunchToFirstMenuFrame(benchmark::State& state) {
+  const std::string dir = BenchDataDir();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    auto world = LaunchMenuRoom(false, dir);
+    const RenderService* render = world ? RenderService::Of(*world) : nullptr;
+    if (!render || render->Headless()) {
+      state.SkipWithError("no window (run under xvfb-run or on a desktop)");
+      return;
+    }
+    world->Frame(kFrame);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_LaunchToFirstMenuFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// state.range(0): 0 the main menu, 1 the pause menu over play.
+std::unique_ptr<World> MenuWorld(int pause) {
+  auto world = LaunchMenuRoom(true, BenchDataDir());
+  for (int i = 0; i < 60; ++i)
+    world->Frame(kFrame);
+  UIController* ui = UIController::instance.Get();
+  if (pause) {
+    world->Find("/UI/MainMenu")->SetActive(false);
+    ui->ResumeGame();
+    ui->PauseGame();
+  }
+  for (int i = 0; i < 10; ++i)
+    world->Frame(kFrame);
+  return world;
+}
+
+void BM_MenuFrameHeadless(benchmark::State& state) {
+  auto world = MenuWorld(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    world->Frame(kFrame);
+}
+BENCHMARK(BM_MenuFrameHeadless)->ArgName("pause")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The interface's share: layout and draw lists for a 1920x1080 window.
+void BM_MenuInterface(benchmark::State& state) {
+  auto world = MenuWorld(static_cast<int>(state.range(0)));
+  UiService* ui = world->GetService<UiService>();
+  int vertices = 0;
+  for (auto _ : state) {
+    ui->Layout();
+    vertices = ui->BuildDrawLists(1920, 1080);
+    benchmark::DoNotOptimize(vertices);
+  }
+  state.counters["vertices"] = vertices;
+}
+BENCHMARK(BM_MenuInterface)->ArgName("pause")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// state.range(0) lines already in the log: 70 adds the 71st; 71 empties the log first.
+void BM_ConsoleAddLine(benchmark::State& state) {
+  auto world = LaunchMenuRoom(true, BenchDataDir());
+  world->Frame(kFrame);
+  Console* console = Console::instance.Get();
+  console->ToggleConsole();
+  for (auto _ : state) {
+    state.PauseTiming();
+    console->Run("clear");
+    world->Frame(kFrame);
+    for (int64_t i = 0; i < state.range(0); ++i)
+      console->Run("endWave");
+    state.ResumeTiming();
+    console->Run("killAll");
+  }
+}
+BENCHMARK(BM_ConsoleAddLine)->ArgName("lines")->Arg(70)->Arg(71)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace diner

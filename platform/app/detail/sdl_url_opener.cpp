@@ -1,0 +1,13 @@
+#include "platform/app/detail/sdl_url_opener.h"
+
+#include <SDL.h>
+
+namespace diner {
+
+bool SdlUrlOpener::Open(const std::string& url, std::string& error) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  error = SDL_GetError();
+  return false;
+}
+
+}  // namespace diner

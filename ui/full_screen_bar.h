@@ -1,0 +1,21 @@
+// The settings row that switches full screen: its values are off and on (index 0 and 1).
+// The choice is stored as "fullScreen"; the next launch applies it (stored_screen_mode.h).
+#pragma once
+
+#include "ui/settings_bar.h"
+
+namespace diner {
+
+class FullScreenBar : public SettingsBar {
+  DINER_COMPONENT(FullScreenBar)
+
+ public:
+  static constexpr const char* kStoredKey = "fullScreen";
+
+  // Shows the current state.
+  void Start() override;
+  // The label, then the switch.
+  void StateChanged(int currentID) override;
+};
+
+}  // namespace diner

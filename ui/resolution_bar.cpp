@@ -1,0 +1,69 @@
+#include "ui/resolution_bar.h"
+
+#include <algorithm>
+
+#include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/data/settings.h"
+#include "platform/ui/dropdown.h"
+#include "ui/stored_screen_mode.h"
+
+namespace diner {
+
+DINER_REGISTER(ResolutionBar) {
+  type.Base<SettingsBar>().Operation("SetRes", &ResolutionBar::SetRes);
+}
+
+std::string ResolutionText(const Resolution& r) {
+  return std::to_string(r.width) + " x " + std::to_string(r.height) + " @ " +
+         std::to_string(r.refreshRate) + "Hz";
+}
+
+void ResolutionBar::Start() {
+  const Screen& screen = GetWorld().screen;
+  resolutions_ = OfferedResolutions(screen, kMinWidth);
+  settingsValuesGroup.assign(resolutions_.size(), std::string());
+  resolutionDropdown_ = Owner().GetComponent<Dropdown>();
+  if (Dropdown* dropdown = resolutionDropdown_.Get()) dropdown->ClearOptions();
+  const Resolution current = screen.Current();
+  for (size_t i = 0; i < resolutions_.size(); ++i) {
+    if (resolutions_[i].width == current.width && resolutions_[i].height == current.height)
+      currentSettingsGroupID = static_cast<int>(i);
+    settingsValuesGroup[i] = ResolutionText(resolutions_[i]);
+  }
+  // An authored start index that names no entry would leave an empty label.
+  currentSettingsGroupID =
+      std::clamp(currentSettingsGroupID, 0, static_cast<int>(resolutions_.size()) - 1);
+  LateStart();
+  if (Dropdown* dropdown = resolutionDropdown_.Get()) {
+    dropdown->AddOptions(settingsValuesGroup);
+    dropdown->SetValueWithoutNotify(currentSettingsGroupID);
+  }
+}
+
+void ResolutionBar::StateChanged(int currentID) {
+  SettingsBar::StateChanged(currentID);
+  ApplyResolution(currentID);
+}
+
+void ResolutionBar::SetRes(bool next) {
+  Dropdown* dropdown = resolutionDropdown_.Get();
+  const int count = static_cast<int>(settingsValuesGroup.size());
+  if (!dropdown || count == 0) return;
+  int index = dropdown->value + (next ? 1 : -1);
+  if (index >= count) index = 0;
+  if (index < 0) index = count - 1;
+  dropdown->SetValueWithoutNotify(index);
+  ShowValue(index);
+  ApplyResolution(index);
+}
+
+void ResolutionBar::ApplyResolution(int index) {
+  if (index < 0 || index >= static_cast<int>(resolutions_.size())) return;
+  World& world = GetWorld();
+  const Resolution& r = resolutions_[static_cast<size_t>(index)];
+  world.screen.SetResolution(r.width, r.height, world.screen.FullScreen());
+  if (Settings* settings = world.GetService<Settings>()) settings->SetInt(kStoredKey, index);
+}
+
+}  // namespace diner

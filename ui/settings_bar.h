@@ -1,0 +1,37 @@
+// One row of the settings screen: shows one value out of a fixed list, with a previous and a
+// next button beside it that step through the list and wrap at either end. A plain row only
+// changes its label; rows that apply their value override StateChanged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace diner {
+
+class Label;
+
+class SettingsBar : public Component {
+  DINER_COMPONENT(SettingsBar)
+
+ public:
+  int currentSettingsGroupID = 0;                // index of the shown value (authored start)
+  std::vector<std::string> settingsValuesGroup;  // the row's values, in display order
+  Ref<Label> valueText;                          // where the current value is shown
+
+  void Start() override { LateStart(); }
+
+  // Shows the value at currentSettingsGroupID.
+  virtual void LateStart();
+  // Steps the index by one, wrapping, then StateChanged with it.
+  void ClickNext();
+  void ClickPrevious();
+  // Shows the value at `currentID`; the index itself is left alone. Out-of-range ids show "".
+  virtual void StateChanged(int currentID);
+
+ protected:
+  void ShowValue(int index);
+};
+
+}  // namespace diner
