@@ -24,8 +24,10 @@ std::string CommandLine::Usage() {
              "                                 1 when an expectation fails, 2 on a script error\n"
              "  --data-dir DIR                 where stored settings live\n"
              "  --touch                        show the on-screen touch controls\n"
-             "  --ads off|local                ads off (the default), or local house ads\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
+             "  --ads off|local                ads off (the default), or local house ads\n"
+             "  --lang zh|en                   the texts' language for this run (else the stored\n"
+             "                                 one)\n"
              "  --monkey --seconds S           play headless with random input for S seconds of\n"
              "                                 game time, checking invariants every frame; exit 1\n"
              "                                 with the seed and frame when one fails\n"
@@ -106,6 +108,12 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.ads)) return false;
       if (out.ads != "off" && out.ads != "local") {
         error = "--ads expects off or local, not '" + out.ads + "'";
+        return false;
+      }
+    } else if (a == "--lang") {
+      if (!value(out.lang)) return false;
+      if (out.lang != "zh" && out.lang != "en") {
+        error = "--lang expects zh or en, not '" + out.lang + "'";
         return false;
       }
     } else if (a == "--seconds") {

@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   std::optional<int> fps;
   std::string ads = "off";  // "off" or "local" (the house-ad stand-in)
+  std::string lang;         // "", "zh" or "en": the texts' language for this run
 
   // Parses argv; false with `error` set ("unknown option '--x'") when it cannot.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

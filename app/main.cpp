@@ -79,6 +79,7 @@ int Main(const std::vector<std::string>& args) {
   options.touch = cl.touch;
   options.dataDir = cl.dataDir;
   options.ads = cl.ads == "local" ? AdsMode::Local : AdsMode::Off;
+  options.language = cl.lang;
   if (cl.seed) options.seed = *cl.seed;
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts();

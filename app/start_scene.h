@@ -1,10 +1,10 @@
-// The scene diner opens without --scene: the first of these that exists. The diner itself
-// will be "main"; until it exists the menu room shows the screens over the test kitchen.
+// The scene diner opens without --scene: the first of these that exists. The diner is the
+// game; the others are the test rooms it fell back on before the diner was built.
 #pragma once
 
 namespace diner {
 
-inline constexpr const char* kStartScenes[] = {"main", "menu_room", "kitchen_stations",
-                                               "kitchen_room", "core_room"};
+inline constexpr const char* kStartScenes[] = {
+    "diner", "main", "menu_room", "kitchen_stations", "kitchen_room", "core_room"};
 
 }  // namespace diner

@@ -120,8 +120,8 @@ void BM_RaiseReactionUnanswered50x20(benchmark::State& state) {
 }
 BENCHMARK(BM_RaiseReactionUnanswered50x20)->Unit(benchmark::kMicrosecond);
 
-// The service room with its first customer walking; before it arrives it is sent back the
-// other way, so it walks for ever.
+// A room with its first customer walking; before it arrives it is sent back the other way, so
+// it walks for ever. A room whose night has not begun (the diner at its main menu) is sent one.
 struct WalkingRoom {
   World world;
   Customer* customer = nullptr;
@@ -129,11 +129,14 @@ struct WalkingRoom {
   GameObject* ends[2] = {nullptr, nullptr};
   int heading = 0;
 
-  std::string Open() {
+  std::string Open(const char* scene = "service_room") {
     InstallEngine(world, BenchOptions());
-    if (std::string error = world.LoadSceneNow("service_room"); !error.empty()) return error;
+    if (std::string error = world.LoadSceneNow(scene); !error.empty()) return error;
     for (int i = 0; i < 90 && !customer; ++i) {
       world.Frame(kFrame);
+      if (i == 30 && CustomersController::instance &&
+          !CustomersController::instance->GetCurrentCustomer())
+        CustomersController::instance->SpawnCustomer();
       const CustomersController* flow = CustomersController::instance.Get();
       customer = flow ? flow->GetCurrentCustomer() : nullptr;
     }
@@ -177,6 +180,20 @@ void BM_ServiceRoomFrameCustomerWalking(benchmark::State& state) {
   state.counters["walking"] = room.customer->IsWalking() ? 1 : 0;
 }
 BENCHMARK(BM_ServiceRoomFrameCustomerWalking)->Unit(benchmark::kMicrosecond);
+
+// The whole diner (its main menu up, the retro look, every lamp and prop) with a customer
+// walking between the entrance and the counter.
+void BM_DinerFrameCustomerWalking(benchmark::State& state) {
+  WalkingRoom room;
+  if (std::string error = room.Open("diner"); !error.empty())
+    return state.SkipWithError(error.c_str());
+  for (auto _ : state) {
+    room.KeepWalking();
+    room.world.Frame(kFrame);
+  }
+  state.counters["walking"] = room.customer->IsWalking() ? 1 : 0;
+}
+BENCHMARK(BM_DinerFrameCustomerWalking)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace diner

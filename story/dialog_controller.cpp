@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/label.h"
 #include "player/player_controller.h"
+#include "ui/localization.h"
 #include "ui/ui_controller.h"
 
 namespace diner {
@@ -176,7 +177,7 @@ void DialogController::PlayLine(int index) {
   const DialogObject* dialog = GetDialog(index);
   if (!dialog) return;
   typingRoutine_.Stop();
-  typingRoutine_ = StartRoutine(TypeLine(GetLineText(*dialog), index));
+  typingRoutine_ = StartRoutine(TypeLine(Localization::Text(GetLineText(*dialog)), index));
 }
 
 const std::string& DialogController::GetLineText(const DialogObject& dialog) const {

@@ -15,6 +15,7 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
+#include "ui/localization.h"
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
 #include "ui/story_hooks.h"
@@ -190,7 +191,8 @@ void UIController::ContinueGame() {
 void UIController::NextDayScreen(bool skipFadeIn) {
   const GameManager* game = GameManager::instance.Get();
   const int day = game ? game->currentDay : 0;
-  dayScreenRoutine = StartRoutine(ShowDayScreen("天 " + std::to_string(day + 1), skipFadeIn));
+  dayScreenRoutine =
+      StartRoutine(ShowDayScreen(Localization::Text("天 ") + std::to_string(day + 1), skipFadeIn));
 }
 
 void UIController::EndCredit() {
@@ -489,7 +491,7 @@ Settings* UIController::StoredSettings() const {
 //---- Overlay -----------------------------------------------------------------------------------
 
 void UIController::SetInteractableInfoText(std::string text) {
-  if (interactableInfoText) interactableInfoText->SetText(std::move(text));
+  if (interactableInfoText) interactableInfoText->SetText(Localization::Text(text));
 }
 
 void UIController::SetInteractableInfoTextActive(bool b) {

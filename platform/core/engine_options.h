@@ -17,6 +17,7 @@ struct EngineOptions {
   uint64_t seed = 12345;       // the world's random generator
   std::string dataDir;         // where stored settings live; empty: $XDG_DATA_HOME/roadside-diner
   AdsMode ads = AdsMode::Off;  // --ads local: the house-ad stand-in
+  std::string language;        // --lang zh|en: the texts' language for this run; empty: stored
 };
 
 }  // namespace diner

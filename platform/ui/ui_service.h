@@ -34,6 +34,10 @@ class UiService : public Service {
   ~UiService() override;
   bool Drawing() const { return drawing_; }
 
+  // The language the command line chose for this run's texts ("zh", "en"); empty: the game's
+  // stored choice holds.
+  std::string runLanguage;
+
   //---- State for game code and tests ----------------------------------------------------------
   // The object whose handler gets presses under the pointer now; null when none.
   GameObject* Hovered() const;

@@ -97,8 +97,8 @@ diner_no_window_test(no_display DINER_TEST=1 --seconds 1 --data-dir ${app_data_d
 diner_no_window_test(dummy_video_driver SDL_VIDEODRIVER=dummy --seconds 1 --data-dir ${app_data_dir})
 diner_no_window_test(script_window_without_display DINER_TEST=1
   --script ${app_tests_dir}/scripts/log_levels.script --window --data-dir ${app_data_dir})
-
 diner_cli_test(bad_ads 2 "--ads expects off or local, not 'maybe'" --ads maybe)
+diner_cli_test(bad_lang 2 "--lang expects zh or en, not 'fr'" --lang fr)
 # The house-ad stand-in in the station room: the service starts, the formats load, and the
 # start-up interstitial five seconds in pauses the game under its card (the run's summary on
 # standard output comes before the log on standard error).

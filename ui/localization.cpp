@@ -1,0 +1,83 @@
+#include "ui/localization.h"
+
+#include "platform/core/struct_codec.h"
+#include "platform/core/type_builder.h"
+#include "platform/data/settings.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_service.h"
+#include "ui/stored_value.h"
+
+namespace diner {
+
+template <>
+struct StructFields<Localization::Entry> {
+  using S = Localization::Entry;
+  static constexpr const char* kWhat = "a text {text, zh, en}";
+  static inline const auto kMembers = std::make_tuple(
+      StructMember("text", &S::text), StructMember("zh", &S::zh), StructMember("en", &S::en));
+};
+
+DINER_REGISTER(Localization) {
+  type.Base<Component>()
+      .Field("texts", &Localization::texts)
+      .Field("languageValueText", &Localization::languageValueText)
+      .Field("english", &Localization::english)
+      .Operation("ToggleLanguage", &Localization::ToggleLanguage)
+      .Operation("SetEnglish", &Localization::SetEnglish);
+}
+
+void Localization::Start() {
+  bool chosen = false;
+  const UiService* ui = GetWorld().GetService<UiService>();
+  if (ui && !ui->runLanguage.empty()) {
+    chosen = ui->runLanguage == "en";
+  } else {
+    chosen =
+        ReadStoredIndex(GetWorld().GetService<Settings>(), GetWorld().log, kLanguageKey, 0, 2) == 1;
+  }
+  english = chosen;
+  ApplyToLabels();
+}
+
+const Localization::Entry* Localization::Find(const std::string& text) const {
+  for (const Entry& entry : texts)
+    if (entry.text == text) return &entry;
+  return nullptr;
+}
+
+std::string Localization::Translate(const std::string& text) const {
+  const Entry* entry = Find(text);
+  if (!entry) return text;
+  const std::string& zh = entry->zh.empty() ? entry->text : entry->zh;
+  return english && !entry->en.empty() ? entry->en : zh;
+}
+
+std::string Localization::Text(const std::string& text) {
+  const Localization* localization = instance.Get();
+  return localization ? localization->Translate(text) : text;
+}
+
+void Localization::SetEnglish(bool inEnglish) {
+  english = inEnglish;
+  ApplyToLabels();
+}
+
+void Localization::ToggleLanguage() {
+  SetEnglish(!english);
+  if (Settings* settings = GetWorld().GetService<Settings>())
+    settings->SetInt(kLanguageKey, english ? 1 : 0);
+}
+
+void Localization::ApplyToLabels() {
+  if (!labelsFound_) {
+    labelsFound_ = true;
+    for (const auto& root : GetWorld().Roots())
+      for (Label* label : root->GetComponentsInChildren<Label>(true))
+        if (Find(label->text)) labels_.emplace_back(label, label->text);
+  }
+  for (const auto& [label, authored] : labels_)
+    if (Label* shown = label.Get()) shown->SetText(Translate(authored));
+  if (Label* value = languageValueText.Get()) value->SetText(english ? "English" : "中文");
+}
+
+}  // namespace diner
