@@ -78,6 +78,10 @@ void GrabObject::InitGrabObject() {
   initialized_ = true;
   initialScale_ = Owner().LocalScale();
   myRb_ = Owner().GetComponent<Rigidbody>();
+  if (!equiped_) {
+    home_ = Owner().Position();
+    hasHome_ = true;
+  }
   if (PlayerController* player = PlayerController::instance.Get()) holder_ = player->grabHolder;
   GetChildMeshes();
 }
@@ -146,7 +150,10 @@ void GrabObject::Equip(GameObject* parentTransform, bool resetRot) {
 }
 
 void GrabObject::FixedUpdate() {
-  if (!equiped_) return;
+  if (!equiped_) {
+    ReturnIfLost();
+    return;
+  }
   Rigidbody* rb = getMyRb();
   const GameObject* h = holder_.Get();
   if (!rb || !h) return;
@@ -154,12 +161,31 @@ void GrabObject::FixedUpdate() {
   rb->SetVelocity((target - Owner().Position()) * kHoldPull * GetWorld().time.fixedDeltaTime);
 }
 
+GameObject* GrabObject::LooseParent() {
+  const GameManager* manager = GameManager::instance.Get();
+  return manager ? manager->currentGrabObjects.Get() : nullptr;
+}
+
+void GrabObject::ReturnIfLost() {
+  const GameObject* parent = Owner().Parent();
+  const bool loose = !parent || parent == LooseParent();  // a part follows its item instead
+  if (!hasHome_ || !loose || Owner().Position().y >= kLostBelow) return;
+  Owner().SetPosition(home_);
+  if (Rigidbody* rb = getMyRb()) {
+    rb->SetVelocity(Vector3());
+    rb->SetAngularVelocity(Vector3());
+  }
+}
+
 void GrabObject::Throw(bool addForce, bool addTorque) {
   equiped_ = false;
+  if (!hasHome_) {
+    home_ = Owner().Position();
+    hasHome_ = true;
+  }
   Rigidbody* rb = getMyRb();
   if (rb) rb->mass = savedMass_;
-  const GameManager* manager = GameManager::instance.Get();
-  Owner().SetParent(manager ? manager->currentGrabObjects.Get() : nullptr, true);
+  Owner().SetParent(LooseParent(), true);
   if (rb) {
     rb->constraints = RigidbodyConstraints::None;
     rb->useGravity = true;

@@ -24,6 +24,10 @@ class GrabObject : public Interactable {
   Ref<ParticleSystem> breakParticle;  // played where it breaks; none: no break effect or sound
   Ref<AudioObject> breakSound;        // played when it breaks; may be none
 
+  // Below this height (metres) a loose item has fallen out of the world: it goes back to where
+  // it was first let go or found (a package box's spawn point for a fresh one).
+  static constexpr float kLostBelow = -2;
+
   //---- Hooks -------------------------------------------------------------------------------------
   // Initialises once (scale, body, holder, meshes).
   void SecondStart() override;
@@ -66,11 +70,15 @@ class GrabObject : public Interactable {
   bool IsCut() const { return isCut_; }
 
   //---- Engine hooks ------------------------------------------------------------------------------
-  void FixedUpdate() override;  // pulls a held item toward its hold point
+  void FixedUpdate() override;  // pulls a held item toward its hold point; returns a lost one
   void OnCollisionEnter(const Collision& collision) override;  // breaking and drop sounds
 
  private:
   void InitGrabObject();
+  // Back home when it lies loose below kLostBelow.
+  void ReturnIfLost();
+  // Where loose items live: the game state's container, or the scene root.
+  static GameObject* LooseParent();
   // Hosted by the player's component; end quietly when the item is gone.
   static Routine MoveToPlaceRoutine(Ref<GrabObject> self);
   static Routine RotateToPlaceRoutine(Ref<GrabObject> self);
@@ -83,6 +91,8 @@ class GrabObject : public Interactable {
   float savedMass_ = 0;
   Ref<GameObject> helpLettuceObj_;
   bool initialized_ = false;
+  bool hasHome_ = false;  // home_ holds the return point
+  Vector3 home_;          // world position an item lost below the floor returns to
   bool isCut_ = false;
   RoutineHandle placePositionRoutine_;
   RoutineHandle placeRotationRoutine_;

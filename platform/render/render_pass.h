@@ -74,9 +74,16 @@ class ScriptableRenderer {
   // The queue in run order (stable by event); the render service uses it.
   std::vector<ScriptableRenderPass*> SortedPasses() const;
   void ClearQueue() { queue_.clear(); }
+  // Asks for the camera image to be cut down to `width` x `height` (nearest sampling) before
+  // the passes at BeforeRenderingPostProcessing, so they shade fewer pixels; the window shows
+  // it scaled back up. A coarse-grid look asks for its grid; the smallest request wins.
+  void RequestPostProcessSize(int width, int height);
+  int PostProcessWidth() const { return postWidth_; }  // 0: full size
+  int PostProcessHeight() const { return postHeight_; }
 
  private:
   std::vector<ScriptableRenderPass*> queue_;
+  int postWidth_ = 0, postHeight_ = 0;
 };
 
 // Executes command buffers for the camera being rendered.

@@ -15,6 +15,12 @@ std::vector<ScriptableRenderPass*> ScriptableRenderer::SortedPasses() const {
   return out;
 }
 
+void ScriptableRenderer::RequestPostProcessSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  postWidth_ = postWidth_ ? std::min(postWidth_, width) : width;
+  postHeight_ = postHeight_ ? std::min(postHeight_, height) : height;
+}
+
 RenderPipeline* RenderPipeline::Of(const World& world) {
   RenderService* s = RenderService::Of(world);
   return s ? &s->Pipeline() : nullptr;

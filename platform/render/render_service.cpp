@@ -228,10 +228,11 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
   detail::RenderBackend& backend = *impl_->backend;
   PassContext context(pipeline_, backend, frame);
   size_t next = 0;
+  const RenderingData* current = &data;  // with the cut-down size once the image is shrunk
   auto runPassesBefore = [&](RenderPassEvent limit) {
     for (; next < passes.size() && passes[next]->renderPassEvent < limit; ++next) {
       context.event = static_cast<int>(passes[next]->renderPassEvent);
-      passes[next]->Execute(context, data);
+      passes[next]->Execute(context, *current);
     }
   };
   backend.BeginCamera(frame);
@@ -243,6 +244,14 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
   backend.DrawTransparent(frame);
   backend.DrawOutline(frame);
   // The pipeline has no post effects of its own: passes at 550 run where they would go.
+  RenderingData post = data;
+  if (frame.postWidth > 0 && frame.postHeight > 0) {
+    runPassesBefore(RenderPassEvent::BeforeRenderingPostProcessing);
+    backend.ShrinkCameraColor(frame);
+    post.cameraData.scaledPixelWidth = frame.postWidth;
+    post.cameraData.scaledPixelHeight = frame.postHeight;
+    current = &post;
+  }
   runPassesBefore(
       static_cast<RenderPassEvent>(static_cast<int>(RenderPassEvent::AfterRendering) + 1));
   backend.EndCamera(frame);
@@ -296,6 +305,11 @@ void RenderService::OnRenderPhase() {
     for (const auto& feature : pipeline_.Features())
       if (feature->isActive) feature->AddRenderPasses(renderer, w.data);
     w.passes = renderer.SortedPasses();
+    if (renderer.PostProcessWidth() < w.frame.width ||
+        renderer.PostProcessHeight() < w.frame.height) {
+      w.frame.postWidth = std::min(renderer.PostProcessWidth(), w.frame.width);
+      w.frame.postHeight = std::min(renderer.PostProcessHeight(), w.frame.height);
+    }
     offscreen |= !w.passes.empty() || (camera->depthTextureMode & kDepthTextureDepth);
   }
 

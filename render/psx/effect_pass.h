@@ -28,6 +28,8 @@ class EffectPass : public ScriptableRenderPass {
   // The camera colour target to read and redraw.
   void Setup(RenderTargetIdentifier currentTarget) { cameraTarget = currentTarget; }
   void Execute(ScriptableRenderContext& context, const RenderingData& data) final;
+  // Before the camera renders: what the pass asks of the camera's renderer (nothing here).
+  virtual void Prepare(ScriptableRenderer&, const RenderingData&) {}
 
  protected:
   EffectPass(World& world, RenderPassEvent event, const Names& names);

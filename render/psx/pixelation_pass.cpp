@@ -1,5 +1,7 @@
 #include "render/psx/pixelation_pass.h"
 
+#include <algorithm>
+
 #include "platform/render/shader.h"
 
 namespace diner::PSX {
@@ -15,6 +17,15 @@ const PropertyIds& Ids() {
   return ids;
 }
 }  // namespace
+
+void PixelationPass::Prepare(ScriptableRenderer& renderer, const RenderingData& data) {
+  if (!material || !data.cameraData.postProcessEnabled || !data.volumeStack) return;
+  const Pixelation* p = data.volumeStack->GetComponent<Pixelation>();
+  if (!p) return;
+  // The shader holds the grid at one cell or more; so does the request.
+  renderer.RequestPostProcessSize(static_cast<int>(std::max(p->widthPixelation.value, 1.0f)),
+                                  static_cast<int>(std::max(p->heightPixelation.value, 1.0f)));
+}
 
 bool PixelationPass::FetchComponent(VolumeStack& stack) {
   pixelation = stack.GetComponent<Pixelation>();

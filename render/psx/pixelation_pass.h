@@ -16,6 +16,10 @@ class PixelationPass : public EffectPass {
 
   Pixelation* pixelation = nullptr;  // this frame's blended component
 
+  // The grid has far fewer cells than the screen has pixels: the passes of the look shade
+  // one pixel per cell and the window scales the result up.
+  void Prepare(ScriptableRenderer& renderer, const RenderingData& data) override;
+
  protected:
   bool FetchComponent(VolumeStack& stack) override;
   void SetProperties(Material& target) const override;

@@ -21,7 +21,8 @@ class EffectRenderFeature : public ScriptableRendererFeature {
   void Create() override {
     pass_ = std::make_unique<Pass>(world_, RenderPassEvent::BeforeRenderingPostProcessing);
   }
-  void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData&) override {
+  void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData& data) override {
+    pass_->Prepare(renderer, data);
     pass_->Setup(renderer.CameraColorTarget());
     renderer.EnqueuePass(pass_.get());
   }

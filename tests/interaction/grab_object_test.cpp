@@ -116,6 +116,25 @@ TEST_F(GrabTest, ThrowPushesAlongTheViewWhileDropOnlyLetsGo) {
   }
 }
 
+// Lost through the floor (a gap, a fast throw): back where it was found, at rest. A part of an
+// assembled item is left to its item.
+TEST_F(GrabTest, AnItemFallenOutOfTheWorldReturnsToWhereItWasFound) {
+  const Vector3 found = item->Owner().Position();
+  item->Owner().SetPosition(Vector3(0, -5, 2));
+  Body(item).SetVelocity(Vector3(0, -20, 0));
+  Frames(2);
+  EXPECT_NEAR(Distance(item->Owner().Position(), found), 0, 0.05f);
+  EXPECT_LT(Body(item).Velocity().Length(), 1.0f);
+
+  // A part of an assembled item follows its parent and is left alone.
+  CountingGrab* part = MakeItem("Part", Vector3(0, 0.5f, 2));
+  Settle();
+  part->Owner().SetParent(&item->Owner(), true);
+  part->Owner().SetLocalPosition(Vector3(0, -9, 0));
+  Frames(2);
+  EXPECT_LT(part->Owner().Position().y, GrabObject::kLostBelow);
+}
+
 TEST_F(GrabTest, ASecondItemIsRefusedWhileTheHandIsFull) {
   CountingGrab* other = MakeItem("Knife", Vector3(1, 0.1f, 1));
   Settle();

@@ -53,6 +53,37 @@ TEST(RetroEffects, EachCameraWithPostProcessingGetsTheThreePassesInFeatureOrder)
   EXPECT_TRUE(w.pipeline->LastFrame().empty());
 }
 
+// The passes shade the grid's cells, not the screen's pixels: pixelation asks the camera's
+// renderer for an image of its grid's size, and only when it will run.
+TEST(RetroEffects, PixelationAsksForAnImageOfItsGridsSize) {
+  PsxWorld w;
+  auto* feature = w.Add<PixelationRenderFeature>();
+  RenderingData data;
+  data.world = &w.world;
+  data.volumeStack = &w.pipeline->Stack();
+  data.cameraData = {w.camera, 1280, 720, true};
+  auto asked = [&](const RenderingData& d) {
+    ScriptableRenderer renderer;
+    renderer.RequestPostProcessSize(600, 300);  // another look asks for less width only
+    feature->AddRenderPasses(renderer, d);
+    return std::pair(renderer.PostProcessWidth(), renderer.PostProcessHeight());
+  };
+  Pixelation* p = w.profile->Add<Pixelation>();
+  p->widthPixelation.Override(512);
+  p->heightPixelation.Override(256);
+  w.world.Frame(1.0f / 60);
+  EXPECT_EQ(asked(data), std::pair(512, 256)) << "the smaller of the two, per axis";
+  p->widthPixelation.Override(-3);
+  w.world.Frame(1.0f / 60);
+  EXPECT_EQ(asked(data), std::pair(1, 256)) << "held at one cell like the shader";
+  RenderingData off = data;
+  off.cameraData.postProcessEnabled = false;
+  EXPECT_EQ(asked(off), std::pair(600, 300));
+  ScriptableRenderer none;
+  none.RequestPostProcessSize(0, 10);
+  EXPECT_EQ(none.PostProcessWidth(), 0) << "a size of nothing is no request";
+}
+
 TEST(RetroEffects, APassRecordsTheTwoCopiesThroughItsMaterial) {
   PsxWorld w;
   auto* feature = w.Add<FogRenderFeature>();

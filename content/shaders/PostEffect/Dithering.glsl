@@ -8,6 +8,7 @@ uniform int _PatternIndex;
 uniform float _DitherThreshold;  // colour levels per channel above black
 uniform float _DitherStrength;   // 0 plain banding, 1 full dither
 uniform float _DitherScale;      // screen pixels per pattern cell
+uniform vec4 _ScreenParams;      // target size; z, w: screen pixels per target pixel
 out vec4 fragColor;
 
 float Bayer4(ivec2 p) {
@@ -28,7 +29,9 @@ float Pattern(ivec2 p) {
 
 void main() {
   vec3 c = texture(_MainTex, vUv).rgb;
-  ivec2 cell = ivec2(floor(gl_FragCoord.xy / max(_DitherScale, 1.0)));
+  // On a cut-down image one target pixel already spans several screen pixels.
+  vec2 perCell = max(vec2(_DitherScale) / max(_ScreenParams.zw, vec2(1.0)), vec2(1.0));
+  ivec2 cell = ivec2(floor(gl_FragCoord.xy / perCell));
   float levels = max(_DitherThreshold, 1.0);
   float offset = (Pattern(cell) - 0.5) * clamp(_DitherStrength, 0.0, 1.0);
   fragColor = vec4(clamp(floor(c * levels + 0.5 + offset) / levels, 0.0, 1.0), 1.0);

@@ -91,7 +91,7 @@ class GlBackend final : public RenderBackend {
   explicit GlBackend(World& world) : world_(world) {}
   ~GlBackend() override {
     if (!window_.IsOpen()) return;  // nothing was made: there is no context to release it in
-    for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_})
+    for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_, &low_})
       ReleaseTarget(*t);
     for (auto& [id, t] : temps_)
       ReleaseTarget(t);
@@ -144,7 +144,7 @@ class GlBackend final : public RenderBackend {
     // Targets are made on first use, so a frame without passes costs no off-screen memory.
     const int w = window_.Width(), h = window_.Height();
     if (width_ != w || height_ != h) {
-      for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_})
+      for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_, &low_})
         ReleaseTarget(*t);
       width_ = w;
       height_ = h;
@@ -169,6 +169,7 @@ class GlBackend final : public RenderBackend {
     }
     cameraFbo_ = f.offscreen ? scene_.fbo : 0;
     sceneUsed_ |= f.offscreen;
+    shrunk_ = false;  // a later camera draws over the whole scene target again
     BindScene();
     const Color c = cam.clearColor;
     glClearColor(c.r, c.g, c.b, 1);
@@ -270,6 +271,21 @@ class GlBackend final : public RenderBackend {
     BindScene();
   }
 
+  void ShrinkCameraColor(const CameraFrame& f) override {
+    if (!f.offscreen || f.postWidth <= 0 || f.postHeight <= 0) return;
+    if (low_.width != f.postWidth || low_.height != f.postHeight) {
+      ReleaseTarget(low_);
+      low_ = MakeTarget(f.postWidth, f.postHeight, false, GL_NEAREST);
+    }
+    // Nearest sampling takes each small pixel from the centre of its block of the image.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, low_.fbo);
+    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, low_.width, low_.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    shrunk_ = true;
+    BindScene();
+  }
+
   void EndCamera(const CameraFrame&) override {
     for (auto& [id, t] : temps_)
       pool_.push_back(t);
@@ -281,12 +297,14 @@ class GlBackend final : public RenderBackend {
                 const std::function<void(int, int)>& interfaceDraw) override {
     const int w = window_.Width(), h = window_.Height();
     if (sceneUsed_) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+      const Target& shown = shrunk_ ? low_ : scene_;
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+      glBlitFramebuffer(0, 0, shown.width, shown.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
                         GL_NEAREST);
     }
     sceneUsed_ = false;
+    shrunk_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
@@ -611,7 +629,7 @@ class GlBackend final : public RenderBackend {
   const Target* TargetOf(RenderTargetIdentifier id) const {
     switch (id.kind) {
       case RenderTargetIdentifier::Kind::CameraColor:
-        return &sceneColor_;
+        return shrunk_ ? &low_ : &sceneColor_;
       case RenderTargetIdentifier::Kind::Temporary: {
         auto it = temps_.find(id.id);
         return it == temps_.end() ? nullptr : &it->second;
@@ -623,7 +641,8 @@ class GlBackend final : public RenderBackend {
 
   GLuint TextureOf(RenderTargetIdentifier id) const {
     if (id.kind == RenderTargetIdentifier::Kind::CameraDepth) return scene_.depth;
-    if (id.kind == RenderTargetIdentifier::Kind::CameraColor) return scene_.color;
+    if (id.kind == RenderTargetIdentifier::Kind::CameraColor)
+      return shrunk_ ? low_.color : scene_.color;
     const Target* t = TargetOf(id);
     return t ? t->color : 0;
   }
@@ -687,7 +706,10 @@ class GlBackend final : public RenderBackend {
     if (const GLint l = p.Location("_ProjectionParams"); l >= 0)
       glUniform4f(l, f.camera->nearClipPlane, f.camera->farClipPlane, 0, 0);
     if (const GLint l = p.Location("_ScreenParams"); l >= 0)
-      glUniform4f(l, static_cast<float>(dst->width), static_cast<float>(dst->height), 0, 0);
+      // z, w: window pixels per target pixel, for patterns sized in window pixels.
+      glUniform4f(l, static_cast<float>(dst->width), static_cast<float>(dst->height),
+                  static_cast<float>(width_) / static_cast<float>(dst->width),
+                  static_cast<float>(height_) / static_cast<float>(dst->height));
     glBindVertexArray(quadVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++drawCalls_;
@@ -714,6 +736,8 @@ class GlBackend final : public RenderBackend {
   GlMesh sky_;
   GLuint quadVao_ = 0, quadVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0;
   Target scene_, sceneColor_, scratch_, kept_;
+  Target low_;           // the camera image cut down for the post-processing passes
+  bool shrunk_ = false;  // the camera colour target is low_ until the next camera
   GLuint cameraFbo_ = 0;
   int width_ = 0, height_ = 0;  // the window's drawable size this frame
   std::unordered_map<int, Target> temps_;
