@@ -24,6 +24,7 @@ std::string CommandLine::Usage() {
              "                                 1 when an expectation fails, 2 on a script error\n"
              "  --data-dir DIR                 where stored settings live\n"
              "  --touch                        show the on-screen touch controls\n"
+             "  --ads off|local                ads off (the default), or local house ads\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
@@ -96,6 +97,12 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.script)) return false;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (a == "--ads") {
+      if (!value(out.ads)) return false;
+      if (out.ads != "off" && out.ads != "local") {
+        error = "--ads expects off or local, not '" + out.ads + "'";
+        return false;
+      }
     } else if (a == "--seconds") {
       float s = 0;
       if (!value(v) ||

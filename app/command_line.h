@@ -21,6 +21,7 @@ struct CommandLine {
   std::string dataDir;
   std::optional<uint64_t> seed;
   std::optional<int> fps;
+  std::string ads = "off";  // "off" or "local" (the house-ad stand-in)
 
   // Parses argv; false with `error` set ("unknown option '--x'") when it cannot.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

@@ -77,6 +77,7 @@ int Main(const std::vector<std::string>& args) {
   options.headless = cl.script.empty() ? cl.headless : !cl.window;
   options.touch = cl.touch;
   options.dataDir = cl.dataDir;
+  options.ads = cl.ads == "local" ? AdsMode::Local : AdsMode::Off;
   if (cl.seed) options.seed = *cl.seed;
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts();

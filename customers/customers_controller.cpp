@@ -34,14 +34,6 @@ void Raise(const std::string& reactionId) {
 }
 }  // namespace
 
-void CustomersController::Awake() {
-  instance = this;
-}
-
-void CustomersController::OnDestroy() {
-  if (instance == this) instance.Reset();
-}
-
 void CustomersController::MissingDay(int day, int customer, const char* what) {
   GetWorld().log.Error(Owner().Path() + ": day " + std::to_string(day) + ", customer " +
                            std::to_string(customer) + ": " + what + "; the game ends",

@@ -8,13 +8,14 @@
 
 #include "platform/core/asset.h"
 #include "platform/core/component.h"
+#include "platform/core/published_component.h"
 #include "platform/core/world.h"
 
 namespace diner {
 
 class Customer;
 
-class CustomersController : public Component {
+class CustomersController : public PublishedComponent<CustomersController> {
   DINER_COMPONENT(CustomersController)
 
  public:
@@ -27,17 +28,11 @@ class CustomersController : public Component {
   static constexpr float kMaxPause = 15;
   static constexpr int kLastDay = 2;  // this day and later end the game, not the day
 
-  // The scene's flow, published in Awake; reads as none once it is destroyed.
-  static inline Ref<CustomersController> instance;
-
   //---- Authored --------------------------------------------------------------------------------
   Ref<GameObject> startPos;  // the entrance, where customers are created
   Ref<GameObject> kioskPos;  // the counter, where they walk to
   Ref<GameObject> endPos;    // the exit, where leaving customers walk to
   std::vector<Day> days;     // by day
-
-  void Awake() override;
-  void OnDestroy() override;
 
   // Replaces the current customer by the one at (currentDay, currentCustomer) and sends it to
   // the counter. A missing day or place logs one line and ends the game ("EndGame").

@@ -86,14 +86,6 @@ int DialogController::DialogObject::FirstMainLine() const {
   return 0;
 }
 
-void DialogController::Awake() {
-  instance = this;
-}
-
-void DialogController::OnDestroy() {
-  if (instance == this) instance.Reset();
-}
-
 DialogController::DialogObject* DialogController::GetDialog(int index) {
   if (index < 0 || index >= static_cast<int>(allDialogs.size())) return nullptr;
   return &allDialogs[static_cast<size_t>(index)];

@@ -10,13 +10,14 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/published_component.h"
 #include "platform/core/routine.h"
 
 namespace diner {
 
 class Label;
 
-class DialogController : public Component {
+class DialogController : public PublishedComponent<DialogController> {
   DINER_COMPONENT(DialogController)
 
  public:
@@ -48,8 +49,6 @@ class DialogController : public Component {
   // (dialog index, line index, finished): a line began, or the dialog ended.
   using DialogDoneEvent = Event<int, int, bool>;
 
-  // The scene's dialog system, published in Awake; reads as none once it is destroyed.
-  static inline Ref<DialogController> instance;
   // While true presses are ignored entirely (neither advancing nor consuming a pending skip).
   static inline bool blockSkipDialog = false;
 
@@ -61,8 +60,6 @@ class DialogController : public Component {
 
   DialogDoneEvent dialogDoneEvent;
 
-  void Awake() override;
-  void OnDestroy() override;
   // Reads the primary button and Escape and advances the dialog.
   void Update() override;
 

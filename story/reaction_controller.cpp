@@ -13,19 +13,11 @@ DINER_REGISTER(ReactionController) {
       .Operation("InvokeReaction", &ReactionController::InvokeReaction);
 }
 
-void ReactionController::Awake() {
-  instance = this;
-}
-
 void ReactionController::Start() {
   GameObject* holder = reactionObjectHolder.Get();
   if (!holder) return;
   for (ReactionObject* object : holder->GetComponentsInChildren<ReactionObject>(true))
     object->SetupReactionObject();
-}
-
-void ReactionController::OnDestroy() {
-  if (instance == this) instance.Reset();
 }
 
 void ReactionController::InvokeReaction(const std::string& reactionId) {

@@ -10,29 +10,25 @@
 #include "platform/core/authored_event.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/published_component.h"
 #include "platform/core/routine.h"
 
 namespace diner {
 
-class ReactionController : public Component {
+class ReactionController : public PublishedComponent<ReactionController> {
   DINER_COMPONENT(ReactionController)
 
  public:
   // Carries the reaction id; the listeners are the subscribed reaction objects.
   using ReactionEvent = Event<const std::string&>;
 
-  // The scene's bus, published in Awake; reads as none once it is destroyed.
-  static inline Ref<ReactionController> instance;
-
   //---- Authored --------------------------------------------------------------------------------
   Ref<GameObject> reactionObjectHolder;  // reaction objects under it subscribe at start
 
   ReactionEvent reactionEvent;
 
-  void Awake() override;
   // Subscribes every ReactionObject under the holder, inactive ones included.
   void Start() override;
-  void OnDestroy() override;
 
   // Logs the id and raises it; listeners run at once in subscription order. Exact,
   // case-sensitive ids.

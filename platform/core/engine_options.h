@@ -6,13 +6,17 @@
 
 namespace diner {
 
+// Which ad service runs: none at all (the desktop default) or the local house-ad stand-in.
+enum class AdsMode { Off, Local };
+
 struct EngineOptions {
   bool headless = true;  // no window, GPU or sound device; same behaviour otherwise
   bool touch = false;    // show the on-screen touch controls from the start
   int width = 1280;      // window size in pixels
   int height = 720;
-  uint64_t seed = 12345;  // the world's random generator
-  std::string dataDir;    // where stored settings live; empty: $XDG_DATA_HOME/roadside-diner
+  uint64_t seed = 12345;       // the world's random generator
+  std::string dataDir;         // where stored settings live; empty: $XDG_DATA_HOME/roadside-diner
+  AdsMode ads = AdsMode::Off;  // --ads local: the house-ad stand-in
 };
 
 }  // namespace diner

@@ -1,5 +1,6 @@
 #include "platform/engine/engine_setup.h"
 
+#include "platform/ads/ads_module.h"
 #include "platform/anim/anim_module.h"
 #include "platform/app/app_module.h"
 #include "platform/audio/audio_module.h"
@@ -24,6 +25,7 @@ void InstallEngine(World& world, const EngineOptions& options) {
   InstallRender(world, options);
   InstallUi(world, options);
   InstallApp(world, options);
+  InstallAds(world, options);
 }
 
 }  // namespace diner

@@ -1,7 +1,7 @@
 // Puts every engine service into a world, headless or windowed: the data services (scene
 // files, templates, stored settings), then physics, navigation, animation, audio, rendering,
-// the interface and the application services (quit, browser, scene reload). The app, game
-// tests and benchmarks all start a world this way.
+// the interface, the application services (quit, browser, scene reload) and the ad service.
+// The app, game tests and benchmarks all start a world this way.
 #pragma once
 
 #include "platform/core/engine_options.h"

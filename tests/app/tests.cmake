@@ -97,3 +97,14 @@ diner_no_window_test(no_display DINER_TEST=1 --seconds 1 --data-dir ${app_data_d
 diner_no_window_test(dummy_video_driver SDL_VIDEODRIVER=dummy --seconds 1 --data-dir ${app_data_dir})
 diner_no_window_test(script_window_without_display DINER_TEST=1
   --script ${app_tests_dir}/scripts/log_levels.script --window --data-dir ${app_data_dir})
+
+diner_cli_test(bad_ads 2 "--ads expects off or local, not 'maybe'" --ads maybe)
+# The house-ad stand-in in the station room: the service starts, the formats load, and the
+# start-up interstitial five seconds in pauses the game under its card (the run's summary on
+# standard output comes before the log on standard error).
+diner_cli_test(ads_local 0
+  "game time 5\\.0[0-9]* s.*Ad service initialized.*Interstitial loaded.*Interstitial revenue paid"
+  --headless --seconds 7 --scene kitchen_stations --ads local --verbose --data-dir ${app_data_dir})
+# Ads are off by default: the controller in the room never hears from the service.
+diner_cli_test_without(ads_off 0 "ran 420 frames" "Ad service|Interstitial"
+  --headless --seconds 7 --scene kitchen_stations --verbose --data-dir ${app_data_dir})

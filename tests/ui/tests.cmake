@@ -8,12 +8,13 @@ if(XVFB_RUN)
     COMMAND ${CMAKE_COMMAND} -DDIR=${screens_dir} -P ${CMAKE_CURRENT_LIST_DIR}/fresh_dir.cmake)
   set_tests_properties(screens_window_clean PROPERTIES FIXTURES_SETUP screens_window_clean)
   add_test(NAME screens_window_flow
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24 -noreset"
       $<TARGET_FILE:diner> --script ${PROJECT_SOURCE_DIR}/tests/scenarios/screens_flow.script
       --window --data-dir ${screens_dir}/data
     WORKING_DIRECTORY ${screens_dir})
   set_tests_properties(screens_window_flow PROPERTIES
     ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0"
+    RESOURCE_LOCK xvfb
     FIXTURES_REQUIRED screens_window_clean FIXTURES_SETUP screens_window_shots TIMEOUT 180)
   add_test(NAME screens_window_shots
     COMMAND test_ui --gtest_filter=ScreensWindow.*)

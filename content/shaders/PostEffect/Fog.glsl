@@ -17,7 +17,8 @@ uniform float _NoiseScale;    // noise cells across the screen
 uniform float _NoiseStrength; // 0..1
 out vec4 fragColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// Screen-space noise in [0, 1) without a sine: cheaper on a software rasteriser.
+float Hash(vec2 p) { return fract(52.9829189 * fract(dot(p, vec2(0.06711056, 0.00583715)))); }
 
 void main() {
   vec3 c = texture(_MainTex, vUv).rgb;
@@ -25,11 +26,12 @@ void main() {
   float f = max(_ProjectionParams.y, n + 1e-3);
   float z = texture(_CameraDepthTexture, vUv).r * 2.0 - 1.0;
   float dist = 2.0 * n * f / (f + n - z * (f - n));
-  float span = max(min(_FogFar, f) - _FogNear, 1e-3);
-  float along = clamp((dist - _FogNear) / span, 0.0, 1.0) * (span / max(_FogDistance, 1e-3));
+  // Metres of fog between fogNear and fogFar, in units of fogDistance.
+  float span = max(min(_FogFar, f) - _FogNear, 0.0);
+  float along = clamp(dist - _FogNear, 0.0, span) / max(_FogDistance, 1e-3);
+  float altitude = max(vUv.y - 0.5, 0.0) * (10.0 * _FogAltScale / max(_FogThinning, 1e-3));
   float fog = 1.0 - exp(-along * _FogDensity);
-  float altitude = max(vUv.y - 0.5, 0.0) * _FogAltScale / max(_FogThinning, 1e-3);
-  fog *= exp(-altitude * 10.0);
+  fog *= exp(-altitude);
   fog *= 1.0 + (Hash(floor(vUv * max(_NoiseScale, 1.0))) - 0.5) * 2.0 * _NoiseStrength;
   fragColor = vec4(mix(c, _FogColor.rgb, clamp(fog, 0.0, 1.0)), 1.0);
 }

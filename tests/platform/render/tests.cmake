@@ -8,6 +8,7 @@ if(XVFB_RUN)
   # The GL driver and SDL's D-Bus link keep a few small blocks to the end: not ours to free.
   set_tests_properties(render_real_window PROPERTIES
     ENVIRONMENT "DINER_REAL_WINDOW=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0"
+    RESOURCE_LOCK xvfb  # xvfb-run -a looks for a free display: two at once can pick the same one
     TIMEOUT 120)
 else()
   add_test(NAME render_real_window

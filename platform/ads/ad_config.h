@@ -1,0 +1,28 @@
+// The ad configuration of a build: the service key and the ad-unit identifiers issued by the
+// ad service, read from content/config/ads.json so that none of them is written in code.
+// They are secrets of a kind: never log or show them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace diner {
+
+struct AdConfig {
+  std::string sdkKey;                        // the service key
+  std::string fixedInterstitialAdUnitId;     // the interstitial shown by `showinters`
+  std::string rewardedAdUnitId;              // rewarded
+  std::string rewardedInterstitialAdUnitId;  // rewarded interstitial
+  std::string bannerAdUnitId;                // banner
+  std::string mrecAdUnitId;                  // medium rectangle
+  float localFillSeconds = 1;  // the local stand-in: seconds from a load to its fill, >= 0
+
+  // Reads the JSON text; false with `error` naming the field when it is malformed. Fields
+  // left out keep their defaults.
+  static bool Parse(std::string_view text, AdConfig& out, std::string& error);
+  // content/config/ads.json; a missing or broken file gives an empty configuration and
+  // `error` says why ("" when it was read).
+  static AdConfig Load(std::string& error);
+};
+
+}  // namespace diner

@@ -1,0 +1,45 @@
+#include "render/psx/effect_pass.h"
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/shader.h"
+
+namespace diner::PSX {
+
+EffectPass::EffectPass(World& world, RenderPassEvent event, const Names& names)
+    : names_(names), tempTargetId_(Shader::PropertyToID(names.tempTarget)) {
+  renderPassEvent = event;
+  if (auto shader = Shader::Find(world, names.shader))
+    material = std::make_shared<Material>(std::move(shader));
+  else
+    world.log.Error("Shader not found.");
+}
+
+void EffectPass::Execute(ScriptableRenderContext& context, const RenderingData& data) {
+  if (!material) {
+    if (data.world) data.world->log.Error("Material not created.");
+    return;
+  }
+  if (!data.cameraData.postProcessEnabled || !data.volumeStack) return;
+  if (!FetchComponent(*data.volumeStack)) return;
+  CommandBufferPool& pool = context.Pool();
+  CommandBuffer* buffer = pool.Get(names_.commandBuffer);
+  Record(*buffer, data.cameraData);
+  context.ExecuteCommandBuffer(*buffer);
+  pool.Release(buffer);
+}
+
+void EffectPass::Record(CommandBuffer& buffer, const CameraData& camera) {
+  const int width = camera.scaledPixelWidth;
+  const int height = camera.scaledPixelHeight;
+  if (camera.camera) camera.camera->depthTextureMode |= kDepthTextureDepth;
+  SetProperties(*material);
+  buffer.SetGlobalTexture("_MainTex", cameraTarget);
+  buffer.GetTemporaryRT(tempTargetId_, width, height, 0, FilterMode::Point,
+                        RenderTextureFormat::Default);
+  const RenderTargetIdentifier temp = RenderTargetIdentifier::Temporary(tempTargetId_);
+  buffer.Blit(cameraTarget, temp);
+  buffer.Blit(temp, cameraTarget, material, 0);
+}
+
+}  // namespace diner::PSX

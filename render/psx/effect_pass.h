@@ -1,0 +1,46 @@
+// What the three retro passes share: a material made once from the effect's shader, and,
+// for every camera with post-processing, the camera image copied to a temporary target and
+// drawn back through that material with the volume stack's values. Two full-screen copies
+// per camera per frame. A missing shader is logged once ("Shader not found.") and the pass
+// then logs "Material not created." each time it would run, leaving the image as it is.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/command_buffer.h"
+#include "platform/render/material.h"
+#include "platform/render/render_pass.h"
+
+namespace diner::PSX {
+
+class EffectPass : public ScriptableRenderPass {
+ public:
+  // The effect's names: its shader, the command buffer it records and its temporary target.
+  struct Names {
+    const char* shader;
+    const char* commandBuffer;
+    const char* tempTarget;
+  };
+
+  std::shared_ptr<Material> material;   // from the shader; null when the shader is missing
+  RenderTargetIdentifier cameraTarget;  // the camera colour target given by Setup
+
+  // The camera colour target to read and redraw.
+  void Setup(RenderTargetIdentifier currentTarget) { cameraTarget = currentTarget; }
+  void Execute(ScriptableRenderContext& context, const RenderingData& data) final;
+
+ protected:
+  EffectPass(World& world, RenderPassEvent event, const Names& names);
+  // Reads the blended component from this frame's stack into the pass; false when none.
+  virtual bool FetchComponent(VolumeStack& stack) = 0;
+  // Sets the material's properties from that component, in the shader's order.
+  virtual void SetProperties(Material& target) const = 0;
+
+ private:
+  void Record(CommandBuffer& buffer, const CameraData& camera);
+
+  Names names_;
+  int tempTargetId_;
+};
+
+}  // namespace diner::PSX

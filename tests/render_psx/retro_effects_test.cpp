@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/world.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer_feature_list.h"
+#include "render/psx/dithering_controller.h"
+#include "render/psx/fog_controller.h"
+#include "render/psx/pixelation_controller.h"
+#include "render/psx/sky_rotator.h"
+#include "tests/render_psx/psx_world.h"
+
+namespace diner::PSX {
+namespace {
+
+// A pass of the family with a shader that does not exist.
+class MissingPass : public EffectPass {
+ public:
+  static constexpr Names kNames{"PostEffect/DoesNotExist", "Render Missing", "_TempTargetMissing"};
+  MissingPass(World& world, RenderPassEvent event) : EffectPass(world, event, kNames) {}
+
+ protected:
+  bool FetchComponent(VolumeStack&) override { return true; }
+  void SetProperties(Material&) const override {}
+};
+using MissingRenderFeature = EffectRenderFeature<MissingPass>;
+
+size_t Count(const World& world, std::string_view message) {
+  size_t n = 0;
+  for (const LogEntry& e : world.log.History())
+    n += e.message == message && e.type == LogType::Error;
+  return n;
+}
+
+TEST(RetroEffects, EachCameraWithPostProcessingGetsTheThreePassesInFeatureOrder) {
+  PsxWorld w;
+  w.Add<PixelationRenderFeature>();
+  w.Add<DitheringRenderFeature>();
+  w.Add<FogRenderFeature>();
+  w.world.Frame(1.0f / 60);
+  std::vector<std::string> buffers;
+  for (const auto& b : w.pipeline->LastFrame()) {
+    EXPECT_EQ(b.event, 550) << b.buffer;
+    EXPECT_EQ(b.commands, 4u) << "global texture, temporary target, two copies";
+    buffers.push_back(b.buffer);
+  }
+  EXPECT_EQ(buffers, (std::vector<std::string>{"Render Pixelation Effects",
+                                               "Render Dithering Effects", "Render Fog Effects"}));
+  EXPECT_TRUE(w.camera->depthTextureMode & kDepthTextureDepth);
+  EXPECT_EQ(w.pipeline->Pool().Allocated(), 1u) << "one pooled buffer reused";
+
+  w.camera->postProcessing = false;
+  w.world.Frame(1.0f / 60);
+  EXPECT_TRUE(w.pipeline->LastFrame().empty());
+}
+
+TEST(RetroEffects, APassRecordsTheTwoCopiesThroughItsMaterial) {
+  PsxWorld w;
+  auto* feature = w.Add<FogRenderFeature>();
+  FogPass* pass = feature->GetPass();
+  ASSERT_TRUE(pass->material);
+  EXPECT_EQ(pass->material->ShaderName(), "PostEffect/Fog");
+  // Record through a context of our own to see the commands.
+  struct Context : ScriptableRenderContext {
+    CommandBufferPool pool;
+    std::vector<RenderCommand> commands;
+    void ExecuteCommandBuffer(const CommandBuffer& b) override { commands = b.Commands(); }
+    CommandBufferPool& Pool() override { return pool; }
+  } context;
+  RenderingData data;
+  data.world = &w.world;
+  data.volumeStack = &w.pipeline->Stack();
+  data.cameraData = {w.camera, 640, 360, true};
+  pass->Setup(RenderTargetIdentifier::CameraColor());
+  pass->Execute(context, data);
+  ASSERT_EQ(context.commands.size(), 4u);
+  const int temp = Shader::PropertyToID("_TempTargetFog");
+  EXPECT_EQ(context.commands[0].type, RenderCommand::Type::SetGlobalTexture);
+  EXPECT_EQ(context.commands[0].id, Shader::PropertyToID("_MainTex"));
+  EXPECT_EQ(context.commands[1].type, RenderCommand::Type::GetTemporary);
+  EXPECT_EQ(context.commands[1].id, temp);
+  EXPECT_EQ(context.commands[1].width, 640);
+  EXPECT_EQ(context.commands[1].height, 360);
+  EXPECT_EQ(context.commands[1].depthBits, 0);
+  EXPECT_EQ(context.commands[1].filter, FilterMode::Point);
+  EXPECT_EQ(context.commands[2].material, nullptr);
+  EXPECT_EQ(context.commands[2].destination, RenderTargetIdentifier::Temporary(temp));
+  EXPECT_EQ(context.commands[3].material, pass->material);
+  EXPECT_EQ(context.commands[3].destination, RenderTargetIdentifier::CameraColor());
+  EXPECT_EQ(context.commands[3].pass, 0);
+  // The stack's defaults when nothing overrides: white fog of density 1.
+  EXPECT_EQ(pass->material->GetFloat("_FogDensity"), 1);
+  EXPECT_EQ(pass->material->GetColor("_FogColor"), Color(1, 1, 1, 1));
+  EXPECT_FLOAT_EQ(pass->material->GetFloat("_NoiseStrength"), 0.05f);
+  // Out-of-range values are held at the ends of their ranges.
+  Fog* fog = w.profile->Add<Fog>();
+  fog->fogDensity.Override(50);
+  fog->noiseStrength.Override(-1);
+  for (int i = 0; i < 2; ++i)
+    w.world.Frame(1.0f / 60);
+  EXPECT_EQ(pass->material->GetFloat("_FogDensity"), 10);
+  EXPECT_EQ(pass->material->GetFloat("_NoiseStrength"), 0);
+}
+
+TEST(RetroEffects, ControllersWriteTheProfileThatThePassesRead) {
+  PsxWorld w;
+  auto* pixelation = w.Add<PixelationRenderFeature>();
+  auto* dithering = w.Add<DitheringRenderFeature>();
+  Pixelation* p = w.profile->Add<Pixelation>();
+  p->widthPixelation.overrideState = p->heightPixelation.overrideState =
+      p->colorPrecision.overrideState = true;
+  Dithering* d = w.profile->Add<Dithering>();
+  d->patternIndex.overrideState = true;
+  d->ditherThreshold.value = 7;  // not overriding: the stack keeps 512
+
+  GameObject* o = w.world.CreateObject("Look");
+  auto* pc = o->AddComponent<PixelationController>();
+  pc->volumeProfile = w.profileAsset;
+  auto* dc = o->AddComponent<DitheringController>();
+  dc->volumeProfile = w.profileAsset;
+  dc->patternIndex = 3;
+  w.world.Frame(1.0f / 60);
+  const Material& pm = *pixelation->GetPass()->material;
+  EXPECT_EQ(pm.GetFloat("_WidthPixelation"), 512);
+  EXPECT_EQ(pm.GetFloat("_HeightPixelation"), 256);
+  EXPECT_EQ(pm.GetFloat("_ColorPrecision"), 16);
+  const Material& dm = *dithering->GetPass()->material;
+  EXPECT_EQ(dm.GetInt("_PatternIndex"), 3);
+  EXPECT_EQ(d->ditherThreshold.value, 1) << "the controller wrote its value";
+  EXPECT_EQ(dm.GetFloat("_DitherThreshold"), 512) << "but the profile does not override it";
+
+  // Switched off, a controller leaves the profile as it is.
+  pc->isEnabled = false;
+  p->widthPixelation.value = 100;
+  w.world.Frame(1.0f / 60);
+  EXPECT_EQ(pm.GetFloat("_WidthPixelation"), 100);
+}
+
+TEST(RetroEffects, ControllersWithoutProfileOrComponentDoNothing) {
+  PsxWorld w;
+  GameObject* o = w.world.CreateObject("Look");
+  o->AddComponent<FogController>();  // no profile
+  auto* fc = o->AddComponent<FogController>();
+  fc->volumeProfile = w.profileAsset;  // a profile without Fog
+  w.world.Frame(1.0f / 60);
+  EXPECT_FALSE(w.profile->Has<Fog>());
+  EXPECT_TRUE(w.world.log.History().empty());
+}
+
+TEST(RetroEffects, AMissingShaderIsReportedOnceThenEveryFrame) {
+  PsxWorld w;
+  auto* feature = w.Add<MissingRenderFeature>();
+  EXPECT_EQ(Count(w.world, "Shader not found."), 1u);
+  EXPECT_FALSE(feature->GetPass()->material);
+  for (int i = 0; i < 3; ++i)
+    w.world.Frame(1.0f / 60);
+  EXPECT_EQ(Count(w.world, "Material not created."), 3u);
+  EXPECT_TRUE(w.pipeline->LastFrame().empty()) << "the image is left alone";
+  EXPECT_EQ(Count(w.world, "Shader not found."), 1u);
+}
+
+TEST(RetroEffects, TheFeatureListPutsFeaturesOnByNameAndTakesThemOff) {
+  PsxWorld w;
+  GameObject* o = w.world.CreateObject("Look");
+  auto list = std::make_unique<RendererFeatureList>();
+  list->features = {"FogRenderFeature", "NoSuchFeature", "PixelationRenderFeature"};
+  o->AddComponent(std::move(list));
+  ASSERT_EQ(w.pipeline->Features().size(), 2u);
+  EXPECT_EQ(w.pipeline->Features()[0]->name, "FogRenderFeature");
+  EXPECT_EQ(w.pipeline->Features()[1]->name, "PixelationRenderFeature");
+  ASSERT_FALSE(w.world.log.History().empty());
+  EXPECT_EQ(w.world.log.History().back().message, "Unknown renderer feature 'NoSuchFeature'");
+  w.world.Destroy(o);
+  w.world.Frame(1.0f / 60);
+  EXPECT_TRUE(w.pipeline->Features().empty());
+}
+
+TEST(SkyRotator, TurnsFourDegreesASecondAndStartsAgainAtZero) {
+  PsxWorld w;
+  auto sky = std::make_shared<Material>(Shader::Find(w.world, "Diner/Sky"));
+  auto* r = w.world.CreateObject("Sky")->AddComponent<SkyRotator>();
+  r->skyMat.ptr = sky;
+  w.world.Frame(0.1f);  // the first frame writes 0, then turns
+  EXPECT_EQ(sky->GetFloat("_Rotation", -1), 0);
+  EXPECT_NEAR(r->CurrentRotation(), 0.4f, 1e-4f);
+  for (int i = 0; i < 10; ++i)
+    w.world.Frame(0.1f);
+  EXPECT_NEAR(sky->GetFloat("_Rotation"), 4.0f, 1e-3f);  // set before the turn
+  w.world.time.timeScale = 0;
+  w.world.Frame(0.1f);
+  EXPECT_NEAR(r->CurrentRotation(), 4.4f, 1e-3f) << "stands still while paused";
+  w.world.time.timeScale = 1;
+  // Past 360 it is 0, not the remainder: 0.28-degree steps overshoot 360 by 0.08.
+  float before = r->CurrentRotation();
+  for (int i = 0; i < 2000 && r->CurrentRotation() >= before; ++i) {
+    before = r->CurrentRotation();
+    w.world.Frame(0.07f);
+  }
+  EXPECT_GT(before, 359.7f);
+  EXPECT_EQ(r->CurrentRotation(), 0);
+}
+
+}  // namespace
+}  // namespace diner::PSX
