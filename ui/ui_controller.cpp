@@ -77,8 +77,8 @@ namespace {
 
 constexpr const char* kCreditLine = "Game made by: Zorvik";
 constexpr const char* kThanks =
-    "Thanks for playing! \n If you want to see more games \nfollow @zorvikgames on X and "
-    "zorvik.itch.io for more games like this.";
+    "Thanks for playing! \n If you want to see more games \nfollow Zorvik on the studio's page "
+    "and in its game store, linked from the main menu.";
 constexpr const char* kAcknowledgements =
     "Some of the assets used from:\n"
     "Roadside diner kit: built from primitives by Zorvik\n"

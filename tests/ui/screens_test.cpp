@@ -143,7 +143,8 @@ TEST_F(ScreensTest, NewGameStoresDayZeroSoTheNextLaunchCanContinue) {
 TEST_F(ScreensTest, TheLinkButtonsOpenOurTwoPages) {
   ui->OpenX();
   ui->OpenStorePage();
-  const std::vector<std::string> expected = {"https://x.com/zorvikgames", "https://zorvik.itch.io"};
+  const std::vector<std::string> expected = {"https://example.org/zorvik",
+                                             "https://example.org/zorvik/games"};
   EXPECT_EQ(Application::Of(*world)->OpenedUrls(), expected);
 }
 

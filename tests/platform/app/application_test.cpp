@@ -29,9 +29,9 @@ TEST(Application, OnlyHttpAndHttpsAddressesReachTheBrowser) {
     bool opened;
   };
   const Case cases[] = {
-      {"https://zorvik.itch.io", true},
+      {"https://example.org/zorvik/games", true},
       {"http://example.org/a?b=c", true},
-      {"HTTPS://X.COM/zorvikgames", true},
+      {"HTTPS://EXAMPLE.ORG/zorvik", true},
       {"https://", false},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
@@ -62,7 +62,7 @@ TEST(Application, ABrowserThatRefusesIsReportedAndNotRecorded) {
   World world;
   std::vector<std::string> seen;
   Application app(world, std::make_unique<RecordingOpener>(seen, false));
-  EXPECT_FALSE(app.OpenUrl("https://zorvik.itch.io"));
+  EXPECT_FALSE(app.OpenUrl("https://example.org/zorvik/games"));
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_TRUE(app.OpenedUrls().empty());
   EXPECT_NE(world.log.History().back().message.find("no browser"), std::string::npos);
@@ -71,8 +71,8 @@ TEST(Application, ABrowserThatRefusesIsReportedAndNotRecorded) {
 TEST(Application, HeadlessKeepsTheAddressAndQuitAsksTheLoop) {
   World world;
   Application app(world, nullptr);
-  EXPECT_TRUE(app.OpenUrl("https://zorvik.itch.io"));
-  EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{"https://zorvik.itch.io"});
+  EXPECT_TRUE(app.OpenUrl("https://example.org/zorvik/games"));
+  EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{"https://example.org/zorvik/games"});
   EXPECT_FALSE(world.QuitRequested());
   app.Quit();
   EXPECT_TRUE(world.QuitRequested());
