@@ -99,12 +99,14 @@ TEST_F(DinerScene, EachNightsCustomersHaveTheirOrderTheirThanksAndTheirPayment) 
       EXPECT_FALSE(customer->dayOrders[day].orderItems.empty());
       // The stranger alone does not pay; it is gone instead ("StrangerGone").
       const int thanks = order + 1;
-      if (thanks != 20)
+      if (thanks != 20) {
         EXPECT_TRUE(answered.contains("dialog" + std::to_string(thanks) + "step0"))
             << "no payment on the thanks";
-      if (special.contains(thanks) && thanks != 20)
+      }
+      if (special.contains(thanks) && thanks != 20) {
         EXPECT_TRUE(answered.contains("dialog" + std::to_string(order + 1)))
             << "nothing follows the special thanks " << order + 1;
+      }
     }
   }
 }

@@ -1,5 +1,4 @@
-// The command line: the input's lines are the arguments. The developer console's command
-// line gets a target of its own here once it lands (ui/): its parser takes one typed line.
+// The command line: the input's lines are the arguments.
 #include "app/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
