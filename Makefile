@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 # 0 leaves out the fuzz targets' short runs (the sanitizer pass of CI, after the release one).
 FUZZ ?= 1
 
-.PHONY: run test build configure deps bench format clean fuzz fuzz-build
+.PHONY: run test build configure deps bench bench-report format clean fuzz fuzz-build
 
 run: build
 	$(BUILD_DIR)/app/diner $(ARGS)
@@ -42,6 +42,10 @@ deps:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures).
+bench-report: deps
+	scripts/bench-report
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,6 +1,7 @@
-// The engine core's hot paths: the frame loop, routine resumption and instantiation.
+// The engine core's hot paths: the frame loop, routine resumption, instantiation and teardown.
 #include <benchmark/benchmark.h>
 
+#include "bench/teardown.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 
@@ -82,6 +83,16 @@ void InstantiateTemplate(benchmark::State& state) {
   }
 }
 BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+// Tearing down a world of N top-level objects, each with a component: the time per object
+// ("per_object") stays flat as N grows.
+void DestroyWorldWithRoots(benchmark::State& state) {
+  TimeTeardown(state, [](World& world, int count) {
+    for (int i = 0; i < count; ++i)
+      world.CreateObject("o")->AddComponent<IdleComponent>();
+  });
+}
+BENCHMARK(DestroyWorldWithRoots)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace diner

@@ -1,11 +1,15 @@
 // Kitchen figures: one physics step with 30 items resting in station triggers (every stay
-// callback included), and a whole headless frame of the station room.
+// callback included), and a whole headless frame of the station room with N items in it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "bench/bench_options.h"
+#include "bench/callgrind_marks.h"
 #include "customers/game_manager.h"
 #include "kitchen/bun.h"
 #include "kitchen/crafting_station.h"
@@ -100,21 +104,107 @@ void BM_StationStep30Items(benchmark::State& state) {
 }
 BENCHMARK(BM_StationStep30Items)->Unit(benchmark::kMicrosecond);
 
-// The station room as `make run` opens it, the player standing still at the counter.
-void BM_StationRoomFrame(benchmark::State& state) {
+//---- The station room with N items on its floor
+//---------------------------------------------------
+// The room as `make run` opens it, the player standing still at the counter, with `count`
+// lettuce leaves laid out on the floor behind the player, settled until they sleep (or kept
+// awake by a WakeUp each frame). The cost of one item is the frame's time over the empty
+// room's, divided by N: its counter "us_per_item".
+
+// Spots for leaves on the free floor: between the side counters, in front of the bins,
+// clear of the player; leaves beyond these lie on the first ones.
+std::vector<Vector3> FreeFloor() {
+  std::vector<Vector3> out;
+  for (float z = -2.2f; z < 0.55f; z += 0.125f)
+    for (float x = -2.0f; x < 2.01f; x += 0.135f)
+      if (z < -0.7f || std::fabs(x) > 0.75f) out.emplace_back(x, 0.008f, z);
+  return out;
+}
+
+struct StationRoom {
   World world;
-  InstallEngine(world, BenchOptions("diner-kitchen-bench"));
-  const std::string error = world.LoadSceneNow("kitchen_stations");
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
+  std::vector<Ref<Rigidbody>> leaves;
+  std::string error;
+
+  explicit StationRoom(int count) {
+    InstallEngine(world, BenchOptions("diner-kitchen-bench"));
+    error = world.LoadSceneNow("kitchen_stations");
+    if (!error.empty()) return;
+    const Asset<Template> lettuce = world.assets.Get<Template>("Lettuce");
+    GameObject* items = world.Find("Items");
+    if (!lettuce || !items) {
+      error = "no lettuce template or Items object";
+      return;
+    }
+    const std::vector<Vector3> spots = FreeFloor();
+    for (int i = 0; i < count; ++i) {
+      const auto n = static_cast<size_t>(i);
+      const Vector3 at =
+          spots[n % spots.size()] + Vector3(0, 0.017f * static_cast<float>(n / spots.size()), 0);
+      GameObject* leaf = world.Instantiate(*lettuce.Get(), at, Quaternion::Identity(), items);
+      leaves.push_back(leaf->GetComponent<Rigidbody>());
+    }
+    for (int i = 0; i < 400; ++i)
+      world.Frame(1.0f / 60);  // settle
+    if (Lost() > 0) error = std::to_string(Lost()) + " leaves were taken away while settling";
+  }
+  int Lost() const {
+    return static_cast<int>(
+        std::count_if(leaves.begin(), leaves.end(), [](auto& r) { return !r; }));
+  }
+  int Awake() const {
+    int awake = 0;
+    for (const Ref<Rigidbody>& rb : leaves)
+      awake += rb && !rb->IsSleeping() ? 1 : 0;
+    return awake;
+  }
+};
+
+// The empty room's frame in this run, in µs: the base of every per-item figure.
+double emptyRoomFrameUs = 0;
+
+void RunStationRoom(benchmark::State& state, bool keepAwake) {
+  const int count = static_cast<int>(state.range(0));
+  StationRoom room(count);
+  if (!room.error.empty()) {
+    state.SkipWithError(room.error.c_str());
     return;
   }
-  for (int i = 0; i < 120; ++i)
-    world.Frame(1.0f / 60);  // settle
+  auto frame = [&] {
+    if (keepAwake)
+      for (const Ref<Rigidbody>& rb : room.leaves)
+        if (rb) rb->WakeUp();
+    room.world.Frame(1.0f / 60);
+  };
+  CountUnderCallgrind(std::string(keepAwake ? "awake " : "resting ") + std::to_string(count), 100,
+                      frame);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
-    world.Frame(1.0f / 60);
+    frame();
+  const double frameUs =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
+  if (count == 0) emptyRoomFrameUs = frameUs;
+  state.counters["awake"] = room.Awake();
+  state.counters["lost"] = room.Lost();
+  if (count > 0 && emptyRoomFrameUs > 0)
+    state.counters["us_per_item"] = (frameUs - emptyRoomFrameUs) / count;
 }
-BENCHMARK(BM_StationRoomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StationRoomFrame_Resting(benchmark::State& state) {
+  RunStationRoom(state, false);
+}
+BENCHMARK(BM_StationRoomFrame_Resting)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_StationRoomFrame_Awake(benchmark::State& state) {
+  RunStationRoom(state, true);
+}
+BENCHMARK(BM_StationRoomFrame_Awake)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace diner

@@ -1,5 +1,9 @@
 // Physics figures, each beside raw Bullet doing the same work in the same program:
 //   bench_physics --benchmark_min_time=0.5
+// Instructions of 100 steps of the resting pile, ours and raw Bullet's, each dumped as a part:
+//   valgrind --tool=callgrind --instr-atstart=no bench_physics --benchmark_filter=Step
+//   --benchmark_min_time=0.01
+// (the first 50 steps of the falling pile are counted the same way).
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -7,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/callgrind_marks.h"
+#include "bench/teardown.h"
 #include "platform/core/engine_options.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -134,6 +140,7 @@ void BM_SleepingStep_Wrapper(benchmark::State& state) {
   Scene s(RestingStarts());
   SettleUntilAsleep(s);
   state.counters["awake"] = s.physics->AwakeBodyCount();
+  CountUnderCallgrind("500 resting, ours", 100, [&] { s.Step(); });
   for (auto _ : state)
     s.Step();
 }
@@ -159,6 +166,7 @@ void BM_SleepingStep_RawBullet(benchmark::State& state) {
   for (auto& b : s.bodies)
     awake += b->isActive() ? 1 : 0;
   state.counters["awake"] = awake;
+  CountUnderCallgrind("500 resting, raw Bullet", 100, [&] { s.Step(); });
   for (auto _ : state)
     s.Step();
 }
@@ -176,7 +184,11 @@ const std::vector<Vector3>& FallingStarts() {
 }
 
 template <class S>
-void RunFalling(benchmark::State& state) {
+void RunFalling(benchmark::State& state, const char* name) {
+  {
+    auto s = std::make_unique<S>(FallingStarts());
+    CountUnderCallgrind(name, kFallSteps, [&] { s->Step(); });
+  }
   for (auto _ : state) {
     state.PauseTiming();
     auto s = std::make_unique<S>(FallingStarts());
@@ -191,10 +203,10 @@ void RunFalling(benchmark::State& state) {
       kFallSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 void BM_FallingStep_Wrapper(benchmark::State& state) {
-  RunFalling<Scene>(state);
+  RunFalling<Scene>(state, "200 falling, ours");
 }
 void BM_FallingStep_RawBullet(benchmark::State& state) {
-  RunFalling<RawScene>(state);
+  RunFalling<RawScene>(state, "200 falling, raw Bullet");
 }
 BENCHMARK(BM_FallingStep_Wrapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FallingStep_RawBullet)->Unit(benchmark::kMillisecond);
@@ -330,6 +342,27 @@ void BM_CharacterMove50_RawBullet(benchmark::State& state) {
   s.world.removeCollisionObject(&self);
 }
 BENCHMARK(BM_CharacterMove50_RawBullet);
+
+}  // namespace
+}  // namespace diner
+
+namespace diner {
+namespace {
+
+//---- Tearing down a world of static colliders ---------------------------------------------------
+// N top-level objects with a box collider each; "per_object" should stay flat as N grows.
+void BM_TeardownColliders(benchmark::State& state) {
+  TimeTeardown(state, [](World& world, int count) {
+    InstallPhysics(world, EngineOptions{});
+    for (int i = 0; i < count; ++i) {
+      GameObject* o = world.CreateObject("Prop");
+      o->SetPosition(Vector3(static_cast<float>(i % 200), 0, static_cast<float>(i / 200)));
+      o->AddComponent<BoxCollider>();
+    }
+    PhysicsWorld::Of(world).SyncTransforms();
+  });
+}
+BENCHMARK(BM_TeardownColliders)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace diner

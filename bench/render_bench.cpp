@@ -2,7 +2,9 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/.../bench/bench_render
 // 500 mesh objects and 8 point lights, with and without outlined objects, beside a bare
 // OpenGL loop that draws the same meshes with the same lighting in the same context.
-// Start-up to the first frame and resident memory are reported as counters.
+// Start-up to the first frame and resident memory are reported as counters. Last, the whole
+// game's station room in a window; its figure means something only as a ratio to the bare loop
+// of the same run.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -11,7 +13,9 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_options.h"
 #include "platform/core/world.h"
+#include "platform/engine/engine_setup.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -255,6 +259,30 @@ void BareOpenGlLoop(benchmark::State& state) {
   Report(state, s);
 }
 BENCHMARK(BareOpenGlLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The whole game in its own window: the station room as `make run` opens it, each frame with
+// the normal 1/60 s step (physics included). Last: its window's context stays current.
+void StationRoomWindow(benchmark::State& state) {
+  World world;
+  EngineOptions options = BenchOptions("diner-render-bench");
+  options.headless = false;
+  InstallEngine(world, options);
+  if (RenderService::Of(world)->Headless())
+    return state.SkipWithError("no window (run under xvfb-run)");
+  if (const std::string error = world.LoadSceneNow("kitchen_stations"); !error.empty())
+    return state.SkipWithError(error.c_str());
+  world.time.vSyncCount = 0;
+  for (int i = 0; i < 60; ++i)
+    world.Frame(1.0f / 60);
+  for (auto _ : state) {
+    world.Frame(1.0f / 60);
+    glFinish();
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["rss_MB"] = ResidentMegabytes();
+}
+BENCHMARK(StationRoomWindow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace diner

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -70,6 +71,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class ComponentIndex;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -77,8 +79,21 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool removing_ = false;       // Destroy(component) was called
-  int updateSlot_ = -1;         // index in the world's update list, -1 when not listed
+  // Index in the world's list for each per-frame hook (fixed, update, late), -1 when not listed.
+  int hookSlots_[3] = {-1, -1, -1};
+  int indexSlot_ = -1;  // index in the world's list of its type, -1 when not listed
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+// The per-frame hooks a component type overrides, as bits: the world lists a component only
+// for the hooks its type has, so a component without any costs nothing a frame.
+inline constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+template <class T>
+constexpr uint8_t UpdateHooksOf() {
+  using Hook = void (Component::*)();
+  return (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0 : kFixedUpdateHook) |
+         (std::is_same_v<decltype(&T::Update), Hook> ? 0 : kUpdateHook) |
+         (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : kLateUpdateHook);
+}
 
 }  // namespace diner

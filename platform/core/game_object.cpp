@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
+#include "platform/core/owned_list.h"
 #include "platform/core/world.h"
 
 namespace diner {
@@ -117,11 +118,8 @@ void GameObject::LookAt(Vector3 target, Vector3 up) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   auto& siblings = parent_ ? parent_->children_ : world_->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(),
-                         [this](const std::unique_ptr<GameObject>& o) { return o.get() == this; });
-  if (it == siblings.end()) return nullptr;
-  std::unique_ptr<GameObject> self = std::move(*it);
-  siblings.erase(it);
+  std::unique_ptr<GameObject> self = TakeOwned(siblings, this);
+  if (!self) return nullptr;
   parent_ = nullptr;
   return self;
 }

@@ -341,7 +341,9 @@ struct ArgTraits<C*> {
 template <class T>
 class TypeBuilder {
  public:
-  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {
+    if constexpr (std::is_base_of_v<Component, T>) info_.hooks = UpdateHooksOf<T>();
+  }
 
   template <class B>
   TypeBuilder& Base() {

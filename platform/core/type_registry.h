@@ -78,6 +78,9 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // Which of FixedUpdate, Update and LateUpdate the type overrides (kFixedUpdateHook, ...):
+  // the world calls only those. Set for each registered type by its TypeBuilder.
+  uint8_t hooks = 0b111;
 
   const TypeInfo* Base() const;
   bool IsA(const TypeInfo& other) const;

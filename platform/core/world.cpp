@@ -5,17 +5,22 @@
 
 namespace diner {
 
+struct World::QueuedRoutine {
+  std::shared_ptr<RoutineState> state;
+  int64_t frame;  // frame in which it suspended: it resumes in a later one
+};
+
 struct World::Impl {
-  // Components that are active and enabled, in the order they became so. Slots of components
-  // that stopped being so are null until the end of the frame compacts the list.
-  std::vector<Component*> live;
-  bool liveHasHoles = false;
+  // For each per-frame hook (FixedUpdate, Update, LateUpdate), the active and enabled
+  // components whose type has it, in the order they became so. Slots of components that
+  // stopped being so are null until the end of the frame compacts the list.
+  struct HookList {
+    std::vector<Component*> items;
+    bool holes = false;
+  };
+  HookList hooks[3];
   std::vector<Ref<Component>> pendingStart;
 
-  struct QueuedRoutine {
-    std::shared_ptr<RoutineState> state;
-    int64_t frame;  // frame in which it suspended: it resumes in a later one
-  };
   std::vector<QueuedRoutine> nextFrame, timed, endOfFrame;
 
   struct ScheduledCall {
@@ -42,6 +47,18 @@ struct World::Impl {
 namespace {
 
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Places of the hook lists; bit h of a type's hooks is list h.
+constexpr int kFixedSlot = 0, kUpdateSlot = 1, kLateSlot = 2;
+static_assert(kFixedUpdateHook == 1 << kFixedSlot && kUpdateHook == 1 << kUpdateSlot &&
+              kLateUpdateHook == 1 << kLateSlot);
+
+// The hooks the world calls for `c`: its registered type's, when `c` is of exactly that type
+// (a subclass nobody registered may have hooks of its own, so it gets all three).
+uint8_t HooksOf(const Component& c) {
+  const TypeInfo* type = c.StaticTypeInfo();
+  if (type && type->cppType == std::type_index(typeid(c))) return type->hooks;
+  return kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+}
 
 template <class Fn>
 void ForEachInTree(GameObject& root, Fn&& fn) {
@@ -237,8 +254,14 @@ void World::ActivateComponent(Component& c) {
   // Awake may have disabled the component or deactivated its object.
   if (c.enabledCalled_ || !c.IsActiveAndEnabled() || c.removing_) return;
   c.enabledCalled_ = true;
-  c.updateSlot_ = static_cast<int>(impl_->live.size());
-  impl_->live.push_back(&c);
+  const uint8_t hooks = HooksOf(c);
+  for (int h = 0; h < 3; ++h) {
+    if (!(hooks & (1 << h))) continue;
+    auto& items = impl_->hooks[h].items;
+    c.hookSlots_[h] = static_cast<int>(items.size());
+    items.push_back(&c);
+  }
+  index_.Add(c);
   c.OnEnable();
   if (!c.started_) impl_->pendingStart.emplace_back(&c);
 }
@@ -246,10 +269,15 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  if (c.updateSlot_ >= 0 && c.updateSlot_ < static_cast<int>(impl_->live.size()))
-    impl_->live[static_cast<size_t>(c.updateSlot_)] = nullptr;
-  c.updateSlot_ = -1;
-  impl_->liveHasHoles = true;
+  for (int h = 0; h < 3; ++h) {
+    Impl::HookList& list = impl_->hooks[h];
+    const int slot = c.hookSlots_[h];
+    if (slot < 0) continue;
+    if (slot < static_cast<int>(list.items.size())) list.items[static_cast<size_t>(slot)] = nullptr;
+    list.holes = true;
+    c.hookSlots_[h] = -1;
+  }
+  index_.Remove(c);
   c.OnDisable();
 }
 
@@ -273,10 +301,11 @@ void World::RefreshActive(GameObject& object) {
 }
 
 template <class Fn>
-void World::ForEachStarted(Fn&& fn) {
+void World::ForEachStarted(int hook, Fn&& fn) {
   // New components land at the end and are not started yet; removed ones leave null slots.
-  for (size_t i = 0; i < impl_->live.size(); ++i) {
-    Component* c = impl_->live[i];
+  const auto& items = impl_->hooks[hook].items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Component* c = items[i];
     if (c && c->started_) fn(*c);
   }
 }
@@ -292,8 +321,9 @@ void World::RunStarts() {
 }
 
 size_t World::UpdateListSize() const {
+  const auto& items = impl_->hooks[kUpdateSlot].items;
   return static_cast<size_t>(
-      std::count_if(impl_->live.begin(), impl_->live.end(), [](Component* c) { return c; }));
+      std::count_if(items.begin(), items.end(), [](Component* c) { return c; }));
 }
 
 //---- Destruction
@@ -354,13 +384,15 @@ void World::ApplyDestruction(bool all) {
       if (Component* c = d.component.Get()) DestroyNow(*c);
     }
   }
-  if (impl_->liveHasHoles) {
-    auto& live = impl_->live;
-    live.erase(std::remove(live.begin(), live.end(), nullptr), live.end());
-    for (size_t i = 0; i < live.size(); ++i)
-      live[i]->updateSlot_ = static_cast<int>(i);
-    impl_->liveHasHoles = false;
+  for (int h = 0; h < 3; ++h) {
+    Impl::HookList& list = impl_->hooks[h];
+    if (!list.holes) continue;
+    list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
+    for (size_t i = 0; i < list.items.size(); ++i)
+      list.items[i]->hookSlots_[h] = static_cast<int>(i);
+    list.holes = false;
   }
+  index_.Compact();
 }
 
 //---- Scenes
@@ -485,6 +517,21 @@ size_t World::PendingRoutineCount() const {
 //---------------------------------------------------------------------------------------
 
 void World::Frame(float dt) {
+  AdvanceClock(dt);
+  InputPhase();
+  RunStarts();
+  FixedSteps();
+  UpdatePhase();
+  RunDueInvokes();
+  ResumeWaitingRoutines();
+  AnimationPhase();
+  LateUpdatePhase();
+  RenderPhase();
+  ResumeEndOfFrameRoutines();
+  EndOfFrame();
+}
+
+void World::AdvanceClock(float dt) {
   const float real = std::max(dt, 0.0f);
   time.frameCount++;
   time.unscaledDeltaTime = real;
@@ -494,16 +541,16 @@ void World::Frame(float dt) {
   const float scaled = std::min(real, time.maximumDeltaTime) * std::max(time.timeScale, 0.0f);
   time.deltaTime = scaled;
   time.time += scaled;
-  const float frameTime = time.time;
+}
 
-  // 1. Input.
+void World::InputPhase() {
   for (auto& s : services_)
     s.service->OnInputPhase();
+}
 
-  // 2. Start.
-  RunStarts();
-
-  // 3. Fixed steps.
+void World::FixedSteps() {
+  const float frameTime = time.time;
+  const float scaled = time.deltaTime;
   impl_->accumulator += scaled;
   const double step = time.fixedDeltaTime;
   int steps = 0;
@@ -514,7 +561,7 @@ void World::Frame(float dt) {
     time.deltaTime = time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
     time.time = time.fixedTime;
-    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+    ForEachStarted(kFixedSlot, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : services_)
       s.service->OnPhysicsStep(time.fixedDeltaTime);
     time.inFixedStep = false;
@@ -522,68 +569,75 @@ void World::Frame(float dt) {
   if (steps == kMaxFixedStepsPerFrame) impl_->accumulator = std::min(impl_->accumulator, step);
   time.time = frameTime;
   time.deltaTime = scaled;
+}
 
-  // 4. Update.
-  ForEachStarted([](Component& c) { c.Update(); });
+void World::UpdatePhase() {
+  ForEachStarted(kUpdateSlot, [](Component& c) { c.Update(); });
+}
 
-  // 5. Scheduled calls that are due, earliest first.
-  {
-    std::vector<Impl::ScheduledCall> due;
-    std::erase_if(impl_->invokes, [&](Impl::ScheduledCall& s) {
-      if (s.due > time.time + 1e-6) return false;
-      due.push_back(std::move(s));
-      return true;
-    });
-    std::stable_sort(due.begin(), due.end(),
-                     [](const auto& a, const auto& b) { return a.due < b.due; });
-    for (auto& s : due)
-      if (Component* c = s.host.Get()) CallOperation(*c, s.operation, std::monostate{});
-  }
+void World::RunDueInvokes() {
+  std::vector<Impl::ScheduledCall> due;
+  std::erase_if(impl_->invokes, [&](Impl::ScheduledCall& s) {
+    if (s.due > time.time + 1e-6) return false;
+    due.push_back(std::move(s));
+    return true;
+  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto& a, const auto& b) { return a.due < b.due; });
+  for (auto& s : due)
+    if (Component* c = s.host.Get()) CallOperation(*c, s.operation, std::monostate{});
+}
 
-  // 6. Routines waiting for a frame or for time.
-  auto resumeQueue = [this](std::vector<Impl::QueuedRoutine>& queue, auto isDue) {
-    auto pending = std::move(queue);
-    queue.clear();
-    for (auto& e : pending) {
-      if (e.state->done) continue;
-      if (e.frame >= time.frameCount || !isDue(*e.state)) {
-        queue.push_back(std::move(e));
-        continue;
-      }
-      Resume(*e.state);
-      Settle(e.state);
+void World::ResumeQueue(std::vector<QueuedRoutine>& queue,
+                        const std::function<bool(const RoutineState&)>& isDue) {
+  auto pending = std::move(queue);
+  queue.clear();
+  for (auto& e : pending) {
+    if (e.state->done) continue;
+    if (e.frame >= time.frameCount || !isDue(*e.state)) {
+      queue.push_back(std::move(e));
+      continue;
     }
-  };
-  resumeQueue(impl_->nextFrame, [](const RoutineState&) { return true; });
-  resumeQueue(impl_->timed, [this](const RoutineState& s) {
+    Resume(*e.state);
+    Settle(e.state);
+  }
+}
+
+void World::ResumeWaitingRoutines() {
+  ResumeQueue(impl_->nextFrame, [](const RoutineState&) { return true; });
+  ResumeQueue(impl_->timed, [this](const RoutineState& s) {
     const double now = s.wait == WaitKind::RealtimeSeconds ? time.unscaledTime : time.time;
     return now + 1e-6 >= s.until;
   });
+}
 
-  // 7. Animation and look-at.
+void World::AnimationPhase() {
   for (auto& s : services_)
-    s.service->OnAnimationPhase(scaled);
+    s.service->OnAnimationPhase(time.deltaTime);
+}
 
-  // 8. LateUpdate.
-  ForEachStarted([](Component& c) { c.LateUpdate(); });
+void World::LateUpdatePhase() {
+  ForEachStarted(kLateSlot, [](Component& c) { c.LateUpdate(); });
+}
 
-  // 9. Rendering.
+void World::RenderPhase() {
   for (auto& s : services_)
     s.service->OnRenderPhase();
+}
 
-  // 10. End of frame: routines queued before now resume; those queued from here wait a frame.
-  {
-    auto pending = std::move(impl_->endOfFrame);
-    impl_->endOfFrame.clear();
-    for (auto& e : pending) {
-      if (e.state->done) continue;
-      e.frame = time.frameCount - 1;  // due in this frame's end
-      impl_->endOfFrame.push_back(std::move(e));
-    }
-    resumeQueue(impl_->endOfFrame, [](const RoutineState&) { return true; });
+void World::ResumeEndOfFrameRoutines() {
+  // Routines queued before now resume; those queued from here wait a frame.
+  auto pending = std::move(impl_->endOfFrame);
+  impl_->endOfFrame.clear();
+  for (auto& e : pending) {
+    if (e.state->done) continue;
+    e.frame = time.frameCount - 1;  // due in this frame's end
+    impl_->endOfFrame.push_back(std::move(e));
   }
+  ResumeQueue(impl_->endOfFrame, [](const RoutineState&) { return true; });
+}
 
-  // 11. Destruction, then a requested scene load.
+void World::EndOfFrame() {
   ApplyDestruction(false);
   ApplyPendingScene();
   for (auto& s : services_)

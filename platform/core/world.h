@@ -1,5 +1,17 @@
 // The world: every scene object, the frame clock, input, the services, routines, scheduled
-// calls and deferred destruction. One frame runs the phases in DESIGN.md's order.
+// calls and deferred destruction. One frame runs these phases, in this order:
+//   1. input        services read window and touch events (OnInputPhase)
+//   2. start        Start of components enabled since the last frame
+//   3. fixed steps  FixedUpdate, then each service's physics step, as many as time owes
+//   4. update       Update
+//   5. invokes      scheduled calls that are due, earliest first
+//   6. routines     routines waiting for a frame or for time
+//   7. animation    services' animation phase (animators, then look-at)
+//   8. late update  LateUpdate
+//   9. render       services' render phase
+//  10. end of frame routines waiting for the end of the frame
+//  11. destruction  objects and components destroyed this frame, then a requested scene
+//                   load, then services' end of frame
 #pragma once
 
 #include <functional>
@@ -12,6 +24,7 @@
 
 #include "platform/core/asset.h"
 #include "platform/core/component.h"
+#include "platform/core/component_index.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -89,6 +102,8 @@ class World {
   // "/A/B/C" from the scene root (also "A/B/C"); null when nothing matches.
   GameObject* Find(std::string_view path) const;
   GameObject* FindWithTag(std::string_view tag) const;
+  // The searches below walk every object: for loading, tools and tests. What runs each frame
+  // asks Enabled<T>() instead.
   // The first component of type T in the scene, depth first over roots.
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
@@ -106,6 +121,30 @@ class World {
     return out;
   }
   Component* FindFirst(std::string_view typeName, bool includeInactive = false) const;
+
+  // Every active and enabled component of registered type T or a type derived from it,
+  // without visiting other objects: what services look up each frame.
+  template <class T>
+  std::vector<T*> Enabled() const {
+    std::vector<T*> out;
+    if (const TypeInfo* type = TypeRegistry::Get().Of<T>())
+      index_.ForEach(*type, [&](Component& c) { out.push_back(static_cast<T*>(&c)); });
+    return out;
+  }
+  // The first of Enabled<T>() that `accept` takes (without `accept`: the first), or null.
+  template <class T, class Accept>
+  T* FirstEnabled(Accept&& accept) const {
+    T* found = nullptr;
+    if (const TypeInfo* type = TypeRegistry::Get().Of<T>())
+      index_.ForEach(*type, [&](Component& c) {
+        if (!found && accept(static_cast<T&>(c))) found = static_cast<T*>(&c);
+      });
+    return found;
+  }
+  template <class T>
+  T* FirstEnabled() const {
+    return FirstEnabled<T>([](const T&) { return true; });
+  }
 
   //---- Scenes ------------------------------------------------------------------------------------
   void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
@@ -134,7 +173,7 @@ class World {
   // Run an operation with an argument, as authored events and the runner do.
   bool CallOperation(Component& target, std::string_view operation, const Argument& arg);
 
-  // Counts, for benchmarks and tests.
+  // Counts, for benchmarks and tests: the components whose Update runs each frame.
   size_t UpdateListSize() const;
   size_t PendingRoutineCount() const;
 
@@ -154,7 +193,23 @@ class World {
   void RunStarts();
   void Settle(const std::shared_ptr<RoutineState>& routine);
   template <class Fn>
-  void ForEachStarted(Fn&& fn);
+  void ForEachStarted(int hook, Fn&& fn);
+
+  // The phases of Frame, in order (see the top of this file).
+  void AdvanceClock(float dt);
+  void InputPhase();
+  void FixedSteps();
+  void UpdatePhase();
+  void RunDueInvokes();
+  void ResumeWaitingRoutines();
+  struct QueuedRoutine;
+  void ResumeQueue(std::vector<QueuedRoutine>& queue,
+                   const std::function<bool(const RoutineState&)>& isDue);
+  void AnimationPhase();
+  void LateUpdatePhase();
+  void RenderPhase();
+  void ResumeEndOfFrameRoutines();
+  void EndOfFrame();
 
   struct ServiceSlot {
     std::type_index type;
@@ -162,6 +217,7 @@ class World {
   };
   std::vector<ServiceSlot> services_;
   std::vector<std::unique_ptr<GameObject>> roots_;
+  ComponentIndex index_;
   std::unique_ptr<Impl> impl_;
   SceneLoader sceneLoader_;
   std::string sceneName_;

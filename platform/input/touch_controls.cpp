@@ -20,9 +20,7 @@ bool TouchControls::Shown() const {
 }
 
 TouchControls* TouchControls::Of(const World& world) {
-  for (TouchControls* t : world.FindAll<TouchControls>())
-    if (t->IsActiveAndEnabled()) return t;
-  return nullptr;
+  return world.FirstEnabled<TouchControls>();
 }
 
 }  // namespace diner

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/owned_list.h"
 #include "platform/core/world.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/capsule_collider.h"
-#include "platform/physics/character_controller.h"
-#include "platform/physics/detail/physics_impl.h"
-#include "platform/physics/mesh_collider.h"
-#include "platform/physics/sphere_collider.h"
+#include "platform/physics/detail/collider_shapes.h"
 
 namespace diner {
 
@@ -24,7 +20,7 @@ using detail::ToBt;
 
 namespace {
 
-constexpr int kBox = 0, kSphere = 1, kCapsule = 2, kMesh = 3, kCharacter = 4;
+constexpr int kCharacter = detail::ShapeIndex<detail::CharacterShape>();
 constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kMask = btBroadphaseProxy::AllFilter;
 
@@ -50,13 +46,6 @@ struct PairFilter final : btOverlapFilterCallback {
   const LayerCollisionMatrix& matrix;
 };
 
-float MaxAbs(Vector3 v) {
-  return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-Vector3 Abs(Vector3 v) {
-  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
 // Unity-style drag (v /= 1 + drag·dt each step) as Bullet's damping ((1 - d)^dt).
 float Damping(float drag, float dt) {
   if (drag <= 0 || dt <= 0) return 0;
@@ -70,36 +59,8 @@ float Volume(const btCollisionShape& shape) {
   return std::max(1e-9f, d.x() * d.y() * d.z());
 }
 
-// The same test as comparing DescribeShape(s, false) with s.desc, without building one: it runs
-// for every collider at every step.
 inline bool ShapeChanged(const ColliderSlot& s) {
-  const ShapeDesc& d = s.desc;
-  switch (d.type) {
-    case kBox: {
-      const auto& c = static_cast<const BoxCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.size, d.size));
-    }
-    case kSphere: {
-      const auto& c = static_cast<const SphereCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius));
-    }
-    case kCapsule: {
-      const auto& c = static_cast<const CapsuleCollider&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
-               SameBits(c.height, d.height) && c.direction == d.direction);
-    }
-    case kMesh: {
-      const auto& c = static_cast<const MeshCollider&>(*s.collider);
-      return !(c.mesh.Get() == d.mesh && c.convex == d.convex);
-    }
-    case kCharacter: {
-      const auto& c = static_cast<const CharacterController&>(*s.collider);
-      return !(SameBits(c.center, d.center) && SameBits(c.radius, d.radius) &&
-               SameBits(c.height, d.height));
-    }
-    default:
-      return false;
-  }
+  return !detail::SameShape(*s.collider, s.desc);
 }
 
 }  // namespace
@@ -136,13 +97,8 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
   slot->owner = &c.Owner();
   slot->ref = &c;
   slot->id = nextId++;
-  slot->isCharacter = dynamic_cast<CharacterController*>(&c) != nullptr;
-  slot->desc.type = slot->isCharacter                    ? kCharacter
-                    : dynamic_cast<BoxCollider*>(&c)     ? kBox
-                    : dynamic_cast<SphereCollider*>(&c)  ? kSphere
-                    : dynamic_cast<CapsuleCollider*>(&c) ? kCapsule
-                    : dynamic_cast<MeshCollider*>(&c)    ? kMesh
-                                                         : -1;
+  slot->desc.type = detail::ShapeTypeOf(c);
+  slot->isCharacter = slot->desc.type == kCharacter;
   c.slot_ = slot.get();
   unplaced.push_back(slot.get());
   slotById[slot->id] = slot.get();
@@ -157,7 +113,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
   std::erase(unplaced, s);
   slotById.erase(s->id);
   c.slot_ = nullptr;
-  std::erase_if(slots, [s](const std::unique_ptr<ColliderSlot>& p) { return p.get() == s; });
+  TakeOwned(slots, s);
 }
 
 void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
@@ -199,7 +155,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
   auto it = bodyOf.find(&rb.Owner());
   if (it != bodyOf.end() && it->second == a) bodyOf.erase(it);
   rb.actor_ = nullptr;
-  std::erase_if(bodies, [a](const std::unique_ptr<BodyActor>& p) { return p.get() == a; });
+  TakeOwned(bodies, a);
 }
 
 BodyActor* PhysicsWorld::Impl::OwnerBodyOf(const Collider& c) const {
@@ -221,109 +177,20 @@ ShapeDesc PhysicsWorld::Impl::DescribeShape(const ColliderSlot& s, bool rescale)
   ShapeDesc d;
   d.type = s.desc.type;
   d.scale = rescale ? s.collider->Owner().LossyScale() : s.desc.scale;
-  switch (d.type) {
-    case kBox: {
-      const auto& b = static_cast<const BoxCollider&>(*s.collider);
-      d.center = b.center;
-      d.size = b.size;
-      break;
-    }
-    case kSphere: {
-      const auto& b = static_cast<const SphereCollider&>(*s.collider);
-      d.center = b.center;
-      d.radius = b.radius;
-      break;
-    }
-    case kCapsule: {
-      const auto& b = static_cast<const CapsuleCollider&>(*s.collider);
-      d.center = b.center;
-      d.radius = b.radius;
-      d.height = b.height;
-      d.direction = b.direction;
-      break;
-    }
-    case kMesh: {
-      const auto& b = static_cast<const MeshCollider&>(*s.collider);
-      d.mesh = b.mesh.Get();
-      d.convex = b.convex;
-      break;
-    }
-    case kCharacter: {
-      const auto& b = static_cast<const CharacterController&>(*s.collider);
-      d.center = b.center;
-      d.radius = b.radius;
-      d.height = b.height;
-      d.scale = Vector3::One();
-      break;
-    }
-    default:
-      break;
-  }
+  detail::VisitShape(d.type, [&]<class Shape>() {
+    Shape::Describe(*s.collider, d);
+    if (Shape::kUpright) d.scale = Vector3::One();
+  });
   return d;
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::BuildShape(ColliderSlot& s,
                                                                  bool dynamicPart) {
-  const ShapeDesc& d = s.desc;
   s.triangles.reset();
-  switch (d.type) {
-    case kBox: {
-      const Vector3 he = Max(Abs(Scale(d.size, d.scale)) * 0.5f, Vector3(1e-4f, 1e-4f, 1e-4f));
-      auto box = std::make_unique<btBoxShape>(ToBt(he));
-      box->setMargin(std::min(0.04f, 0.2f * std::min({he.x, he.y, he.z})));
-      return box;
-    }
-    case kSphere:
-      return std::make_unique<btSphereShape>(std::max(1e-4f, d.radius * MaxAbs(d.scale)));
-    case kCapsule:
-    case kCharacter: {
-      const int axis = std::clamp(d.direction, 0, 2);
-      const Vector3 sc = Abs(d.scale);
-      const float across = axis == 0   ? std::max(sc.y, sc.z)
-                           : axis == 1 ? std::max(sc.x, sc.z)
-                                       : std::max(sc.x, sc.y);
-      const float r = std::max(1e-4f, d.radius * across);
-      const float cyl = std::max(0.0f, d.height * sc[axis] - 2 * r);
-      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
-      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
-      return std::make_unique<btCapsuleShape>(r, cyl);
-    }
-    case kMesh: {
-      if (!d.mesh || d.mesh->positions.empty()) return std::make_unique<btEmptyShape>();
-      const MeshData& m = *d.mesh;
-      const bool concave = !d.convex && !dynamicPart && m.indices.size() >= 3;
-      if (!d.convex && dynamicPart) {
-        BodyActor* b = s.body;
-        if (b && !b->warnedConcave) {
-          b->warnedConcave = true;
-          world.log.Warning("MeshCollider on " + s.collider->Owner().Path() +
-                                ": a non-convex mesh cannot move under a dynamic body; its "
-                                "convex hull is used",
-                            s.collider);
-        }
-      }
-      if (concave) {
-        s.triangles = std::make_unique<btTriangleMesh>();
-        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-          const auto at = [&](size_t k) {
-            const uint32_t idx = m.indices[k];
-            return idx < m.positions.size() ? ToBt(Scale(m.positions[idx], d.scale))
-                                            : btVector3(0, 0, 0);
-          };
-          s.triangles->addTriangle(at(i), at(i + 1), at(i + 2));
-        }
-        return std::make_unique<btBvhTriangleMeshShape>(s.triangles.get(), true, true);
-      }
-      auto hull = std::make_unique<btConvexHullShape>();
-      for (const Vector3& p : m.positions)
-        hull->addPoint(ToBt(Scale(p, d.scale)), false);
-      hull->recalcLocalAabb();
-      hull->setMargin(0.005f);
-      return hull;
-    }
-    default:
-      return std::make_unique<btEmptyShape>();
-  }
+  std::unique_ptr<btCollisionShape> shape;
+  detail::ShapeBuild build{s, dynamicPart, world};
+  detail::VisitShape(s.desc.type, [&]<class Shape>() { shape = Shape::Build(s.desc, build); });
+  return shape ? std::move(shape) : std::make_unique<btEmptyShape>();
 }
 
 // World pose of a collider's shape: its object's pose moved by the (scaled) centre offset.
@@ -431,60 +298,65 @@ void PhysicsWorld::Impl::ReAdd(btCollisionObject* o) {
 
 //---- Bodies --------------------------------------------------------------------------------------
 
-void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
-  a.dirtyShape = false;
-  GameObject& owner = a.rb->Owner();
-  if (!a.rb->IsActiveAndEnabled()) return;
-  if (a.inWorld) {
-    WakeTouching(a.body.get());
-    dynamics->removeRigidBody(a.body.get());
-    pairsMayWake = true;
-  }
-  a.inWorld = false;
-  const Vector3 pos = owner.Position();
-  const Quaternion rot = owner.Rotation();
-  const Quaternion inv = rot.Inverse();
-  // Each part's pose in the body's (unscaled) frame, and the centre of mass among them.
+namespace {
+
+// Each part's pose in the body's (unscaled) frame, and the centre of mass among them.
+struct PartLayout {
   std::vector<btTransform> locals;
   Vector3 com;
+};
+
+PartLayout LayOutParts(PhysicsWorld::Impl& w, BodyActor& a, Vector3 pos, Quaternion rot) {
+  const Quaternion inv = rot.Inverse();
+  PartLayout out;
   float total = 0;
   for (ColliderSlot* s : a.parts) {
-    s->desc = DescribeShape(*s, true);
+    s->desc = w.DescribeShape(*s, true);
     s->version = s->collider->Owner().TransformVersion();
-    s->shape = BuildShape(*s, !a.rb->isKinematic);
+    s->shape = w.BuildShape(*s, !a.rb->isKinematic);
     const btTransform world = SlotPose(*s);
     const Vector3 lp = inv * (FromBt(world.getOrigin()) - pos);
     const Quaternion lr = (inv * FromBt(world.getRotation())).Normalized();
     s->local = ToBt(lp, lr);
-    locals.push_back(s->local);
+    out.locals.push_back(s->local);
     const float v = Volume(*s->shape);
-    com += lp * v;
+    out.com += lp * v;
     total += v;
   }
-  com = total > 0 ? com / total : Vector3();
-  btCollisionShape* shape = nullptr;
+  out.com = total > 0 ? out.com / total : Vector3();
+  return out;
+}
+
+// The body's shape: a lone unrotated part's own shape, an empty shape without parts, or a
+// compound around the centre of mass. Sets a.com and a.compound.
+btCollisionShape* AssembleShape(BodyActor& a, const PartLayout& layout) {
   const bool lone =
       a.parts.size() == 1 &&
-      std::fabs(std::fabs(Dot(FromBt(locals[0].getRotation()), Quaternion())) - 1) < 1e-6f;
+      std::fabs(std::fabs(Dot(FromBt(layout.locals[0].getRotation()), Quaternion())) - 1) < 1e-6f;
   a.compound = !lone && !a.parts.empty();
+  a.com = layout.com;
   if (lone) {
-    com = FromBt(locals[0].getOrigin());
+    a.com = FromBt(layout.locals[0].getOrigin());
     a.shape.reset();
-    shape = a.parts[0]->shape.get();
-  } else if (a.parts.empty()) {
-    a.shape = std::make_unique<btEmptyShape>();
-    shape = a.shape.get();
-  } else {
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.parts.size()));
-    for (size_t i = 0; i < a.parts.size(); ++i) {
-      btTransform t = locals[i];
-      t.setOrigin(t.getOrigin() - ToBt(com));
-      compound->addChildShape(t, a.parts[i]->shape.get());
-    }
-    a.shape = std::move(compound);
-    shape = a.shape.get();
+    return a.parts[0]->shape.get();
   }
-  a.com = com;
+  if (a.parts.empty()) {
+    a.shape = std::make_unique<btEmptyShape>();
+    return a.shape.get();
+  }
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.parts.size()));
+  for (size_t i = 0; i < a.parts.size(); ++i) {
+    btTransform t = layout.locals[i];
+    t.setOrigin(t.getOrigin() - ToBt(a.com));
+    compound->addChildShape(t, a.parts[i]->shape.get());
+  }
+  a.shape = std::move(compound);
+  return a.shape.get();
+}
+
+// Creates the Bullet body on first use, else gives it the new shape; a body without parts
+// touches nothing.
+void ShapeBody(BodyActor& a, btCollisionShape* shape, const PhysicsSettings& settings) {
   if (!a.body) {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape);
     a.body = std::make_unique<btRigidBody>(info);
@@ -502,13 +374,98 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
   else
     flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   a.body->setCollisionFlags(flags);
-  const btTransform pose = ToBt(pos + rot * com, rot);
+}
+
+// The body where its object is, at rest in the interpolation history.
+void PoseBody(BodyActor& a, Vector3 pos, Quaternion rot) {
+  const btTransform pose = ToBt(pos + rot * a.com, rot);
   a.body->setWorldTransform(pose);
   a.body->setInterpolationWorldTransform(pose);
-  a.version = owner.TransformVersion();
+  a.version = a.rb->Owner().TransformVersion();
   a.prevPos = a.curPos = pos;
   a.prevRot = a.curRot = rot;
   a.settled = true;
+}
+
+//---- A body's authored fields, each applied on its own ------------------------------------------
+
+void ApplyGravity(btRigidBody& body, const BodyFields& now, Vector3 gravity) {
+  body.setGravity(now.useGravity && !now.isKinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+void ApplyDrag(btRigidBody& body, const BodyFields& now, float fixedDeltaTime) {
+  body.setDamping(Damping(now.drag, fixedDeltaTime), Damping(now.angularDrag, fixedDeltaTime));
+}
+
+void ApplyConstraints(btRigidBody& body, const BodyFields& now) {
+  const auto free = [&](RigidbodyConstraints c) {
+    return HasAny(now.constraints, c) ? 0.0f : 1.0f;
+  };
+  body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                 free(RigidbodyConstraints::FreezePositionY),
+                                 free(RigidbodyConstraints::FreezePositionZ)));
+  body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                  free(RigidbodyConstraints::FreezeRotationY),
+                                  free(RigidbodyConstraints::FreezeRotationZ)));
+  // Frozen axes also stop at once.
+  body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+  body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+}
+
+// Continuous detection sized by the body's smallest half extent.
+void ApplyContinuous(btRigidBody& body, const BodyFields& now, bool hasParts) {
+  float r = 0;
+  if (now.continuous && hasParts) {
+    btVector3 lo, hi;
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
+  }
+  body.setCcdMotionThreshold(now.continuous ? r * 0.5f : 0.0f);
+  body.setCcdSweptSphereRadius(now.continuous ? r * 0.8f : 0.0f);
+}
+
+// Kinematic or dynamic with its mass and inertia; `force` wakes a dynamic body.
+void ApplyMassAndKind(BodyActor& a, const BodyFields& now, float mass, bool force) {
+  btRigidBody& body = *a.body;
+  const int flags = body.getCollisionFlags();
+  if (now.isKinematic) {
+    body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    btVector3 inertia(0, 0, 0);
+    if (!a.parts.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    if (a.parts.empty() || !(inertia.length2() > 0)) inertia = btVector3(1, 1, 1) * (mass * 0.01f);
+    body.setMassProps(mass, inertia);
+    if (body.getActivationState() == DISABLE_DEACTIVATION || force)
+      body.forceActivationState(ACTIVE_TAG);
+    body.activate(true);
+  }
+  body.updateInertiaTensor();
+  a.mass = mass;
+  a.info.dynamic = !now.isKinematic;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
+  a.dirtyShape = false;
+  GameObject& owner = a.rb->Owner();
+  if (!a.rb->IsActiveAndEnabled()) return;
+  if (a.inWorld) {
+    WakeTouching(a.body.get());
+    dynamics->removeRigidBody(a.body.get());
+    pairsMayWake = true;
+  }
+  a.inWorld = false;
+  const Vector3 pos = owner.Position();
+  const Quaternion rot = owner.Rotation();
+  ShapeBody(a, AssembleShape(a, LayOutParts(*this, a, pos, rot)), settings);
+  PoseBody(a, pos, rot);
   a.info.layer = owner.Layer();
   ApplyBodyFields(a, true);
   dynamics->addRigidBody(a.body.get(), kGroup, kMask);
@@ -517,73 +474,26 @@ void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
 
 // Returns true when the body must re-enter the world (its pairing rules changed).
 bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
-  const Rigidbody& rb = *a.rb;
   btRigidBody& body = *a.body;
   const BodyFields was = a.fields;
-  const BodyFields now = BodyFields::Of(rb);
+  const BodyFields now = BodyFields::Of(*a.rb);
   a.fields = now;
   bool readd = false;
   const float mass = std::max(1e-4f, now.mass);
   if (force || now.isKinematic != was.isKinematic || mass != a.mass) {
     readd = now.isKinematic != was.isKinematic;
-    a.mass = mass;
-    int flags = body.getCollisionFlags();
-    if (now.isKinematic) {
-      body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-      body.setMassProps(0, btVector3(0, 0, 0));
-      body.setLinearVelocity(btVector3(0, 0, 0));
-      body.setAngularVelocity(btVector3(0, 0, 0));
-      body.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-      body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-      btVector3 inertia(0, 0, 0);
-      if (!a.parts.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
-      if (a.parts.empty() || !(inertia.length2() > 0))
-        inertia = btVector3(1, 1, 1) * (mass * 0.01f);
-      body.setMassProps(mass, inertia);
-      if (body.getActivationState() == DISABLE_DEACTIVATION || force)
-        body.forceActivationState(ACTIVE_TAG);
-      body.activate(true);
-    }
-    body.updateInertiaTensor();
-    a.info.dynamic = !now.isKinematic;
+    ApplyMassAndKind(a, now, mass, force);
     for (ColliderSlot* s : a.triggers) {
       s->info.dynamic = a.info.dynamic;
       if (readd && s->inWorld) ReAdd(s->object.get());
     }
     force = true;  // gravity and factors depend on the mass
   }
-  if (force || now.useGravity != was.useGravity)
-    body.setGravity(now.useGravity && !now.isKinematic ? ToBt(settings.gravity)
-                                                       : btVector3(0, 0, 0));
+  if (force || now.useGravity != was.useGravity) ApplyGravity(body, now, settings.gravity);
   if (force || now.drag != was.drag || now.angularDrag != was.angularDrag)
-    body.setDamping(Damping(now.drag, settings.fixedDeltaTime),
-                    Damping(now.angularDrag, settings.fixedDeltaTime));
-  if (force || now.constraints != was.constraints) {
-    const auto free = [&](RigidbodyConstraints c) {
-      return HasAny(now.constraints, c) ? 0.0f : 1.0f;
-    };
-    body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
-                                   free(RigidbodyConstraints::FreezePositionY),
-                                   free(RigidbodyConstraints::FreezePositionZ)));
-    body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
-                                    free(RigidbodyConstraints::FreezeRotationY),
-                                    free(RigidbodyConstraints::FreezeRotationZ)));
-    // Frozen axes also stop at once.
-    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
-    body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
-  }
-  if (force || now.continuous != was.continuous) {
-    float r = 0;
-    if (now.continuous && !a.parts.empty()) {
-      btVector3 lo, hi;
-      body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
-      const btVector3 half = (hi - lo) * 0.5f;
-      r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
-    }
-    body.setCcdMotionThreshold(now.continuous ? r * 0.5f : 0.0f);
-    body.setCcdSweptSphereRadius(now.continuous ? r * 0.8f : 0.0f);
-  }
+    ApplyDrag(body, now, settings.fixedDeltaTime);
+  if (force || now.constraints != was.constraints) ApplyConstraints(body, now);
+  if (force || now.continuous != was.continuous) ApplyContinuous(body, now, !a.parts.empty());
   return readd;
 }
 

@@ -21,13 +21,10 @@ DINER_REGISTER(Camera) {
 }
 
 Camera* Camera::Main(const World& world) {
-  Camera* first = nullptr;
-  for (Camera* c : world.FindAll<Camera>()) {
-    if (!c->IsActiveAndEnabled()) continue;
-    if (c->Owner().CompareTag("MainCamera")) return c;
-    if (!first) first = c;
-  }
-  return first;
+  if (Camera* tagged = world.FirstEnabled<Camera>(
+          [](const Camera& c) { return c.Owner().CompareTag("MainCamera"); }))
+    return tagged;
+  return world.FirstEnabled<Camera>();
 }
 
 int Camera::PixelWidth() const {

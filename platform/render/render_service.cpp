@@ -49,8 +49,8 @@ constexpr float kDirectionalDistance = 1e5f;
 
 std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
   std::vector<const Light*> lit;
-  for (const Light* l : world.FindAll<Light>())
-    if (l->IsLit()) lit.push_back(l);
+  for (const Light* l : world.Enabled<Light>())
+    lit.push_back(l);
   // Directional lights first, then the nearest point lights.
   std::stable_sort(lit.begin(), lit.end(), [eye](const Light* a, const Light* b) {
     if (a->lightType != b->lightType) return a->lightType == LightType::Directional;
@@ -140,26 +140,65 @@ void RenderService::OnInputPhase() {
 
 std::vector<const Renderer*> RenderService::VisibleRenderers(const Camera& camera) const {
   std::vector<const Renderer*> out;
-  for (const Renderer* r : world_.FindAll<Renderer>())
-    if (r->IsDrawn() && camera.DrawsLayer(r->Owner().Layer())) out.push_back(r);
+  for (const Renderer* r : world_.Enabled<Renderer>())
+    if (camera.DrawsLayer(r->Owner().Layer())) out.push_back(r);
   return out;
 }
 
-void RenderService::BuildFrame(Camera& camera, const std::vector<Renderer*>& renderers,
-                               const std::vector<const ParticleSystem*>& particles, const Sky* sky,
-                               detail::CameraFrame& frame) {
+const RenderService::FrameStats& RenderService::LastFrameStats() const {
+  if (statsPending_) {
+    statsPending_ = false;
+    const int drawCalls = stats_.drawCalls;
+    stats_ = {};
+    const DrawSources sources = GatherSources();
+    const std::vector<Camera*> cameras = DrawingCameras();
+    stats_.cameras = static_cast<int>(cameras.size());
+    for (Camera* camera : cameras) {
+      detail::CameraFrame frame;
+      BuildFrame(*camera, sources, frame, stats_);
+    }
+    stats_.drawCalls = drawCalls;
+  }
+  return stats_;
+}
+
+RenderService::DrawSources RenderService::GatherSources() const {
+  DrawSources sources;
+  sources.renderers = world_.Enabled<Renderer>();
+  for (const ParticleSystem* p : world_.Enabled<ParticleSystem>())
+    if (p->ParticleCount() > 0) sources.particles.push_back(p);
+  sources.sky = Sky::Of(world_);
+  return sources;
+}
+
+std::vector<Camera*> RenderService::DrawingCameras() const {
+  std::vector<Camera*> cameras = world_.Enabled<Camera>();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+
+void RenderService::UpdateVolumeStack() {
+  std::vector<const Volume*> volumes;
+  for (const Volume* v : world_.Enabled<Volume>())
+    if (v->isGlobal) volumes.push_back(v);
+  std::stable_sort(volumes.begin(), volumes.end(),
+                   [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+  pipeline_.Stack().Update(std::move(volumes), impl_->frame);
+}
+
+void RenderService::BuildFrame(Camera& camera, const DrawSources& sources,
+                               detail::CameraFrame& frame, FrameStats& stats) const {
   frame.camera = &camera;
-  frame.sky = sky;
+  frame.sky = sources.sky;
   frame.width = camera.PixelWidth();
   frame.height = camera.PixelHeight();
-  frame.ambient = sky ? sky->ambientColor : Color(0.25f, 0.25f, 0.3f, 1);
+  frame.ambient = sources.sky ? sources.sky->ambientColor : Color(0.25f, 0.25f, 0.3f, 1);
   const Vector3 eye = camera.Owner().Position();
-  frame.lights = PickLights(world_, eye);
-  for (const Renderer* r : renderers) {
-    if (!r->IsDrawn()) continue;
+  for (const Renderer* r : sources.renderers) {
     const int layer = r->Owner().Layer();
     if (!camera.DrawsLayer(layer)) {
-      ++stats_.renderersCulled;
+      ++stats.renderersCulled;
       continue;
     }
     const Material* m = r->SharedMaterial();
@@ -175,13 +214,13 @@ void RenderService::BuildFrame(Camera& camera, const std::vector<Renderer*>& ren
                      return (a->Owner().Position() - eye).SqrLength() >
                             (b->Owner().Position() - eye).SqrLength();
                    });
-  for (const ParticleSystem* p : particles)
+  for (const ParticleSystem* p : sources.particles)
     if (camera.DrawsLayer(p->Owner().Layer())) {
       frame.particles.push_back(p);
-      stats_.particles += p->ParticleCount();
+      stats.particles += p->ParticleCount();
     }
-  stats_.renderersDrawn += static_cast<int>(frame.opaque.size() + frame.transparent.size());
-  stats_.outlined += static_cast<int>(frame.outlined.size());
+  stats.renderersDrawn += static_cast<int>(frame.opaque.size() + frame.transparent.size());
+  stats.outlined += static_cast<int>(frame.outlined.size());
 }
 
 void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingData& data,
@@ -220,36 +259,24 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
 
 void RenderService::OnRenderPhase() {
   detail::RenderBackend& backend = *impl_->backend;
+  // Headless, nothing looks at the draw lists: only the passes run (what they record is
+  // observable), and the figures wait for someone to ask.
+  const bool draw = backend.Windowed();
   stats_ = {};
+  statsPending_ = !draw;
   pipeline_.BeginFrameRecord();
   ++impl_->frame;
-
-  std::vector<const Volume*> volumes;
-  for (const Volume* v : world_.FindAll<Volume>())
-    if (v->IsActiveAndEnabled() && v->isGlobal) volumes.push_back(v);
-  std::stable_sort(volumes.begin(), volumes.end(),
-                   [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
-  pipeline_.Stack().Update(std::move(volumes), impl_->frame);
-
-  std::vector<Camera*> cameras;
-  for (Camera* c : world_.FindAll<Camera>())
-    if (c->IsActiveAndEnabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-
+  UpdateVolumeStack();
+  const std::vector<Camera*> cameras = DrawingCameras();
   // Without a camera the window stays black; say why, once.
-  if (cameras.empty() && backend.Windowed() && !impl_->warnedNoCamera) {
+  if (cameras.empty() && draw && !impl_->warnedNoCamera) {
     impl_->warnedNoCamera = true;
     world_.log.Warning("No camera is switched on: the window shows nothing of the scene");
   }
-
   backend.BeginFrame(world_);
-  const std::vector<Renderer*> renderers = world_.FindAll<Renderer>();
   stats_.cameras = static_cast<int>(cameras.size());
-  std::vector<const ParticleSystem*> particles;
-  for (const ParticleSystem* p : world_.FindAll<ParticleSystem>())
-    if (p->IsActiveAndEnabled() && p->ParticleCount() > 0) particles.push_back(p);
-  const Sky* sky = Sky::Of(world_);
+  DrawSources sources;
+  if (draw) sources = GatherSources();
 
   // Every camera's frame and passes first: whether any pass runs decides where cameras draw.
   struct CameraWork {
@@ -263,7 +290,14 @@ void RenderService::OnRenderPhase() {
   for (size_t i = 0; i < cameras.size(); ++i) {
     Camera* camera = cameras[i];
     CameraWork& w = work[i];
-    BuildFrame(*camera, renderers, particles, sky, w.frame);
+    if (draw) {
+      BuildFrame(*camera, sources, w.frame, stats_);
+      w.frame.lights = PickLights(world_, camera->Owner().Position());
+    } else {
+      w.frame.camera = camera;
+      w.frame.width = camera->PixelWidth();
+      w.frame.height = camera->PixelHeight();
+    }
     w.data.world = &world_;
     w.data.volumeStack = &pipeline_.Stack();
     w.data.cameraData = {camera, w.frame.width, w.frame.height, camera->postProcessing};

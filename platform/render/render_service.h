@@ -58,7 +58,9 @@ class RenderService final : public Service {
     int particles = 0;
     int drawCalls = 0;  // 0 in headless runs
   };
-  const FrameStats& LastFrameStats() const { return stats_; }
+  // Headless runs build no draw lists: the figures are counted when asked, from the scene as
+  // it is then.
+  const FrameStats& LastFrameStats() const;
   // The renderers a camera draws this frame, in draw order (layer culling applied).
   std::vector<const Renderer*> VisibleRenderers(const Camera& camera) const;
 
@@ -68,17 +70,28 @@ class RenderService final : public Service {
 
  private:
   struct Impl;
-  // One camera's draw lists after culling (counted in stats_).
-  void BuildFrame(Camera& camera, const std::vector<Renderer*>& renderers,
-                  const std::vector<const ParticleSystem*>& particles, const Sky* sky,
-                  detail::CameraFrame& frame);
+  // What cameras draw from, gathered once a frame.
+  struct DrawSources {
+    std::vector<Renderer*> renderers;
+    std::vector<const ParticleSystem*> particles;  // playing, with particles alive
+    const Sky* sky = nullptr;
+  };
+  DrawSources GatherSources() const;
+  // Enabled cameras, lowest depth first.
+  std::vector<Camera*> DrawingCameras() const;
+  // The global volumes, by priority, into the pipeline's stack.
+  void UpdateVolumeStack();
+  // One camera's draw lists after culling, counted in `stats` (lights are left out).
+  void BuildFrame(Camera& camera, const DrawSources& sources, detail::CameraFrame& frame,
+                  FrameStats& stats) const;
   // The camera's stages with its passes at their events.
   void RunCamera(const detail::CameraFrame& frame, const RenderingData& data,
                  const std::vector<ScriptableRenderPass*>& passes);
 
   World& world_;
   RenderPipeline pipeline_;
-  FrameStats stats_;
+  mutable FrameStats stats_;
+  mutable bool statsPending_ = false;  // headless: counted on the next LastFrameStats
   std::unique_ptr<Impl> impl_;
 };
 

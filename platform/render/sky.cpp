@@ -12,9 +12,7 @@ DINER_REGISTER(Sky) {
 }
 
 Sky* Sky::Of(const World& world) {
-  for (Sky* s : world.FindAll<Sky>())
-    if (s->IsActiveAndEnabled()) return s;
-  return nullptr;
+  return world.FirstEnabled<Sky>();
 }
 
 }  // namespace diner

@@ -68,7 +68,7 @@ inline bool SameBits(Vector3 a, Vector3 b) {
 }
 
 struct ShapeDesc {
-  int type = -1;  // 0 box, 1 sphere, 2 capsule, 3 mesh, 4 character capsule
+  int type = -1;  // place in ColliderShapes (collider_shapes.h); -1 for none
   Vector3 center, size;
   float radius = 0, height = 0;
   int direction = 1;
@@ -183,6 +183,20 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const {
     return m_predictiveManifolds;
+  }
+
+ protected:
+  // Bullet damps and predicts every dynamic body at each step, asleep or not. A sleeping body
+  // has no velocity (Bullet zeroes it as the body falls asleep, Sleep does too) and nothing
+  // reads its predicted pose until it wakes and is predicted again: only awake bodies are, so
+  // a resting pile costs less than Bullet's own.
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
   }
 };
 

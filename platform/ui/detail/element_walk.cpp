@@ -30,15 +30,35 @@ void Fill(T*& slot, Component* c, uint32_t roles, uint32_t bit) {
   if (!slot && (roles & bit)) slot = static_cast<T*>(c);
 }
 
-void CollectCanvases(const GameObject& object, ElementTypes& types, std::vector<Canvas*>& out) {
-  for (const auto& c : object.Components()) {
+bool HasEnabledCanvas(const GameObject& object, ElementTypes& types) {
+  for (const auto& c : object.Components())
+    if ((types.RolesOf(*c) & ElementTypes::kCanvas) && c->IsEnabled()) return true;
+  return false;
+}
+
+// The first enabled canvas of its object, on no object being destroyed, under no other canvas
+// (a canvas inside another is drawn as part of it).
+bool IsTopCanvas(const Canvas& canvas, ElementTypes& types) {
+  const GameObject& own = canvas.Owner();
+  for (const auto& c : own.Components())
     if ((types.RolesOf(*c) & ElementTypes::kCanvas) && c->IsEnabled()) {
-      out.push_back(static_cast<Canvas*>(c.get()));
-      return;  // a canvas inside another is drawn as part of it
+      if (c.get() != &canvas) return false;
+      break;
     }
+  for (const GameObject* o = &own; o; o = o->Parent()) {
+    if (o->IsDestroying()) return false;
+    if (o != &own && HasEnabledCanvas(*o, types)) return false;
   }
-  for (const auto& child : object.Children())
-    if (child->ActiveSelf() && !child->IsDestroying()) CollectCanvases(*child, types, out);
+  return true;
+}
+
+// Sibling indices from the scene root down: depth-first scene order when compared.
+std::vector<int> ScenePosition(const GameObject& object) {
+  std::vector<int> at;
+  for (const GameObject* o = &object; o; o = o->Parent())
+    at.push_back(o->SiblingIndex());
+  std::reverse(at.begin(), at.end());
+  return at;
 }
 
 }  // namespace
@@ -102,11 +122,21 @@ UiRect ChildClip(const ElementState& own, const ElementParts& parts) {
 }
 
 std::vector<Canvas*> RootCanvases(const World& world, ElementTypes& types) {
+  struct Found {
+    Canvas* canvas;
+    std::vector<int> at;
+  };
+  std::vector<Found> found;
+  for (Canvas* canvas : world.Enabled<Canvas>())
+    if (IsTopCanvas(*canvas, types)) found.push_back({canvas, ScenePosition(canvas->Owner())});
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    if (a.canvas->sortOrder != b.canvas->sortOrder)
+      return a.canvas->sortOrder < b.canvas->sortOrder;
+    return a.at < b.at;
+  });
   std::vector<Canvas*> out;
-  for (const auto& root : world.Roots())
-    if (root->ActiveInHierarchy() && !root->IsDestroying()) CollectCanvases(*root, types, out);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  for (const Found& f : found)
+    out.push_back(f.canvas);
   return out;
 }
 

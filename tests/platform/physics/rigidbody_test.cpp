@@ -17,6 +17,32 @@ TEST(Rigidbody, FallsAndComesToRestOnTheFloor) {
   EXPECT_EQ(f.Physics().AwakeBodyCount(), 0);
 }
 
+// Sleeping bodies are not predicted by the step: each way of waking one must still move it.
+TEST(Rigidbody, SleepingBodiesWokenByAHitOrByCodeMove) {
+  PhysicsFixture f;
+  f.Floor(0);
+  GameObject* below = f.Box("Below", Vector3(0, 0.5f, 0));
+  GameObject* pushed = f.Box("Pushed", Vector3(3, 0.5f, 0));
+  f.Run(2);
+  ASSERT_TRUE(below->GetComponent<Rigidbody>()->IsSleeping());
+  ASSERT_TRUE(pushed->GetComponent<Rigidbody>()->IsSleeping());
+
+  // Woken inside a step by a box landing off-centre: it is knocked sideways or tipped.
+  GameObject* dropped = f.Box("Dropped", Vector3(0.45f, 2.5f, 0));
+  f.Run(0.7f);
+  const bool moved = (below->Position() - Vector3(0, 0.5f, 0)).Length() > 1e-3f ||
+                     Angle(below->Rotation(), Quaternion::Identity()) > 0.05f;  // degrees
+  EXPECT_TRUE(moved);
+  EXPECT_LT(dropped->Position().y, 2);
+
+  // Woken by code between steps.
+  pushed->GetComponent<Rigidbody>()->SetVelocity(Vector3(2, 0, 0));
+  f.Run(0.3f);
+  EXPECT_GT(pushed->Position().x, 3.3f);
+  f.Run(4);
+  EXPECT_EQ(f.Physics().AwakeBodyCount(), 0);
+}
+
 TEST(Rigidbody, FieldsChangedByCodeTakeEffect) {
   PhysicsFixture f;
   GameObject* box = f.Box("Box", Vector3(0, 10, 0));
