@@ -82,6 +82,7 @@ bool FieldCodec<LayerMask>::Read(LayerMask& f, const Value& v, ReadContext& ctx)
     const int64_t n = v.AsInt();
     if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<uint32_t>::max())
       return ctx.Expected("a list of layer names, or a mask from -2147483648 to 4294967295"), false;
+    ctx.NotedNumber("mask");
     f = LayerMask(static_cast<uint32_t>(n));
     return true;
   }
@@ -90,6 +91,11 @@ bool FieldCodec<LayerMask>::Read(LayerMask& f, const Value& v, ReadContext& ctx)
   for (size_t i = 0; i < v.AsArray().size(); ++i) {
     const Value& e = v.AsArray()[i];
     const int layer = ctx.Layers().Of(e);
+    if (e.IsNumber()) {
+      ctx.PushPlace(IndexPlace(i));
+      ctx.NotedNumber("layer");
+      ctx.PopPlace();
+    }
     if (layer < 0) {
       ctx.PushPlace(IndexPlace(i));
       ctx.Expected("a layer name (" + ctx.Layers().List() + "), found " +

@@ -69,9 +69,10 @@ bool ReadEnum(T& f, const Value& v, ReadContext& ctx) {
       if (e.name == name.AsString()) return out = static_cast<int64_t>(e.value), true;
     return false;
   };
-  auto byNumber = [all](const Value& n, int64_t& out) {
+  auto byNumber = [all, &ctx](const Value& n, int64_t& out) {
     if (!n.IsInt()) return false;
     out = n.AsInt();
+    ctx.NotedNumber("enum");
     if constexpr (Names::kFlags) return (out & ~all) == 0 && out >= 0;
     for (const EnumEntry<T>& e : Names::kEntries)
       if (static_cast<int64_t>(e.value) == out) return true;

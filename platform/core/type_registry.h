@@ -46,6 +46,9 @@ class ReadContext {
   virtual World& GetWorld() = 0;
   // The project's layer names, for layers and masks written by name.
   virtual const LayerNames& Layers() = 0;
+  // Notes that the value at the current place is an enum, layer or mask (`what`) written as
+  // a number, the older form, where a name would do. It is still read.
+  virtual void NotedNumber(std::string_view /*what*/) {}
 };
 
 // A constant argument of a registered operation.

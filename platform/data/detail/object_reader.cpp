@@ -5,6 +5,7 @@
 #include "platform/core/layer_names.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
+#include "platform/data/numbered_names.h"
 #include "platform/data/template_library.h"
 
 namespace diner {
@@ -99,6 +100,11 @@ const LayerNames& ObjectReader::Layers() {
   static const LayerNames kNone;
   const auto* project = world_.GetService<ProjectLayers>();
   return project ? project->Names() : kNone;
+}
+
+void ObjectReader::NotedNumber(std::string_view what) {
+  if (auto* numbers = world_.GetService<NumberedNames>())
+    numbers->places.push_back(file_ + ": " + Place() + " (" + std::string(what) + ")");
 }
 
 //---- References and assets -----------------------------------------------------------------------
@@ -222,6 +228,7 @@ bool ObjectReader::ReadObjectKeys(GameObject& object, const Value& description, 
     } else if (key == "layer") {
       const int layer = Layers().Of(v);
       ok = layer >= 0;
+      if (v.IsNumber()) NotedNumber("layer");
       if (ok)
         object.SetLayer(layer);
       else if (v.IsNumber())

@@ -42,6 +42,7 @@ class ObjectReader final : public ReadContext {
   void PopPlace() override;
   World& GetWorld() override { return world_; }
   const LayerNames& Layers() override;
+  void NotedNumber(std::string_view what) override;  // listed when NumberedNames is installed
 
  private:
   struct PendingRef {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/core/world.h"
+#include "platform/data/numbered_names.h"
 #include "platform/data/scene_files.h"
 #include "tests/platform/data/content_fixture.h"
 #include "tests/platform/data/data_probe.h"
@@ -98,7 +103,15 @@ TEST_F(SceneFilesTest, ReadsEnumsAndLayersByNameOrByNumber) {
     { "name": "Numbered", "layer": 8,
       "components": [{ "type": "DataProbe", "shade": 1, "sides": 2, "mask": 257 }] }
   ] })");
+  auto* numbers = world_->AddService(std::make_unique<NumberedNames>());
   ASSERT_EQ(world_->LoadSceneNow("named"), "");
+  // Each number is noted with its place, for the check that content writes names.
+  const std::string file = "content/scenes/named.scene.json: ";
+  EXPECT_EQ(numbers->places,
+            (std::vector<std::string>{file + "objects[1].layer (layer)",
+                                      file + "objects[1].components[0].shade (enum)",
+                                      file + "objects[1].components[0].sides (enum)",
+                                      file + "objects[1].components[0].mask (mask)"}));
   GameObject* named = world_->Find("/Named");
   GameObject* numbered = world_->Find("/Numbered");
   ASSERT_TRUE(named && numbered);

@@ -1,0 +1,58 @@
+// Scenes and templates write enums, layers and masks by name: a number still loads, but a
+// renumbered enum or layer would then change what the file means without a word.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/paths.h"
+#include "platform/core/world.h"
+#include "platform/data/numbered_names.h"
+#include "platform/data/template_library.h"
+#include "platform/engine/engine_setup.h"
+#include "tests/player/player_rig.h"
+
+namespace diner {
+namespace {
+
+// The names of the files in content/`folder` ending in `suffix`, without it.
+std::vector<std::string> Names(const std::string& folder, const std::string& suffix) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(ContentDir() + "/" + folder)) {
+    const std::string file = entry.path().filename().string();
+    if (file.size() > suffix.size() && file.ends_with(suffix))
+      names.push_back(file.substr(0, file.size() - suffix.size()));
+  }
+  return names;
+}
+
+TEST(ContentNames, ScenesAndTemplatesWriteEnumsLayersAndMasksByName) {
+  World world;
+  InstallEngine(world, test::TestOptions());
+  auto* numbers = world.AddService(std::make_unique<NumberedNames>());
+
+  const std::vector<std::string> templates = Names("templates", ".json");
+  const std::vector<std::string> scenes = Names("scenes", ".scene.json");
+  ASSERT_FALSE(templates.empty());
+  ASSERT_FALSE(scenes.empty());
+  for (const std::string& name : templates)
+    EXPECT_TRUE(world.assets.Get<Template>(name)) << "template " << name << " does not load";
+  for (const std::string& name : scenes) {
+    // A scene of the app's own test types reads up to the first one of them only.
+    const std::string error = world.LoadSceneNow(name);
+    if (error.find("unknown component type") == std::string::npos) {
+      EXPECT_EQ(error, "") << "scene " << name;
+    }
+  }
+
+  std::string listed;
+  for (const std::string& place : numbers->places)
+    listed += "\n  " + place;
+  EXPECT_TRUE(numbers->places.empty())
+      << numbers->places.size() << " places write a number where a name would do:" << listed;
+}
+
+}  // namespace
+}  // namespace diner
