@@ -15,7 +15,7 @@
 
 namespace diner {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Camera;
 class CharacterController;

@@ -101,7 +101,7 @@ Routine PlayerController::FocusAndReleaseRoutine(Ref<GameObject> target, float d
     if (camera) targetFov_ = camera->fieldOfView;
     return true;
   };
-  return EasedMotion(GetWorld(), duration, std::move(step), [this] { blockGlobal = false; });
+  return EasedMotion(GetWorld(), duration, std::move(step), [] { blockGlobal = false; });
 }
 
 }  // namespace diner

@@ -69,7 +69,7 @@ bool ReadEnum(T& f, const Value& v, ReadContext& ctx) {
       if (e.name == name.AsString()) return out = static_cast<int64_t>(e.value), true;
     return false;
   };
-  auto byNumber = [all, &ctx](const Value& n, int64_t& out) {
+  auto byNumber = [&](const Value& n, int64_t& out) {
     if (!n.IsInt()) return false;
     out = n.AsInt();
     ctx.NotedNumber("enum");

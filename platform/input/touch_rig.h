@@ -71,7 +71,6 @@ class TouchRig {
   bool stickWasActive_ = false;
   std::array<bool, static_cast<int>(TouchButton::Count)> wasHeld_{};
   Vector2 tapPosition_;
-  bool hasTapPosition_ = false;
 };
 
 }  // namespace diner

@@ -60,7 +60,7 @@ struct ShapeOf {
   }
   // Every field compared, without a branch per field.
   static bool Same(const Collider& c, const ShapeDesc& d) {
-    return (Fields::Same(static_cast<const C&>(c), d) & ...);
+    return (static_cast<int>(Fields::Same(static_cast<const C&>(c), d)) & ...) != 0;
   }
 };
 
