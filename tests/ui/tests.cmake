@@ -1,29 +1,22 @@
 # The screens in a real window: the flow script under xvfb-run takes screenshots at the main
 # menu, the day screen and the pause menu; a second test checks they show something and
 # differ from one another.
-find_program(XVFB_RUN xvfb-run)
 set(screens_dir ${CMAKE_CURRENT_BINARY_DIR}/screens-window)
+diner_window_test(screens_window_flow
+  COMMAND $<TARGET_FILE:diner> --script ${PROJECT_SOURCE_DIR}/tests/scenarios/screens_flow.script
+    --window --data-dir ${screens_dir}/data
+  WORKING_DIRECTORY ${screens_dir}
+  PROPERTIES FIXTURES_REQUIRED screens_window_clean FIXTURES_SETUP screens_window_shots
+    TIMEOUT 180)
 if(XVFB_RUN)
   add_test(NAME screens_window_clean
     COMMAND ${CMAKE_COMMAND} -DDIR=${screens_dir} -P ${CMAKE_CURRENT_LIST_DIR}/fresh_dir.cmake)
   set_tests_properties(screens_window_clean PROPERTIES FIXTURES_SETUP screens_window_clean)
-  add_test(NAME screens_window_flow
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24 -noreset"
-      $<TARGET_FILE:diner> --script ${PROJECT_SOURCE_DIR}/tests/scenarios/screens_flow.script
-      --window --data-dir ${screens_dir}/data
-    WORKING_DIRECTORY ${screens_dir})
-  set_tests_properties(screens_window_flow PROPERTIES
-    ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0"
-    RESOURCE_LOCK xvfb
-    FIXTURES_REQUIRED screens_window_clean FIXTURES_SETUP screens_window_shots TIMEOUT 180)
   add_test(NAME screens_window_shots
     COMMAND test_ui --gtest_filter=ScreensWindow.*)
   set_tests_properties(screens_window_shots PROPERTIES
     ENVIRONMENT "DINER_SCREENS_SHOTS=${screens_dir}"
     FIXTURES_REQUIRED screens_window_shots)
-else()
-  add_test(NAME screens_window_flow
-    COMMAND ${CMAKE_COMMAND} -E echo "screens_window_flow skipped: xvfb-run is not installed")
 endif()
 
 # Stored settings across a restart: one run stores them, the next reads them back.
