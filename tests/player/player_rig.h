@@ -32,10 +32,17 @@ struct PlayerRig {
   AudioSource* steps = nullptr;
 };
 
+// Each test stores its settings in a folder of its own: tests run as parallel processes, and one
+// that stores a setting must not change what another reads.
 inline EngineOptions TestOptions() {
   EngineOptions options;
   options.headless = true;
-  options.dataDir = ::testing::TempDir() + "diner-player-tests";
+  std::string name = "diner-tests";
+  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    name += std::string("-") + test->test_suite_name() + "-" + test->name();
+  for (char& c : name)
+    if (c == '/') c = '-';
+  options.dataDir = ::testing::TempDir() + name;
   return options;
 }
 
