@@ -25,6 +25,7 @@ const char* Controls() {
          "  Left Control                     crouch\n"
          "  Escape                           pause (in the test rooms: free the cursor)\n"
          "  backquote (`)                    the developer console\n"
+         "  F1 (with --dev)                  the inspector: objects, components, fields\n"
          "  touch (--touch on the desktop)   left half: walk stick; right half: look, tap to\n"
          "                                   press; buttons: crouch, use, drop or zoom\n";
 }
@@ -46,6 +47,7 @@ std::string CommandLine::Usage() {
              "                                 ~/.local/share/roadside-diner)\n"
              "  --touch                        show the on-screen touch controls\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
+             "  --dev                          developer tools: F1 opens the inspector\n"
              "  --ads off|local                ads off (the default), or local house ads\n"
              "  --lang zh|en                   the texts' language for this run (else the stored\n"
              "                                 one)\n"
@@ -118,6 +120,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.verbose = true;
     else if (a == "--monkey")
       out.monkey = true;
+    else if (a == "--dev")
+      out.dev = true;
     else if (a == "--scene") {
       if (!value(out.scene)) return false;
     } else if (a == "--script") {

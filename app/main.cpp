@@ -80,6 +80,7 @@ int Main(const std::vector<std::string>& args) {
   options.dataDir = cl.dataDir;
   options.ads = cl.ads == "local" ? AdsMode::Local : AdsMode::Off;
   options.language = cl.lang;
+  options.dev = cl.dev;
   if (cl.seed) options.seed = *cl.seed;
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts();

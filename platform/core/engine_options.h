@@ -18,6 +18,7 @@ struct EngineOptions {
   std::string dataDir;         // where stored settings live; empty: $XDG_DATA_HOME/roadside-diner
   AdsMode ads = AdsMode::Off;  // --ads local: the house-ad stand-in
   std::string language;        // --lang zh|en: the texts' language for this run; empty: stored
+  bool dev = false;            // --dev: the developer tools (F1: the inspector)
 };
 
 }  // namespace diner
