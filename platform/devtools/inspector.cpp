@@ -25,6 +25,7 @@ void Inspector::Open() {
   HoldCursor();
   if (UiService* ui = world_.GetService<UiService>()) ui->SetDevLayer([this] { DrawFrame(); });
   UpdateOutline();
+  world_.log.Debug("Inspector opened (F1 closes it)");
 }
 
 void Inspector::Close() {
@@ -35,6 +36,7 @@ void Inspector::Close() {
   world_.input.SetCursorVisible(cursorVisible_);
   if (UiService* ui = world_.GetService<UiService>()) ui->SetDevLayer({});
   UpdateOutline();
+  world_.log.Debug("Inspector closed");
 }
 
 void Inspector::Select(GameObject* object) {

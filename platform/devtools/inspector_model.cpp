@@ -76,7 +76,7 @@ bool ReadTyped(const FieldInfo& field, std::string_view text, Value& out, std::s
       break;
   }
   const int parts = PartCount(field.kind);
-  if (parts == 0) return error = field.name + " is not edited here", false;
+  if (parts == 0) return error = "\"" + field.name + "\" is not edited here", false;
   const std::string wanted = quoted + " is not " + std::to_string(parts) + " numbers";
   float numbers[4] = {};
   int count = 0;
@@ -175,7 +175,7 @@ void InspectorModel::ReadComponents() {
     rows.typeName = type->name;
     for (const FieldInfo* f : type->AllFields()) {
       if (!f->write) continue;
-      rows.fields.push_back({f, f->write(*c), f->authored && f->read && EditableKind(f->kind)});
+      rows.fields.push_back({f, f->write(*c), Editable(*f)});
     }
   }
 }
@@ -186,6 +186,10 @@ bool InspectorModel::EditableKind(FieldKind kind) {
   return kind != FieldKind::Other;
 }
 
+bool InspectorModel::Editable(const FieldInfo& field) {
+  return field.authored && field.read && EditableKind(field.kind);
+}
+
 bool InspectorModel::Refuse(std::string message) {
   message_ = std::move(message);
   return false;
@@ -193,8 +197,7 @@ bool InspectorModel::Refuse(std::string message) {
 
 bool InspectorModel::Edit(Component& component, const FieldInfo& field, const Value& value) {
   const std::string where = component.TypeName() + "." + field.name;
-  if (!field.authored || !EditableKind(field.kind))
-    return Refuse(where + " is shown, not edited here");
+  if (!Editable(field)) return Refuse(where + " is shown, not edited here");
   if (std::string error = WriteField(component, field, value); !error.empty())
     return Refuse(where + ": " + error + "; it keeps " +
                   (field.write ? field.write(component).ToText() : std::string("its value")));
@@ -207,6 +210,7 @@ bool InspectorModel::Edit(Component& component, const FieldInfo& field, const Va
 bool InspectorModel::EditText(Component& component, const FieldInfo& field, std::string_view text) {
   Value value;
   std::string error;
+  if (!Editable(field)) return Edit(component, field, value);
   if (!ReadTyped(field, text, value, error)) {
     const std::string kept =
         field.write ? field.write(component).ToText() : std::string("its value");

@@ -64,6 +64,8 @@ class InspectorModel {
   // True for the kinds the inspector edits: bools, ints, floats, enums and flags, vectors,
   // rotations and colours (as their float parts).
   static bool EditableKind(FieldKind kind);
+  // An authored field of an editable kind; run-time state is shown only.
+  static bool Editable(const FieldInfo& field);
   // Writes `value` into `field` of `component` through the registry, as a scene file would.
   // False with Message() saying why; the field keeps its value.
   bool Edit(Component& component, const FieldInfo& field, const Value& value);

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/core/component.h"
-#include "platform/core/type_builder.h"
 #include "platform/core/game_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/devtools/inspector.h"
 
 namespace diner {

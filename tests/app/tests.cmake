@@ -126,3 +126,9 @@ diner_cli_test(monkey_reports_a_lost_item 1
   "monkey: seed 7, frame 11: /Items/Box: outside the level's bounds for 11 frames"
   --monkey --seconds 5 --seed 7 --scene ${app_tests_dir}/scripts/lost_item.scene.json
   --data-dir ${app_data_dir})
+
+# The inspector: F1 opens it in a --dev run and the player waits; without --dev F1 does nothing.
+diner_cli_test(inspector_f1_with_dev 0 "inspector_f1.script: .*0 failed"
+  --dev --script ${app_tests_dir}/scripts/inspector_f1.script --data-dir ${app_data_dir})
+diner_cli_test(inspector_f1_without_dev 1 "inspector_f1.script:10: FAILED expect-log Inspector opened"
+  --script ${app_tests_dir}/scripts/inspector_f1.script --data-dir ${app_data_dir})
