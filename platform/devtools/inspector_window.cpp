@@ -34,8 +34,10 @@ void TypedBox(InspectorModel& model, Component& component, const FieldInfo& fiel
   ImGui::SameLine();
   ImGui::SetNextItemWidth(kTypedWidth);
   char typed[128] = {};
+  // Return on an empty box is no value at all, not a wrong one.
   if (ImGui::InputTextWithHint("##typed", "type, Return", typed, sizeof typed,
-                               ImGuiInputTextFlags_EnterReturnsTrue))
+                               ImGuiInputTextFlags_EnterReturnsTrue) &&
+      typed[0] != '\0')
     model.EditText(component, field, typed);
 }
 
@@ -97,6 +99,8 @@ void InspectorWindow::DrawComponents(InspectorModel& model) {
   if (!model.Message().empty())
     ImGui::TextColored(ImVec4(1, 0.45f, 0.35f, 1), "%s", model.Message().c_str());
   ImGui::BeginChild("fields");
+  // Room on the right for the label and the box for typed values.
+  ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x * 0.5f);
   const auto& components = model.Components();
   for (size_t c = 0; c < components.size(); ++c) {
     Component* component = components[c].component.Get();
@@ -112,6 +116,7 @@ void InspectorWindow::DrawComponents(InspectorModel& model) {
     }
     ImGui::PopID();
   }
+  ImGui::PopItemWidth();
   ImGui::EndChild();
 }
 
