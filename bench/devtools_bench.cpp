@@ -69,7 +69,8 @@ void BM_DinerFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_DinerFrameHeadless)->ArgName("open")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// state.range(0): 0 collapsed (the roots), 1 every object opened, 2 filtered by "e".
+// state.range(0): 0 collapsed (the roots), 1 every object opened, 2 filtered by "e"; 3
+// collapsed with /Managers chosen instead of the player (the day flow and every dialog line).
 void BM_InspectorModelRefresh(benchmark::State& state) {
   auto world = Diner(true);
   if (!world) return state.SkipWithError("the diner did not load");
@@ -78,6 +79,7 @@ void BM_InspectorModelRefresh(benchmark::State& state) {
     for (const auto& root : world->Roots())
       OpenTree(model, *root);
   if (state.range(0) == 2) model.SetFilter("e");
+  if (state.range(0) == 3) model.Select(world->Find("/Managers"));
   for (auto _ : state)
     model.Refresh();
   size_t fields = 0;
@@ -91,6 +93,7 @@ BENCHMARK(BM_InspectorModelRefresh)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_DinerFrameWindow(benchmark::State& state) {
