@@ -23,6 +23,9 @@ runs_from() {
   fi
 }
 runs_from "$work/prefix"
+# Settings go to the player's data folder, never beside the game.
+[[ -f $XDG_DATA_HOME/roadside-diner/settings.json ]] || fail "no settings in \$XDG_DATA_HOME/roadside-diner"
+if find "$work/prefix" -name settings.json | grep .; then fail "settings stored in the prefix"; fi
 
 id=org.example.zorvik.RoadsideDiner
 share=$work/prefix/share
