@@ -60,4 +60,6 @@ mv "$work/moved/share/roadside-diner/content" "$work/content-aside"
 out=$("$work/moved/bin/diner" --headless --seconds 1 2>&1) && fail "ran without its content: $out"
 [[ $out == *"$work/moved/share/roadside-diner/content/project_settings.json: cannot be read"* ]] ||
   fail "a copy without content: $out"
+# The override still comes first for an installed copy.
+DINER_CONTENT_DIR=$work/content-aside runs_from "$work/moved"
 echo "installed, ran, moved and ran again"
