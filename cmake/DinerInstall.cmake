@@ -5,12 +5,9 @@ set(DINER_APP_ID org.example.zorvik.RoadsideDiner)
 
 install(TARGETS diner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${DINER_INSTALL_DATA_DIR}/content)
-# Only what the game reads: the generators' stamps stay behind.
-foreach(dir sounds textures ui)
-  install(DIRECTORY ${PROJECT_BINARY_DIR}/generated/${dir}/
-    DESTINATION ${DINER_INSTALL_DATA_DIR}/generated/${dir}
-    FILES_MATCHING PATTERN "*.wav" PATTERN "*.png" PATTERN "*.txt")
-endforeach()
+# Everything tools/ generated but the generators' stamps.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/generated/ DESTINATION ${DINER_INSTALL_DATA_DIR}/generated
+  PATTERN .stamp EXCLUDE)
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/diner.desktop.in
   ${PROJECT_BINARY_DIR}/packaging/${DINER_APP_ID}.desktop @ONLY)
