@@ -2,12 +2,13 @@
 # `cmake --install` into a fresh prefix gives a game that runs from there with no content
 # override, from any folder, and still after the prefix is moved; its desktop entry, icon and
 # AppStream metadata are valid and name one another.
-# usage: install_test.sh BUILD_DIR
+# usage: install_test.sh BUILD_DIR CMAKE
 set -euo pipefail
 build=$1
+cmake=$2
 source "$(dirname "$0")/test_home.sh"
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || {
+"$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" || {
   cat "$work/install.log"
   fail "cmake --install"
 }

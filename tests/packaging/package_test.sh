@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package holds the game laid out under /usr, declares the libraries and the font
 # it needs, and runs as unpacked.
-# usage: package_test.sh BUILD_DIR
+# usage: package_test.sh BUILD_DIR CPACK
 set -euo pipefail
 build=$1
+cpack=$2
 source "$(dirname "$0")/test_home.sh"
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+"$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log"
   fail "cpack"
 }
