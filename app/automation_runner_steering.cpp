@@ -32,6 +32,12 @@ std::string Metres(float m) {
   return s;
 }
 
+// Why the player may not answer the mouse or W at all.
+std::string HeldNote() {
+  return PlayerController::blockGlobal ? " (the player is held: a dialog, a screen or a focus)"
+                                       : "";
+}
+
 std::string Seconds(float seconds) {
   char s[32];
   std::snprintf(s, sizeof s, "%g s", seconds);
@@ -182,7 +188,8 @@ AutomationRunner::Outcome AutomationRunner::WalkTo(const ScriptCommand& cmd) {
     if (trail.size() > static_cast<size_t>(stuckFrames) &&
         Distance(trail.back(), trail[trail.size() - 1 - stuckFrames]) < kStuckDistance) {
       result = {kFailed, "blocked on the way to " + cmd.name + ", " + Metres(distance) +
-                             " from it (walking to within " + Metres(cmd.distance) + ")"};
+                             " from it (walking to within " + Metres(cmd.distance) + ")" +
+                             HeldNote()};
       break;
     }
     if (frame >= limit) {
