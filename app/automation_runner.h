@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "platform/core/ref.h"
 #include "platform/input/input.h"
 
 namespace diner {
@@ -73,8 +74,10 @@ class AutomationRunner {
   // The player steered toward an object by mouse motion, as a hand on the mouse turns it.
   struct Steering {
     GameObject* target = nullptr;
-    PlayerController* player = nullptr;
-    Camera* eye = nullptr;  // null when the command cannot steer; the outcome says why
+    Ref<PlayerController> player;
+    Ref<Camera> eye;  // empty when the command cannot steer; the outcome says why
+    // Both still there: a frame may have destroyed them (a scene change).
+    bool Present() const { return player && eye; }
   };
   Steering FindSteering(const ScriptCommand& cmd, Outcome& outcome) const;
   // Degrees between the view's centre line and the object's centre.

@@ -75,8 +75,8 @@ AutomationRunner::Steering AutomationRunner::FindSteering(const ScriptCommand& c
   GameObject* player = FindPlayer(outcome);
   if (!player) return {};
   s.player = player->GetComponent<PlayerController>();
-  s.eye = s.player ? s.player->mainCamera.Get() : nullptr;
-  if (!s.eye) {
+  if (s.player) s.eye = s.player->mainCamera;
+  if (!s.Present()) {
     outcome = {kScriptError, "the player has no PlayerController with a camera to look with"};
     return {};
   }
@@ -136,7 +136,7 @@ std::string AutomationRunner::CrosshairHit(const Steering& s, const GameObject& 
 AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
   Outcome outcome;
   const Steering s = FindSteering(cmd, outcome);
-  if (!s.eye) return outcome;
+  if (!s.Present()) return outcome;
   const Ref<GameObject> target(s.target);
   const float seconds = cmd.number > 0 ? cmd.number : kDefaultLookSeconds;
   const int limit = static_cast<int>(std::lround(seconds * options_.fps));
@@ -145,6 +145,7 @@ AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
   for (int frame = 0;; ++frame) {
     const GameObject* t = target.Get();
     if (!t) return {kFailed, cmd.name + " is gone"};
+    if (!s.Present()) return {kFailed, "the player is gone"};
     const float off = OffCentre(s, *t);
     // A point with no collider (a drop point) is looked at when the view is on its centre.
     const bool point = !HasEnabledCollider(*t);
@@ -168,9 +169,8 @@ AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
 AutomationRunner::Outcome AutomationRunner::WalkTo(const ScriptCommand& cmd) {
   Outcome outcome;
   const Steering s = FindSteering(cmd, outcome);
-  if (!s.eye) return outcome;
+  if (!s.Present()) return outcome;
   const Ref<GameObject> target(s.target);
-  GameObject& body = s.player->Owner();
   const float seconds = cmd.number > 0 ? cmd.number : kDefaultWalkSeconds;
   const int limit = static_cast<int>(std::lround(seconds * options_.fps));
   const int stuckFrames = std::max(1, static_cast<int>(kStuckSeconds * options_.fps));
@@ -178,10 +178,11 @@ AutomationRunner::Outcome AutomationRunner::WalkTo(const ScriptCommand& cmd) {
   Outcome result;
   for (int frame = 0;; ++frame) {
     const GameObject* t = target.Get();
-    if (!t) {
-      result = {kFailed, cmd.name + " is gone"};
+    if (!t || !s.Present()) {
+      result = {kFailed, (t ? std::string("the player") : cmd.name) + " is gone"};
       break;
     }
+    const GameObject& body = s.player->Owner();
     const float distance = HorizontalDistance(body.Position(), t->Position());
     if (distance <= cmd.distance) break;
     trail.push_back(body.Position());
