@@ -73,13 +73,15 @@ class AutomationRunner {
 
   // The player steered toward an object by mouse motion, as a hand on the mouse turns it.
   struct Steering {
-    GameObject* target = nullptr;
+    Ref<GameObject> target;
     Ref<PlayerController> player;
-    Ref<Camera> eye;  // empty when the command cannot steer; the outcome says why
+    Ref<Camera> eye;    // empty when the command cannot steer; the outcome says why
+    float seconds = 0;  // the command's limit
+    int limit = 0;      // the same in frames
     // Both still there: a frame may have destroyed them (a scene change).
     bool Present() const { return player && eye; }
   };
-  Steering FindSteering(const ScriptCommand& cmd, Outcome& outcome) const;
+  Steering FindSteering(const ScriptCommand& cmd, float defaultSeconds, Outcome& outcome) const;
   // Degrees between the view's centre line and the object's centre.
   static float OffCentre(const Steering& s, const GameObject& target);
   // Feeds this frame's mouse motion toward the object's centre, at most a hand's turn rate.

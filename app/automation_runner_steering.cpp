@@ -68,10 +68,13 @@ float PixelsPerAxisUnit() {
 }  // namespace
 
 AutomationRunner::Steering AutomationRunner::FindSteering(const ScriptCommand& cmd,
+                                                          float defaultSeconds,
                                                           Outcome& outcome) const {
   Steering s;
   s.target = FindObject(cmd.name, outcome);
   if (!s.target) return s;
+  s.seconds = cmd.number > 0 ? cmd.number : defaultSeconds;
+  s.limit = static_cast<int>(std::lround(s.seconds * options_.fps));
   GameObject* player = FindPlayer(outcome);
   if (!player) return {};
   s.player = player->GetComponent<PlayerController>();
@@ -135,15 +138,12 @@ std::string AutomationRunner::CrosshairHit(const Steering& s, const GameObject& 
 
 AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
   Outcome outcome;
-  const Steering s = FindSteering(cmd, outcome);
+  const Steering s = FindSteering(cmd, kDefaultLookSeconds, outcome);
   if (!s.Present()) return outcome;
-  const Ref<GameObject> target(s.target);
-  const float seconds = cmd.number > 0 ? cmd.number : kDefaultLookSeconds;
-  const int limit = static_cast<int>(std::lround(seconds * options_.fps));
   std::string found;
   float lastOff = 360;
   for (int frame = 0;; ++frame) {
-    const GameObject* t = target.Get();
+    const GameObject* t = s.target.Get();
     if (!t) return {kFailed, cmd.name + " is gone"};
     if (!s.Present()) return {kFailed, "the player is gone"};
     const float off = OffCentre(s, *t);
@@ -155,11 +155,11 @@ AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
     const bool stopped = std::abs(off - lastOff) < kStoppedTurning;
     lastOff = off;
     if (onTarget && (off <= kOnCentre || (stopped && !point))) return {};
-    if (frame >= limit) {
+    if (frame >= s.limit) {
       char view[64];
       std::snprintf(view, sizeof view, "the view is %.1f degrees off its centre", off);
-      return {kFailed, "cannot look at " + cmd.name + " within " + Seconds(seconds) + ": " + view +
-                           (found.empty() ? "" : "; " + found)};
+      return {kFailed, "cannot look at " + cmd.name + " within " + Seconds(s.seconds) + ": " +
+                           view + (found.empty() ? "" : "; " + found) + HeldNote()};
     }
     SteerTowards(s, *t);
     if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
@@ -168,16 +168,13 @@ AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
 
 AutomationRunner::Outcome AutomationRunner::WalkTo(const ScriptCommand& cmd) {
   Outcome outcome;
-  const Steering s = FindSteering(cmd, outcome);
+  const Steering s = FindSteering(cmd, kDefaultWalkSeconds, outcome);
   if (!s.Present()) return outcome;
-  const Ref<GameObject> target(s.target);
-  const float seconds = cmd.number > 0 ? cmd.number : kDefaultWalkSeconds;
-  const int limit = static_cast<int>(std::lround(seconds * options_.fps));
   const int stuckFrames = std::max(1, static_cast<int>(kStuckSeconds * options_.fps));
   std::vector<Vector3> trail;  // the body's position in each frame walked
   Outcome result;
   for (int frame = 0;; ++frame) {
-    const GameObject* t = target.Get();
+    const GameObject* t = s.target.Get();
     if (!t || !s.Present()) {
       result = {kFailed, (t ? std::string("the player") : cmd.name) + " is gone"};
       break;
@@ -193,9 +190,9 @@ AutomationRunner::Outcome AutomationRunner::WalkTo(const ScriptCommand& cmd) {
                              HeldNote()};
       break;
     }
-    if (frame >= limit) {
+    if (frame >= s.limit) {
       result = {kFailed, "not within " + Metres(cmd.distance) + " of " + cmd.name + " in " +
-                             Seconds(seconds) + ": " + Metres(distance) + " from it"};
+                             Seconds(s.seconds) + ": " + Metres(distance) + " from it"};
       break;
     }
     SteerTowards(s, *t);
