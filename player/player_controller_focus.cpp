@@ -80,7 +80,7 @@ Routine PlayerController::FocusViewRoutine(Ref<GameObject> target) {
       fovStart = targetFov_;
     }
     pose->Apply(Owner(), eye, t);
-    targetFov_ = t < 1 ? fovStart + Clamp01(t) * (kZoomFov - fovStart) : kZoomFov;
+    targetFov_ = t < 1 ? fovStart + Clamp01(t) * (ZoomFov() - fovStart) : ZoomFov();
     if (camera) camera->fieldOfView = targetFov_;
     return true;
   };
