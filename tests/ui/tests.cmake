@@ -33,3 +33,24 @@ set_tests_properties(screens_restart_clean PROPERTIES FIXTURES_SETUP screens_res
 set_tests_properties(screens_restart_store PROPERTIES
   FIXTURES_REQUIRED screens_restart_clean FIXTURES_SETUP screens_restart_stored)
 set_tests_properties(screens_restart_restore PROPERTIES FIXTURES_REQUIRED screens_restart_stored)
+
+# The view and reading rows changed with the pointer: the file holds the choices, and the next
+# launch reads them back.
+set(pointer_dir ${CMAKE_CURRENT_BINARY_DIR}/settings-by-pointer)
+add_test(NAME settings_by_pointer_clean
+  COMMAND ${CMAKE_COMMAND} -DDIR=${pointer_dir} -P ${CMAKE_CURRENT_LIST_DIR}/fresh_dir.cmake)
+add_test(NAME settings_by_pointer_store
+  COMMAND diner --script ${CMAKE_CURRENT_LIST_DIR}/scripts/settings_by_pointer.script
+          --data-dir ${pointer_dir})
+add_test(NAME settings_by_pointer_file
+  COMMAND ${CMAKE_COMMAND} -DFILE=${pointer_dir}/settings.json
+          "-DEXPECT=invertLook=1;fieldOfView=80;textSpeed=3;language=1"
+          -P ${CMAKE_CURRENT_LIST_DIR}/stored_keys.cmake)
+add_test(NAME settings_by_pointer_restore
+  COMMAND diner --script ${CMAKE_CURRENT_LIST_DIR}/scripts/settings_by_pointer_restored.script
+          --data-dir ${pointer_dir})
+set_tests_properties(settings_by_pointer_clean PROPERTIES FIXTURES_SETUP settings_by_pointer_clean)
+set_tests_properties(settings_by_pointer_store PROPERTIES
+  FIXTURES_REQUIRED settings_by_pointer_clean FIXTURES_SETUP settings_by_pointer_stored)
+set_tests_properties(settings_by_pointer_file settings_by_pointer_restore PROPERTIES
+  FIXTURES_REQUIRED settings_by_pointer_stored)
