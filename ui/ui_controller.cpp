@@ -143,7 +143,7 @@ void UIController::RestoreStoredSettings() {
     if (slider) slider->SetValueWithoutNotify(value);
     return slider ? slider->value : value;
   };
-  const float volume = restore(musicSlider.Get(), kVolumeKey, kDefaultVolume, 0, 1);
+  const float volume = restore(musicSlider.Get(), kVolumeKey, kDefaultVolume, 0, 10);
   const float sensitivity =
       restore(sensitivitySlider.Get(), kSensitivityKey, kDefaultSensitivity, 0, 10);
   const float fov = restore(fovSlider.Get(), kFovKey, PlayerController::kNormalFov,
