@@ -1,5 +1,5 @@
-// The settings screen of the screens room: every setting stored and read back after a restart,
-// bad stored values falling back alone, the row values following the language, and the rows
+// The settings screen: every setting stored and read back after a restart, bad stored values
+// falling back alone, the row values and the hover name following the language, and the rows
 // fitting the window or scrolling into it.
 #include <functional>
 #include <string>
@@ -140,6 +140,19 @@ TEST_F(SettingsScreenTest, RowValuesFollowTheLanguageSwitch) {
   Localization::instance->ToggleLanguage();
   EXPECT_EQ(TextOf("TextSpeedRow/Value"), "快");
   EXPECT_EQ(TextOf("FieldOfViewRow/Caption"), "视野");
+}
+
+TEST_F(SettingsScreenTest, TheHoverNameFollowsTheLanguageSwitch) {
+  Launch("diner");
+  world->Find("/UI/MainMenu")->SetActive(false);
+  ui->ResumeGame();
+  PlayerController::instance->Teleport(Vector3(1.9f, 1, 0.2f), 0);
+  PlayerController::instance->AimAt(world->Find("/Service/Bell")->Position());
+  Run(0.1f);
+  const Label& hover = *world->Find("/UI/HoverText")->GetComponent<Label>();
+  ASSERT_EQ(hover.text, "服务铃");
+  Localization::instance->ToggleLanguage();
+  EXPECT_EQ(hover.text, "Service bell");
 }
 
 // A row is inside the scroll view's window once scrolled to.
