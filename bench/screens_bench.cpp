@@ -79,9 +79,8 @@ void BM_MenuFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_MenuFrameHeadless)->ArgName("pause")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The interface's share: layout and draw lists for a 1920x1080 window.
-void BM_MenuInterface(benchmark::State& state) {
-  auto world = MenuWorld(static_cast<int>(state.range(0)));
-  UiService* ui = world->GetService<UiService>();
+void MeasureInterface(benchmark::State& state, World& world) {
+  UiService* ui = world.GetService<UiService>();
   int vertices = 0;
   for (auto _ : state) {
     ui->Layout();
@@ -89,6 +88,10 @@ void BM_MenuInterface(benchmark::State& state) {
     benchmark::DoNotOptimize(vertices);
   }
   state.counters["vertices"] = vertices;
+}
+
+void BM_MenuInterface(benchmark::State& state) {
+  MeasureInterface(state, *MenuWorld(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_MenuInterface)->ArgName("pause")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -102,15 +105,7 @@ std::unique_ptr<World> SettingsWorld() {
 }
 
 void BM_SettingsInterface(benchmark::State& state) {
-  auto world = SettingsWorld();
-  UiService* ui = world->GetService<UiService>();
-  int vertices = 0;
-  for (auto _ : state) {
-    ui->Layout();
-    vertices = ui->BuildDrawLists(1920, 1080);
-    benchmark::DoNotOptimize(vertices);
-  }
-  state.counters["vertices"] = vertices;
+  MeasureInterface(state, *SettingsWorld());
 }
 BENCHMARK(BM_SettingsInterface)->Unit(benchmark::kMicrosecond);
 
