@@ -238,7 +238,8 @@ TEST_F(DinerScene, TheLanguageSwitchesMenusDialogsAndTheDayTitleAndIsStored) {
   Localization* texts = Localization::instance.Get();
   ASSERT_NE(texts, nullptr);
   const Label* newGame = world.Find("/UI/MainMenu/Buttons/NewGame/Text")->GetComponent<Label>();
-  const Label* value = world.Find("/UI/Settings/LanguageRow/Value")->GetComponent<Label>();
+  const Label* value =
+      world.Find("/UI/Settings/View/Rows/LanguageRow/Value")->GetComponent<Label>();
   EXPECT_FALSE(texts->English());
   EXPECT_EQ(newGame->text, "新游戏");
   EXPECT_EQ(value->text, "中文");
