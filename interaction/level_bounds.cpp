@@ -55,7 +55,7 @@ void LevelBounds::FixedUpdate() {
   for (GrabObject* item : items) {
     // In the hand or on a spot, an item goes where its holder goes.
     Rigidbody* rb = item->getMyRb();
-    if (item->isEquiped() || item->IsPlacing() || !rb || rb->isKinematic) continue;
+    if (item->isEquiped() || item->IsPlacing() || !rb || rb->IsKinematic()) continue;
     const Vector3 p = item->Owner().Position();
     Seen& seen = Record(*item);
     if (Contains(p)) {

@@ -209,9 +209,12 @@ TEST_F(ScreensTest, TheCreditsAndTheMainMenuButtonReloadTheScene) {
   EXPECT_TRUE(PlayerController::blockGlobal);
   Run(9);
   EXPECT_EQ(ui->FadeText(), "Game made by: Zorvik");
+  // The old scene's controller is gone; comparing addresses would not tell, as the new one
+  // may be allocated where the old one was.
+  Ref<UIController> old = ui;
   Run(36);
   ASSERT_NE(UIController::instance.Get(), nullptr);
-  EXPECT_NE(UIController::instance.Get(), ui);  // a new scene
+  EXPECT_FALSE(old);  // a new scene
   ui = UIController::instance.Get();
   Run(1);
   EXPECT_TRUE(Shown("/UI/MainMenu"));
@@ -219,8 +222,10 @@ TEST_F(ScreensTest, TheCreditsAndTheMainMenuButtonReloadTheScene) {
   ToPlay(*ui, *world);
   ui->BackToMainMenu();
   EXPECT_TRUE(ui->ReturningToMenu());
+  old = ui;
   Run(1);
-  EXPECT_NE(UIController::instance.Get(), ui);
+  EXPECT_FALSE(old);
+  EXPECT_NE(UIController::instance.Get(), nullptr);
 }
 
 TEST_F(ScreensTest, VolumeAndSensitivityAreAppliedAndShown) {
