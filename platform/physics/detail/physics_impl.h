@@ -193,6 +193,47 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
       body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
   }
+
+  // Bullet rebuilds its islands and walks them for the solver at every step, which for a
+  // resting pile is most of the step: a union of every touching pair, then a sort. When every
+  // dynamic body sleeps and nothing awake that pushes touches one, the islands can only come
+  // out all asleep, the solver gets nothing, and both are skipped.
+  void calculateSimulationIslands() override {
+    islandsAtRest_ = IslandsAtRest();
+    if (!islandsAtRest_) btDiscreteDynamicsWorld::calculateSimulationIslands();
+  }
+  void solveConstraints(btContactSolverInfo& info) override {
+    if (!islandsAtRest_) btDiscreteDynamicsWorld::solveConstraints(info);
+  }
+
+ private:
+  // Bullet's island building wakes a sleeping dynamic body touched (through a manifold, with or
+  // without contacts) by an awake kinematic object that responds to contacts.
+  static bool Wakes(const btCollisionObject& k, const btCollisionObject& other) {
+    return k.isKinematicObject() && k.getActivationState() != ISLAND_SLEEPING &&
+           k.hasContactResponse() && !other.isStaticOrKinematicObject();
+  }
+  // Only pairs with an awake side ran their algorithm this step (Dispatcher::Ran), and an
+  // awake kinematic object's pairs are among them: their manifolds are the ones to look at.
+  bool IslandsAtRest() {
+    if (getNumConstraints() > 0) return false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      const btRigidBody& b = *m_nonStaticRigidBodies[i];
+      if (!b.isStaticOrKinematicObject() && b.getActivationState() != ISLAND_SLEEPING) return false;
+    }
+    for (btCollisionAlgorithm* algorithm : static_cast<Dispatcher*>(m_dispatcher1)->Ran()) {
+      manifolds_.resize(0);
+      algorithm->getAllContactManifolds(manifolds_);
+      for (int i = 0; i < manifolds_.size(); ++i) {
+        const btPersistentManifold& m = *manifolds_[i];
+        if (Wakes(*m.getBody0(), *m.getBody1()) || Wakes(*m.getBody1(), *m.getBody0()))
+          return false;
+      }
+    }
+    return true;
+  }
+  btManifoldArray manifolds_;
+  bool islandsAtRest_ = false;
 };
 
 // A pair of slot ids, smaller first.

@@ -145,6 +145,23 @@ TEST(Rigidbody, KinematicBodyAndStaticColliderFollowTheirTransforms) {
   EXPECT_NEAR(f.Physics().Raycast(Vector3(10, 10, 0), Vector3::Down()).point.y, 3.5f, 1e-3f);
 }
 
+// While every body sleeps the step skips Bullet's islands; an awake kinematic body pushing into
+// a sleeping one must still wake it, as the islands would.
+TEST(Rigidbody, AKinematicBodyPushesASleepingPileAwake) {
+  PhysicsFixture f;
+  f.Floor(0);
+  GameObject* box = f.Box("Box", Vector3(0, 0.5f, 0));
+  GameObject* pusher = f.Box("Pusher", Vector3(-3, 0.5f, 0));
+  pusher->GetComponent<Rigidbody>()->SetKinematic(true);
+  f.Run(2);
+  ASSERT_TRUE(box->GetComponent<Rigidbody>()->IsSleeping());
+  for (int i = 0; i < 100; ++i) {
+    pusher->GetComponent<Rigidbody>()->MovePosition(Vector3(-3 + 0.04f * i, 0.5f, 0));
+    f.world.Frame(0.02f);
+  }
+  EXPECT_GT(box->Position().x, 0.5f);
+}
+
 TEST(Rigidbody, WorldScaleAppliesToShapes) {
   PhysicsFixture f;
   GameObject* parent = f.world.CreateObject("Parent");
