@@ -56,6 +56,23 @@ struct Walker {
   }
 };
 
+// A whole headless frame of the diner in play (the player, every lamp and prop, the day's
+// flow) while a customer walks in. First in the program: its resident memory is the game's
+// own, before any window brings Mesa in.
+void BM_DinerHeadlessFramePlaying(benchmark::State& state) {
+  auto world = OpenDiner(true);
+  if (!world) return state.SkipWithError("the diner did not load");
+  Walker walker;
+  if (!walker.Start(*world)) return state.SkipWithError("no customer came");
+  for (auto _ : state) {
+    walker.KeepWalking();
+    world->Frame(kFrame);
+  }
+  state.counters["walking"] = walker.customer->IsWalking() ? 1 : 0;
+  state.counters["rss_MB"] = ResidentMegabytes();
+}
+BENCHMARK(BM_DinerHeadlessFramePlaying)->Unit(benchmark::kMicrosecond);
+
 // The process start aside (the dynamic loader): engine, window, the diner and its first frame,
 // the main menu on it. `cold_ms` is the first launch in the process, Mesa's start included.
 void BM_DinerLaunchToMenu(benchmark::State& state) {
@@ -76,22 +93,6 @@ void BM_DinerLaunchToMenu(benchmark::State& state) {
   state.counters["cold_ms"] = first * 1e3;
 }
 BENCHMARK(BM_DinerLaunchToMenu)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-// A whole headless frame of the diner in play (the player, every lamp and prop, the day's
-// flow) while a customer walks in.
-void BM_DinerHeadlessFramePlaying(benchmark::State& state) {
-  auto world = OpenDiner(true);
-  if (!world) return state.SkipWithError("the diner did not load");
-  Walker walker;
-  if (!walker.Start(*world)) return state.SkipWithError("no customer came");
-  for (auto _ : state) {
-    walker.KeepWalking();
-    world->Frame(kFrame);
-  }
-  state.counters["walking"] = walker.customer->IsWalking() ? 1 : 0;
-  state.counters["rss_MB"] = ResidentMegabytes();
-}
-BENCHMARK(BM_DinerHeadlessFramePlaying)->Unit(benchmark::kMicrosecond);
 
 // The diner in play in a 1280 × 720 window with the retro look, the normal 1/60 s step,
 // a customer walking in. Resident memory at the end and at its peak, for this process alone.
