@@ -70,6 +70,7 @@ class AutomationRunner {
   static std::string NotWithin(const ScriptCommand& cmd);
   void PressKey(Key key, Press press);
   void PressButton(int button, Press press);
+  Outcome PressPadButton(PadButton button, Press press);
 
   // The object at `path`, or null with `outcome` set to a script error.
   GameObject* FindObject(const std::string& path, Outcome& outcome) const;
@@ -81,6 +82,7 @@ class AutomationRunner {
     bool isKey;
     Key key;
     int button;
+    PadButton pad = PadButton::None;  // a pad tap when set
   };
 
   World& world_;

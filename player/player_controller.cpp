@@ -115,7 +115,7 @@ void PlayerController::UpdateMovement(float dt) {
   horizontalInput_ = input.GetAxis("Horizontal");
   verticalInput_ = input.GetAxis("Vertical");
 
-  const bool crouchHeld = input.GetKey(Key::LeftControl);
+  const bool crouchHeld = input.GetAction(InputAction::Crouch);
   if (CanStandUp()) {
     cameraHeight_ = crouchHeld ? 0 : kStandingCamera;
     SetControllerHeight(crouchHeld ? crouchValue : kStandingHeight);
@@ -184,8 +184,9 @@ void PlayerController::SetCameraPitch(float pitch) {
 
 void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
   const Input& input = GetWorld().input;
-  mouseX_ = input.GetAxis("Mouse X") * mouseSensitivity;
-  mouseY_ = input.GetAxis("Mouse Y") * mouseSensitivity;
+  const Vector2 padLook = input.PadLook(dt);  // its own sensitivity, already in degrees
+  mouseX_ = input.GetAxis("Mouse X") * mouseSensitivity + padLook.x;
+  mouseY_ = input.GetAxis("Mouse Y") * mouseSensitivity + padLook.y;
 
   Camera* camera = mainCamera.Get();
   // Checked before this frame's turn: a fast flick may pass the limit for one frame.
@@ -205,11 +206,11 @@ void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
         RotateTowards(recoil->LocalRotation(), Quaternion::Euler(tiltEuler_), tiltSpeed_ * dt));
   }
 
-  if (input.GetMouseButtonDown(1)) zoomBlocked_ = hasGrabObj();
+  if (input.GetActionDown(InputAction::DropZoom)) zoomBlocked_ = hasGrabObj();
   if (hasGrabObj() || zoomBlocked_)
     targetFov_ = kNormalFov;
   else
-    targetFov_ = input.GetMouseButton(1) ? kZoomFov : kNormalFov;
+    targetFov_ = input.GetAction(InputAction::DropZoom) ? kZoomFov : kNormalFov;
   if (camera) {
     camera->fieldOfView = Lerp(camera->fieldOfView, targetFov_, dt * zoomSpeed);
     GameObject& eye = camera->Owner();

@@ -14,6 +14,7 @@
 
 namespace diner {
 
+class ControlsScreen;
 class FadeGroup;
 class Label;
 class Settings;
@@ -36,6 +37,8 @@ class UIController : public PublishedComponent<UIController> {
   Ref<Slider> musicSlider;          // master volume, 0..1 (0 is silence)
   Ref<Slider> sensitivitySlider;    // look sensitivity
   Ref<Label> sensitivityValueText;  // the sensitivity with two decimals
+  // Reached from the settings screen; it takes Escape and B while shown.
+  Ref<ControlsScreen> controlsScreen;
 
   //---- Overlay (authored) ----------------------------------------------------------------------
   Ref<Label> interactableInfoText;  // the hover text: name of the object under the view
