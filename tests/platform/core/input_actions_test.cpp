@@ -20,16 +20,16 @@ TEST(PadLook, DeadZoneAndSensitivityShapeTheTurn) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
-      {{0.15f, 0}, 0.2f, 1, {0, 0}},        // inside the dead zone: a worn stick drifts
-      {{0.2f, 0}, 0.2f, 1, {0, 0}},         // its edge is still nothing
-      {{0.6f, 0}, 0.2f, 1, {70, 0}},        // half way past it: half speed
-      {{1, 0}, 0.2f, 1, {140, 0}},          // full throw
-      {{1, 0}, 0.2f, 2, {280, 0}},          // twice the sensitivity
-      {{0, 1}, 0, 0.5f, {0, -70}},          // pushed down looks down
-      {{-0.8f, -0.6f}, 0, 1, {-112, 84}},   // diagonal, full throw
-      {{3, 0}, 0.2f, 1, {140, 0}},          // past full throw is clamped
-      {{nan, 0}, 0.2f, 1, {0, 0}},          // garbage reads as centred
-      {{1, 0}, 0.2f, nan, {0, 0}},          // and so does a garbage sensitivity
+      {{0.15f, 0}, 0.2f, 1, {0, 0}},       // inside the dead zone: a worn stick drifts
+      {{0.2f, 0}, 0.2f, 1, {0, 0}},        // its edge is still nothing
+      {{0.6f, 0}, 0.2f, 1, {70, 0}},       // half way past it: half speed
+      {{1, 0}, 0.2f, 1, {140, 0}},         // full throw
+      {{1, 0}, 0.2f, 2, {280, 0}},         // twice the sensitivity
+      {{0, 1}, 0, 0.5f, {0, -70}},         // pushed down looks down
+      {{-0.8f, -0.6f}, 0, 1, {-112, 84}},  // diagonal, full throw
+      {{3, 0}, 0.2f, 1, {140, 0}},         // past full throw is clamped
+      {{nan, 0}, 0.2f, 1, {0, 0}},         // garbage reads as centred
+      {{1, 0}, 0.2f, nan, {0, 0}},         // and so does a garbage sensitivity
   };
   for (const Case& c : cases) {
     Input input;
