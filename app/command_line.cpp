@@ -26,7 +26,12 @@ const char* Controls() {
          "  Escape                           pause (in the test rooms: free the cursor)\n"
          "  backquote (`)                    the developer console\n"
          "  touch (--touch on the desktop)   left half: walk stick; right half: look, tap to\n"
-         "                                   press; buttons: crouch, use, drop or zoom\n";
+         "                                   press; buttons: crouch, use, drop or zoom\n"
+         "  gamepad                          left stick or d-pad walk, right stick looks,\n"
+         "                                   A or RT press/throw, LT drop/zoom, X use,\n"
+         "                                   B crouch, Start pause; in menus the d-pad\n"
+         "                                   moves, A confirms, B goes back\n"
+         "  every key and button above can be rebound: Settings, Controls\n";
 }
 
 }  // namespace

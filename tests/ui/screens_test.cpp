@@ -204,6 +204,8 @@ TEST_F(ScreensTest, TheFirstPressAfterOpeningTheCookbookOnlyArmsIt) {
 
 TEST_F(ScreensTest, TheCreditsAndTheMainMenuButtonReloadTheScene) {
   ToPlay(*ui, *world);
+  // A weak reference reads none once the scene is gone; an address could be reused.
+  const Ref<UIController> first(ui);
   ui->EndCredit();
   EXPECT_EQ(ui->FadeAlpha(), 1);
   EXPECT_TRUE(PlayerController::blockGlobal);
@@ -211,16 +213,17 @@ TEST_F(ScreensTest, TheCreditsAndTheMainMenuButtonReloadTheScene) {
   EXPECT_EQ(ui->FadeText(), "Game made by: Zorvik");
   Run(36);
   ASSERT_NE(UIController::instance.Get(), nullptr);
-  EXPECT_NE(UIController::instance.Get(), ui);  // a new scene
+  EXPECT_EQ(first.Get(), nullptr);  // a new scene
   ui = UIController::instance.Get();
   Run(1);
   EXPECT_TRUE(Shown("/UI/MainMenu"));
 
   ToPlay(*ui, *world);
+  const Ref<UIController> second(ui);
   ui->BackToMainMenu();
   EXPECT_TRUE(ui->ReturningToMenu());
   Run(1);
-  EXPECT_NE(UIController::instance.Get(), ui);
+  EXPECT_EQ(second.Get(), nullptr);
 }
 
 TEST_F(ScreensTest, VolumeAndSensitivityAreAppliedAndShown) {
