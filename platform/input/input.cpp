@@ -141,6 +141,8 @@ bool Input::KeyBindingHeld(KeyBinding k) const {
 }
 
 bool Input::GetAction(InputAction action) const {
+  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].held)
+    return true;
   if (KeyBindingHeld(bindings.Keys(action))) return true;
   for (PadButton b : bindings.Pad(action))
     if (b != PadButton::None && GetPadButton(b)) return true;
@@ -148,6 +150,8 @@ bool Input::GetAction(InputAction action) const {
 }
 
 bool Input::GetActionDown(InputAction action) const {
+  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].down)
+    return true;
   const KeyBinding k = bindings.Keys(action);
   if (k.mouseButton >= 0 ? GetMouseButtonDown(k.mouseButton)
                          : k.key != Key::None && GetKeyDown(k.key))
@@ -161,6 +165,8 @@ bool Input::GetActionUp(InputAction action) const {
   // Up only once nothing bound holds it any more: letting go of the pad while the key is
   // still down is not a release.
   if (GetAction(action)) return false;
+  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].up)
+    return true;
   const KeyBinding k = bindings.Keys(action);
   if (k.mouseButton >= 0 ? GetMouseButtonUp(k.mouseButton) : k.key != Key::None && GetKeyUp(k.key))
     return true;
@@ -216,6 +222,8 @@ void Input::BeginFrame() {
   for (auto& b : padButtons_)
     b.down = b.up = false;
   padTaken_.fill(false);
+  for (auto& a : actionFeeds_)
+    a.down = a.up = false;
   pointerTaken_ = keyboardTaken_ = false;
 }
 
@@ -244,6 +252,11 @@ void Input::SetPadConnected(bool connected) {
   for (auto& b : padButtons_)
     Apply(b, false);
   padAxes_.fill(0);
+}
+
+void Input::SetActionState(InputAction action, bool held) {
+  const auto i = static_cast<size_t>(action);
+  if (i < actionFeeds_.size()) Apply(actionFeeds_[i], held);
 }
 
 void Input::SetPadButtonState(PadButton button, bool held) {

@@ -88,6 +88,8 @@ class Input {
   // Out-of-range values are clamped, a non-finite one reads 0. A trigger also drives its
   // PadButton: down past 0.5, up again below 0.3.
   void SetPadAxis(PadAxis axis, float value);
+  // A source that holds an action itself, whatever its bindings (the touch buttons).
+  void SetActionState(InputAction action, bool held);
   // The interface used this pad button this frame (menu focus): the game does not see it.
   void TakePadButton(PadButton b) { padTaken_[PadIndex(b)] = true; }
   // The interface took the pointer or the keyboard this frame: the game does not see them.
@@ -115,6 +117,7 @@ class Input {
   std::array<KeyState, kPadButtons> padButtons_{};
   std::array<bool, kPadButtons> padTaken_{};
   std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes_{};
+  std::array<KeyState, InputBindings::kActionCount> actionFeeds_{};  // SetActionState
   bool padConnected_ = false;
   std::unordered_map<std::string, float> overrides_;
   Vector2 pointer_;
