@@ -1,5 +1,6 @@
 #include "platform/ui/pad_focus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/detail/element_walk.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 
 namespace diner {
@@ -17,59 +19,89 @@ using detail::ElementState;
 
 constexpr float kPointerMoved = 2;  // pixels of mouse travel that hand the menus back
 
-void Collect(GameObject& object, const ElementState& parent, detail::ElementTypes& types,
-             std::vector<GameObject*>& objects, std::vector<UiRect>& rects) {
+struct Scroller {
+  ScrollView* view = nullptr;  // the scroll view an element is in; null when none
+  UiRect rect;                 // the view's own rectangle
+};
+
+void Collect(GameObject& object, const ElementState& parent, const Scroller& scroller,
+             detail::ElementTypes& types, std::vector<PadFocus::Target>& out) {
   const ElementParts parts = detail::PartsOf(object, types);
   const ElementState s = detail::Enter(parent, parts);
   if (!s.pointerable || s.alpha <= 0) return;
   const bool focusable = (parts.button && parts.button->interactable) ||
                          (parts.slider && parts.slider->interactable) ||
                          (parts.dropdown && parts.dropdown->interactable);
-  if (focusable && s.clip.Contains(s.rect.Center())) {
-    objects.push_back(&object);
-    rects.push_back(s.rect);
-  }
+  // What a scroll view hides can be reached: the focus scrolls it into view.
+  if (focusable && (scroller.view || s.clip.Contains(s.rect.Center())))
+    out.push_back({&object, s.rect.Center(), s.rect, scroller.view, scroller.rect});
   ElementState inner = s;
   inner.clip = detail::ChildClip(s, parts);
+  const Scroller innerScroller = parts.scroll ? Scroller{parts.scroll, s.rect} : scroller;
   for (const auto& child : object.Children())
     if (child->ActiveSelf() && !child->IsDestroying())
-      Collect(*child, inner, types, objects, rects);
+      Collect(*child, inner, innerScroller, types, out);
+}
+
+// Two elements of one row: their heights overlap.
+bool Overlap(const PadFocus::Target& a, const PadFocus::Target& b) {
+  return a.rect.y < b.rect.YMax() && b.rect.y < a.rect.YMax();
+}
+
+// Scrolls the target's view so that the whole target shows.
+void ScrollIntoView(const PadFocus::Target& t) {
+  ScrollView* view = t.scroll;
+  if (!view || !view->IsActiveAndEnabled()) return;
+  const float hidden = view->HiddenHeight();
+  if (hidden <= 0) return;
+  float p = view->VerticalNormalizedPosition();
+  if (t.rect.YMax() > t.viewRect.YMax()) p += (t.rect.YMax() - t.viewRect.YMax()) / hidden;
+  if (t.rect.y < t.viewRect.y) p -= (t.viewRect.y - t.rect.y) / hidden;
+  view->SetVerticalNormalizedPosition(Clamp01(p));
 }
 
 }  // namespace
 
 std::vector<PadFocus::Target> PadFocus::Targets(World& world, detail::ElementTypes& types) {
-  std::vector<GameObject*> objects;
-  std::vector<UiRect> rects;
-  for (Canvas* canvas : detail::RootCanvases(world, types))
-    Collect(canvas->Owner(), detail::CanvasState(*canvas), types, objects, rects);
   std::vector<Target> targets;
-  for (size_t i = 0; i < objects.size(); ++i)
-    targets.push_back({objects[i], rects[i].Center(), rects[i]});
+  for (Canvas* canvas : detail::RootCanvases(world, types))
+    Collect(canvas->Owner(), detail::CanvasState(*canvas), {}, types, targets);
   return targets;
 }
 
 const PadFocus::Target* PadFocus::Nearest(const std::vector<Target>& targets, const Target& from,
                                           Vector2 direction) {
+  auto along = [&](const Target& t) {
+    return (t.centre.x - from.centre.x) * direction.x + (t.centre.y - from.centre.y) * direction.y;
+  };
+  auto across = [&](const Target& t) {
+    return std::fabs((t.centre.x - from.centre.x) * direction.y -
+                     (t.centre.y - from.centre.y) * direction.x);
+  };
+  std::vector<const Target*> ahead;
+  for (const Target& t : targets)
+    if (t.object != from.object && along(t) > 1) ahead.push_back(&t);
+  if (ahead.empty()) return nullptr;
   const Target* best = nullptr;
-  float bestScore = 0;
+  if (direction.y != 0) {
+    // Menus are columns of rows: up or down goes to the next row, to its element nearest
+    // straight on.
+    const Target* nearest = ahead.front();
+    for (const Target* t : ahead)
+      if (along(*t) < along(*nearest)) nearest = t;
+    for (const Target* t : ahead)
+      if (Overlap(*t, *nearest) && (!best || across(*t) < across(*best))) best = t;
+    return best;
+  }
+  // Sideways stays in the row when the row goes on; else the nearest that way.
   bool bestInRow = false;
-  for (const Target& t : targets) {
-    if (t.object == from.object) continue;
-    const Vector2 d = t.centre - from.centre;
-    const float along = d.x * direction.x + d.y * direction.y;
-    if (along <= 1) continue;
-    const float across = std::fabs(d.x * direction.y - d.y * direction.x);
-    // Menus are columns of rows: going down reaches the next row wherever its first element
-    // sits, going sideways stays in the row.
-    const float sideWeight = direction.y != 0 ? 0.5f : 2.0f;
-    const float score = along + sideWeight * across;
-    // Sideways, an element of the same row beats any other.
-    const bool inRow =
-        direction.x != 0 && t.rect.y < from.rect.YMax() && from.rect.y < t.rect.YMax();
-    if (bestInRow && !inRow) continue;
-    if (!best || (inRow && !bestInRow) || score < bestScore)
-      best = &t, bestScore = score, bestInRow = inRow;
+  float bestScore = 0;
+  for (const Target* t : ahead) {
+    const bool row = Overlap(*t, from);
+    const float score = along(*t) + 2 * across(*t);
+    if (bestInRow && !row) continue;
+    if (!best || (row && !bestInRow) || score < bestScore)
+      best = t, bestScore = score, bestInRow = row;
   }
   return best;
 }
@@ -150,7 +182,10 @@ void PadFocus::Update(World& world, detail::ElementTypes& types, float dt) {
       if (!first || t.centre.y > first->centre.y + 1 ||
           (std::fabs(t.centre.y - first->centre.y) <= 1 && t.centre.x < first->centre.x))
         first = &t;
-    if (first) focused_ = first->object;
+    if (first) {
+      focused_ = first->object;
+      ScrollIntoView(*first);
+    }
     if (confirm) input.TakePadButton(PadButton::A);  // the first press only shows the focus
     return;
   }
@@ -161,7 +196,10 @@ void PadFocus::Update(World& world, detail::ElementTypes& types, float dt) {
   }
   if (direction.x == 0 && direction.y == 0) return;
   if (direction.x != 0 && Step(*current->object, direction.x > 0 ? 1 : -1)) return;
-  if (const Target* next = Nearest(targets, *current, direction)) focused_ = next->object;
+  if (const Target* next = Nearest(targets, *current, direction)) {
+    focused_ = next->object;
+    ScrollIntoView(*next);
+  }
 }
 
 }  // namespace diner

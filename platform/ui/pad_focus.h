@@ -16,6 +16,7 @@ namespace diner {
 
 class GameObject;
 class Input;
+class ScrollView;
 class World;
 
 namespace detail {
@@ -35,12 +36,16 @@ class PadFocus {
   GameObject* Focused() const { return focused_.Get(); }
   void Clear() { focused_.Reset(), active_ = false; }
 
- private:
+  // One element the focus can go to this frame.
   struct Target {
     GameObject* object = nullptr;
     Vector2 centre;  // canvas units
     UiRect rect;
+    ScrollView* scroll = nullptr;  // the scroll view it is in, scrolled to show it
+    UiRect viewRect;               // that view's rectangle
   };
+
+ private:
   // The direction asked this frame (x right, y up), after the repeat; zero when none.
   Vector2 Direction(Input& input, float dt);
   static std::vector<Target> Targets(World& world, detail::ElementTypes& types);

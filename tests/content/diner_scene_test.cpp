@@ -1,8 +1,10 @@
 // The diner as authored: it loads (every template, asset and path it names exists, or the load
-// fails), each customer of each night has its order and thanks among the dialogs, every dialog
-// line has a speaker and a text, and each beat of the story has reactions that answer it.
+// fails), each customer of each night has its order and thanks among the dialogs, every order
+// can be made, every dialog line has a speaker and a text, and each beat of the story has
+// reactions that answer it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,12 +12,15 @@
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
 #include "interaction/interactable.h"
+#include "kitchen/item_ids.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/ui/label.h"
 #include "story/dialog_controller.h"
+#include "story/phone.h"
 #include "story/reaction_object.h"
+#include "story/sticky_note.h"
 #include "tests/player/player_rig.h"
 #include "ui/localization.h"
 
@@ -123,6 +128,94 @@ TEST_F(DinerScene, EveryBeatOfTheStoryIsAnswered) {
     EXPECT_TRUE(answered.contains("dialog0step" + std::to_string(step))) << step;
 }
 
+// An order the kitchen cannot make holds the night up for good, and the nights between them
+// meet every rule of the judge at least once.
+TEST_F(DinerScene, EveryOrderCanBeMadeAndTheNightsMeetEveryRuleOfTheJudge) {
+  using Item = Customer::OrdedItem;
+  auto toppings = [](const Item& i) {
+    return std::vector<bool>{i.wantLettuce, i.wantCheddar, i.wantKetchup, i.wantMustard};
+  };
+  std::set<int> ids;
+  std::set<std::pair<size_t, bool>> toppingWanted;  // {topping, wanted} on a bun
+  bool twoIdentical = false, oneIdTwoWays = false;
+  for (size_t day = 0; day < flow->days.size(); ++day)
+    for (const Asset<Template>& customer : flow->days[day].customerTemplates) {
+      const Customer* c = customer ? customer->root->GetComponent<Customer>() : nullptr;
+      if (!c || day >= c->dayOrders.size()) continue;
+      SCOPED_TRACE(customer.name + " on night " + std::to_string(day + 1));
+      const std::vector<Item>& items = c->dayOrders[day].orderItems;
+      for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        ids.insert(item.objectID);
+        for (size_t k = 0; k < i; ++k)
+          if (items[k].objectID == item.objectID)
+            (toppings(items[k]) == toppings(item) ? twoIdentical : oneIdTwoWays) = true;
+        const bool bun =
+            item.objectID == item_id::kBurgerBun || item.objectID == item_id::kHotdogBun;
+        if (!bun) {
+          EXPECT_TRUE(item.objectID == item_id::kAssembledHotdog ||
+                      item.objectID == item_id::kCoffee)
+              << "nothing the kitchen serves has id " << item.objectID;
+          // The tray's hot dog and a coffee take no topping: one asked for cannot be made.
+          EXPECT_EQ(toppings(item), std::vector<bool>(4, false)) << "item " << i;
+          continue;
+        }
+        // The board lays cheddar on burger buns only.
+        EXPECT_FALSE(item.objectID == item_id::kHotdogBun && item.wantCheddar) << "item " << i;
+        for (size_t t = 0; t < 4; ++t)
+          toppingWanted.insert({t, toppings(item)[t]});
+      }
+    }
+  for (const int id :
+       {item_id::kBurgerBun, item_id::kHotdogBun, item_id::kAssembledHotdog, item_id::kCoffee})
+    EXPECT_TRUE(ids.contains(id)) << "no order for id " << id;
+  EXPECT_EQ(toppingWanted.size(), 8u) << "a topping is never wanted, or never unwanted";
+  EXPECT_TRUE(twoIdentical) << "no order has two identical items";
+  EXPECT_TRUE(oneIdTwoWays) << "no order has two entries of one id with other toppings";
+}
+
+// A dialog number that names nothing plays nothing and raises nothing: the beat is lost.
+TEST_F(DinerScene, EveryDialogNumberTheSceneNamesHasItsDialog) {
+  auto lines = [this](int index) {
+    const DialogController::DialogObject* dialog = dialogs->GetDialog(index);
+    return dialog ? static_cast<int>(dialog->dialogsChildTexts.size()) : 0;
+  };
+  // Reactions answering a dialog's end or one of its lines.
+  for (const std::string& id : Answered()) {
+    int index = -1, step = -1;
+    if (std::sscanf(id.c_str(), "dialog%dstep%d", &index, &step) < 1) continue;
+    EXPECT_GT(lines(index), step) << id;
+  }
+  // Every customer template's order and thanks, on every night it has one for (-1: none).
+  for (const CustomersController::Day& day : flow->days)
+    for (const Asset<Template>& customer : day.customerTemplates) {
+      const Customer* c = customer ? customer->root->GetComponent<Customer>() : nullptr;
+      if (!c) continue;
+      for (const int order : c->dayTextDialogID) {
+        if (order < 0) continue;
+        EXPECT_GT(lines(order), 0) << customer.name << ": order " << order;
+        EXPECT_GT(lines(order + 1), 0) << customer.name << ": thanks " << order + 1;
+      }
+    }
+  // Dialogs started or set by authored calls, the phone's and the notes'.
+  for (const auto& root : world.Roots()) {
+    for (const ReactionObject* reactions : root->GetComponentsInChildren<ReactionObject>(true)) {
+      for (const ReactionObject::ReactionEvent& entry : reactions->allReactions) {
+        for (const AuthoredCall& call : entry.reactionEvent.calls) {
+          const int* index = std::get_if<int>(&call.argument);
+          if (index && (call.operation == "StartDialog" || call.operation == "SetDialogID")) {
+            EXPECT_GT(lines(*index), 0) << entry.reactionID << ": " << call.operation;
+          }
+        }
+      }
+    }
+    for (const Phone* phone : root->GetComponentsInChildren<Phone>(true))
+      EXPECT_GT(lines(phone->dialogID), 0) << phone->Owner().Path();
+    for (const StickyNote* note : root->GetComponentsInChildren<StickyNote>(true))
+      EXPECT_GT(lines(note->dialogID), 0) << note->Owner().Path();
+  }
+}
+
 TEST_F(DinerScene, EveryLineAndNameHasItsEnglish) {
   const Localization* texts = Localization::instance.Get();
   ASSERT_NE(texts, nullptr);
@@ -145,7 +238,8 @@ TEST_F(DinerScene, TheLanguageSwitchesMenusDialogsAndTheDayTitleAndIsStored) {
   Localization* texts = Localization::instance.Get();
   ASSERT_NE(texts, nullptr);
   const Label* newGame = world.Find("/UI/MainMenu/Buttons/NewGame/Text")->GetComponent<Label>();
-  const Label* value = world.Find("/UI/Settings/LanguageRow/Value")->GetComponent<Label>();
+  const Label* value =
+      world.Find("/UI/Settings/View/Rows/LanguageRow/Value")->GetComponent<Label>();
   EXPECT_FALSE(texts->English());
   EXPECT_EQ(newGame->text, "新游戏");
   EXPECT_EQ(value->text, "中文");
