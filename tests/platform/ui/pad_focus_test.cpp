@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/vertical_layout.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace diner {
@@ -94,18 +92,9 @@ TEST_F(PadFocusTest, TheMouseAndPlayTakeTheFocusAway) {
 }
 
 TEST_F(PadFocusTest, AScrollViewScrollsToTheFocusedRow) {
-  GameObject* view = Box("View", 100, 100, 400, 400);
-  auto* scroll = view->AddComponent<ScrollView>();
-  GameObject* content = Box("Content", 0, 0, 400, 0, view);
-  auto* rt = content->GetComponent<RectTransform>();
-  rt->anchorMin = {0, 1};
-  rt->anchorMax = {1, 1};
-  rt->pivot = {0.5f, 1};
-  rt->sizeDelta = {0, 0};
-  content->AddComponent<VerticalLayout>()->fitHeight = true;
-  scroll->content = rt;
+  ScrollView* scroll = ScrollBox("View", 100, 100, 400, 400);
   for (int i = 0; i < 10; ++i)
-    MakeButton("Row" + std::to_string(i), 0, 0, content);
+    MakeButton("Row" + std::to_string(i), 0, 0, &scroll->content->Owner());
   world.Frame(1.0f / 60);
   ASSERT_GT(scroll->HiddenHeight(), 0);
 
