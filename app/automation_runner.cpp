@@ -123,6 +123,15 @@ AutomationRunner::Outcome AutomationRunner::Execute(const ScriptCommand& cmd) {
     case ScriptOp::Button:
       PressButton(cmd.button, cmd.press);
       return {};
+    case ScriptOp::Pad:
+      world_.input.SetPadConnected(cmd.flag);
+      return {};
+    case ScriptOp::PadButton:
+      return PressPadButton(cmd.padButton, cmd.press);
+    case ScriptOp::PadAxis:
+      if (!world_.input.PadConnected()) return {kScriptError, "no pad is connected (pad connect)"};
+      world_.input.SetPadAxis(cmd.padAxis, cmd.number);
+      return {};
     case ScriptOp::Axis:
       if (cmd.number == 0)
         world_.input.ClearAxisOverride(cmd.name);
@@ -197,7 +206,9 @@ AutomationRunner::Outcome AutomationRunner::RunFrames(int count) {
     world_.Frame(dt);
     ++framesRun_;
     for (const Release& r : releases_) {
-      if (r.isKey)
+      if (r.pad != PadButton::None)
+        world_.input.SetPadButtonState(r.pad, false);
+      else if (r.isKey)
         world_.input.SetKeyState(r.key, false);
       else
         world_.input.SetButtonState(r.button, false);
@@ -217,6 +228,13 @@ void AutomationRunner::PressKey(Key key, Press press) {
 void AutomationRunner::PressButton(int button, Press press) {
   world_.input.SetButtonState(button, press != Press::Up);
   if (press == Press::Tap) releases_.push_back({false, Key::None, button});
+}
+
+AutomationRunner::Outcome AutomationRunner::PressPadButton(PadButton button, Press press) {
+  if (!world_.input.PadConnected()) return {kScriptError, "no pad is connected (pad connect)"};
+  world_.input.SetPadButtonState(button, press != Press::Up);
+  if (press == Press::Tap) releases_.push_back({false, Key::None, 0, button});
+  return {};
 }
 
 GameObject* AutomationRunner::FindObject(const std::string& path, Outcome& outcome) const {

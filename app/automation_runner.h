@@ -97,6 +97,7 @@ class AutomationRunner {
   static std::string NotWithin(const ScriptCommand& cmd);
   void PressKey(Key key, Press press);
   void PressButton(int button, Press press);
+  Outcome PressPadButton(PadButton button, Press press);
 
   // The object at `path`, or null with `outcome` set to a script error.
   GameObject* FindObject(const std::string& path, Outcome& outcome) const;
@@ -108,6 +109,7 @@ class AutomationRunner {
     bool isKey;
     Key key;
     int button;
+    PadButton pad = PadButton::None;  // a pad tap when set
   };
 
   World& world_;

@@ -27,7 +27,12 @@ const char* Controls() {
          "  backquote (`)                    the developer console\n"
          "  F1 (with --dev)                  the inspector: objects, components, fields\n"
          "  touch (--touch on the desktop)   left half: walk stick; right half: look, tap to\n"
-         "                                   press; buttons: crouch, use, drop or zoom\n";
+         "                                   press; buttons: crouch, use, drop or zoom\n"
+         "  gamepad                          left stick or d-pad walk, right stick looks,\n"
+         "                                   A or RT press/throw, LT drop/zoom, X use,\n"
+         "                                   B crouch, Start pause; in menus the d-pad\n"
+         "                                   moves, A confirms, B goes back\n"
+         "  every key and button above can be rebound: Settings, Controls\n";
 }
 
 }  // namespace

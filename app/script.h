@@ -30,6 +30,9 @@ enum class ScriptOp {
   WaitReaction,    // wait-reaction SECONDS ID
   PressThrough,    // press-through-dialog SECONDS
   ExpectReaction,  // expect-reaction ID OP COUNT
+  Pad,             // pad connect|disconnect
+  PadButton,       // pad-button NAME down|up|tap
+  PadAxis,         // pad-axis NAME VALUE
   LookAt,          // look-at PATH [SECONDS]
   WalkTo,          // walk-to PATH DISTANCE [SECONDS]
 };
@@ -58,6 +61,8 @@ struct ScriptCommand {
   Vector3 position;    // teleport
   std::optional<float> yaw;
   Vector2 pointer;
+  diner::PadButton padButton = diner::PadButton::None;  // pad-button
+  diner::PadAxis padAxis = diner::PadAxis::Count;       // pad-axis
 
   bool IsExpectation() const {
     return op == ScriptOp::Expect || op == ScriptOp::ExpectActive || op == ScriptOp::ExpectExists ||

@@ -34,6 +34,11 @@ constexpr ScriptCommandInfo kCommands[] = {
      "press on each typed-out line until the dialog ends"},
     {"expect-reaction", "expect-reaction ID OP COUNT",
      "times reaction ID was raised in this scene"},
+    {"pad", "pad connect|disconnect", "plug a gamepad in or pull it out"},
+    {"pad-button", "pad-button NAME down|up|tap",
+     "gamepad buttons: a b x y start back lb rb lt rt dpup dpdown dpleft dpright ..."},
+    {"pad-axis", "pad-axis NAME VALUE",
+     "hold a gamepad axis: leftx lefty rightx righty (-1..1, y down), lt rt (0..1)"},
     {"look-at", "look-at PATH [SECONDS]", "turn the view by mouse motion onto an object"},
     {"walk-to", "walk-to PATH DISTANCE [SECONDS]",
      "hold W, steering by mouse motion, until within DISTANCE metres"},
@@ -253,6 +258,32 @@ class LineParser {
         return "unknown comparison '" + Arg(2) + "'; expected == != < <= > or >=";
       if (!ParseNumber(Arg(3), cmd_.frames) || cmd_.frames < 0)
         return BadNumber(Arg(3), "a whole number of times");
+      return "";
+    }
+    if (word == "pad") {
+      if (!Exactly(1)) return usage_;
+      cmd_.op = ScriptOp::Pad;
+      if (Arg(1) != "connect" && Arg(1) != "disconnect")
+        return "expected connect or disconnect, not '" + Arg(1) + "'";
+      cmd_.flag = Arg(1) == "connect";
+      return "";
+    }
+    if (word == "pad-button") {
+      if (!Exactly(2)) return usage_;
+      cmd_.op = ScriptOp::PadButton;
+      cmd_.name = Arg(1);
+      cmd_.padButton = PadButtonFromName(Arg(1));
+      if (cmd_.padButton == PadButton::None) return "unknown pad button '" + Arg(1) + "'";
+      return ParsePress(Arg(2), "tap");
+    }
+    if (word == "pad-axis") {
+      if (!Exactly(2)) return usage_;
+      cmd_.op = ScriptOp::PadAxis;
+      cmd_.name = Arg(1);
+      cmd_.padAxis = PadAxisFromName(Arg(1));
+      if (cmd_.padAxis == PadAxis::Count) return "unknown pad axis '" + Arg(1) + "'";
+      if (!ParseFinite(Arg(2), cmd_.number) || cmd_.number < -1 || cmd_.number > 1)
+        return BadNumber(Arg(2), "a number from -1 to 1");
       return "";
     }
     if (word == "look-at") {

@@ -1,7 +1,8 @@
 // The screens: launch to the first frame of the main menu in a window (needs a display;
 // skipped without one), a headless frame behind the main menu and the pause menu (the whole
 // frame, and the interface's layout and draw lists alone), the settings screen's layout and
-// draw lists, a switch of the language, and the console adding a line.
+// draw lists, a switch of the language, the main menu with a gamepad's focus, and the
+// console adding a line.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,6 +78,25 @@ void BM_MenuFrameHeadless(benchmark::State& state) {
     world->Frame(kFrame);
 }
 BENCHMARK(BM_MenuFrameHeadless)->ArgName("pause")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The main menu with a gamepad's focus shown: each frame also gathers the focusable elements
+// of every canvas (compare BM_MenuFrameHeadless/pause:0).
+void BM_MenuFrameWithPadFocus(benchmark::State& state) {
+  auto world = MenuWorld(0);
+  world->input.SetPadConnected(true);
+  world->input.SetPadButtonState(PadButton::DPadDown, true);
+  world->Frame(kFrame);
+  world->input.SetPadButtonState(PadButton::DPadDown, false);
+  world->Frame(kFrame);
+  const UiService* ui = world->GetService<UiService>();
+  if (!ui || !ui->PadFocused()) {
+    state.SkipWithError("the pad has no focus in the menu");
+    return;
+  }
+  for (auto _ : state)
+    world->Frame(kFrame);
+}
+BENCHMARK(BM_MenuFrameWithPadFocus)->Unit(benchmark::kMicrosecond);
 
 // The interface's share: layout and draw lists for a 1920x1080 window.
 void MeasureInterface(benchmark::State& state, World& world) {

@@ -119,7 +119,7 @@ void PlayerController::UpdateMovement(float dt) {
   horizontalInput_ = input.GetAxis("Horizontal");
   verticalInput_ = input.GetAxis("Vertical");
 
-  const bool crouchHeld = input.GetKey(Key::LeftControl);
+  const bool crouchHeld = input.GetAction(InputAction::Crouch);
   if (CanStandUp()) {
     cameraHeight_ = crouchHeld ? 0 : kStandingCamera;
     SetControllerHeight(crouchHeld ? crouchValue : kStandingHeight);
@@ -188,8 +188,9 @@ void PlayerController::SetCameraPitch(float pitch) {
 
 void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
   const Input& input = GetWorld().input;
-  mouseX_ = input.GetAxis("Mouse X") * mouseSensitivity;
-  mouseY_ = input.GetAxis("Mouse Y") * mouseSensitivity * (invertLook ? -1.0f : 1.0f);
+  const Vector2 padLook = input.PadLook(dt);  // its own sensitivity, already in degrees
+  mouseX_ = input.GetAxis("Mouse X") * mouseSensitivity + padLook.x;
+  mouseY_ = (input.GetAxis("Mouse Y") * mouseSensitivity + padLook.y) * (invertLook ? -1.0f : 1.0f);
 
   Camera* camera = mainCamera.Get();
   // Checked before this frame's turn: a fast flick may pass the limit for one frame.
@@ -209,11 +210,11 @@ void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
         RotateTowards(recoil->LocalRotation(), Quaternion::Euler(tiltEuler_), tiltSpeed_ * dt));
   }
 
-  if (input.GetMouseButtonDown(1)) zoomBlocked_ = hasGrabObj();
+  if (input.GetActionDown(InputAction::DropZoom)) zoomBlocked_ = hasGrabObj();
   if (hasGrabObj() || zoomBlocked_)
     targetFov_ = fieldOfView_;
   else
-    targetFov_ = input.GetMouseButton(1) ? ZoomFov() : fieldOfView_;
+    targetFov_ = input.GetAction(InputAction::DropZoom) ? ZoomFov() : fieldOfView_;
   if (camera) {
     camera->fieldOfView = Lerp(camera->fieldOfView, targetFov_, dt * zoomSpeed);
     GameObject& eye = camera->Owner();

@@ -75,17 +75,17 @@ void PlayerController::SetGrabObj(GrabObject* tempGrabObj) {
 
 void PlayerController::UpdateHeldItem(GrabObject& item) {
   const Input& input = GetWorld().input;
-  if (input.GetMouseButtonDown(0)) {
+  if (input.GetActionDown(InputAction::Press)) {
     item.Throw(true, true);
     SetGrabObj(nullptr);
-  } else if (input.GetMouseButtonDown(1)) {
+  } else if (input.GetActionDown(InputAction::DropZoom)) {
     item.Throw(false, true);  // a drop: no force, so no spin either
     SetGrabObj(nullptr);
-  } else if (input.GetKeyDown(Key::E)) {
+  } else if (input.GetActionDown(InputAction::Use)) {
     if (item.canInteract) item.StartUseVirtual();
-  } else if (input.GetKeyUp(Key::E)) {
+  } else if (input.GetActionUp(InputAction::Use)) {
     if (item.canInteract) item.StopUseVirtual();
-  } else if (input.GetKey(Key::E)) {
+  } else if (input.GetAction(InputAction::Use)) {
     if (item.canInteract) item.UseVirtual();
   }
 }
@@ -142,19 +142,19 @@ void PlayerController::UpdateInteraction() {
 
   // A press in progress: no highlighting until it ends.
   if (Interactable* pressed = pressedInteractable_.Get(); pressed && pressed->IsEnabled()) {
-    if (input.GetMouseButtonUp(0)) {
+    if (input.GetActionUp(InputAction::Press)) {
       if (pressed->canInteract) pressed->ReleaseVirtual();
       pressedInteractable_.Reset();
     }
-    if (pressedInteractable_ && input.GetMouseButton(0)) {
+    if (pressedInteractable_ && input.GetAction(InputAction::Press)) {
       if (pressed->canInteract) pressed->DragVirtual();
     }
-    if (pressedInteractable_ && !input.GetMouseButton(0)) pressedInteractable_.Reset();
+    if (pressedInteractable_ && !input.GetAction(InputAction::Press)) pressedInteractable_.Reset();
     return;
   }
 
   if (hitInteractable) {
-    if (input.GetMouseButtonDown(0)) {
+    if (input.GetActionDown(InputAction::Press)) {
       // The press un-highlights first, so a pressed object never stays outlined.
       if (HoverUsable()) Unhighlight();
       if (Interactable* target = GetActiveInteractable(hit)) {

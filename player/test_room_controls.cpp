@@ -22,8 +22,8 @@ void TestRoomControls::Update() {
   PlayerController* player = PlayerController::instance.Get();
   if (!player) return;
   const Input& input = GetWorld().input;
-  if (input.GetKeyDown(Key::Escape)) player->LockCursor(true);
-  if (input.CursorVisible() && input.GetMouseButtonDown(0)) player->LockCursor(false);
+  if (input.GetActionDown(InputAction::Pause)) player->LockCursor(true);
+  if (input.CursorVisible() && input.GetActionDown(InputAction::Press)) player->LockCursor(false);
   const Key key = KeyFromName(focusKey);
   if (key != Key::None && input.GetKeyDown(key))
     player->FocusAndRelease(focusTarget.Get(), focusTime);

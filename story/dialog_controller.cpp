@@ -129,7 +129,7 @@ void DialogController::StartDialog(int index, bool onlyLastText, bool setSkipFir
 void DialogController::Update() {
   if (blockSkipDialog) return;
   const Input& input = GetWorld().input;
-  if (input.GetMouseButtonDown(0) || input.GetKeyDown(Key::Escape)) Press();
+  if (input.GetActionDown(InputAction::Press) || input.GetActionDown(InputAction::Pause)) Press();
 }
 
 void DialogController::Press() {

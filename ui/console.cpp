@@ -117,7 +117,7 @@ void Console::OnDestroy() {
 void Console::Update() {
   const Input& input = GetWorld().input;
   // While the input has the keyboard these keys come through the field's own events.
-  if (input.GetKeyDown(Key::BackQuote)) ToggleConsole();
+  if (input.GetActionDown(InputAction::Console)) ToggleConsole();
   if (input.GetKeyDown(Key::Return) && IsShown()) HandleReturn();
   if (input.GetKeyDown(Key::Down))
     ArrowKey(+1);

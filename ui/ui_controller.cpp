@@ -15,8 +15,10 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
+#include "ui/controls_screen.h"
 #include "ui/invert_look_bar.h"
 #include "ui/localization.h"
+#include "ui/stored_bindings.h"
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
 #include "ui/story_hooks.h"
@@ -34,6 +36,7 @@ DINER_REGISTER(UIController) {
       .Field("settingsScreen", &UIController::settingsScreen)
       .Field("pauseMenu", &UIController::pauseMenu)
       .Field("cookBook", &UIController::cookBook)
+      .Field("controlsScreen", &UIController::controlsScreen)
       .Field("continueBtn", &UIController::continueBtn)
       .Field("menuSoundLevel", &UIController::menuSoundLevel)
       .Field("musicSlider", &UIController::musicSlider)
@@ -150,6 +153,7 @@ void UIController::RestoreStoredSettings() {
                             PlayerController::kMinFov, PlayerController::kMaxFov);
   SetVolume(volume);
   SetSensitivity(sensitivity);
+  LoadStoredBindings(settings, log, GetWorld().input.bindings);
   SetFieldOfView(fov);
   InvertLookBar::ApplyStored(GetWorld());
   TextSpeedBar::ApplyStored(GetWorld());
@@ -162,17 +166,21 @@ void UIController::UpdateContinueButton() {
 
 void UIController::Update() {
   const Input& input = GetWorld().input;
-  if (input.GetMouseButtonDown(0)) {
+  if (input.GetActionDown(InputAction::Press)) {
     if (cookBookJustOpened)
       cookBookJustOpened = false;
     else
       CloseCookBook();
   }
-  if (input.GetKeyDown(Key::Escape) && !returningToMenu_ && !dayScreenRoutine.IsRunning())
-    HandleEscape();
+  // B goes back in the menus (in play it crouches, and the menus block the player).
+  const bool back = input.GetActionDown(InputAction::Pause) ||
+                    (PlayerController::blockGlobal && input.GetPadButtonDown(PadButton::B));
+  if (back && !returningToMenu_ && !dayScreenRoutine.IsRunning()) HandleEscape();
 }
 
 void UIController::HandleEscape() {
+  if (const ControlsScreen* controls = controlsScreen.Get(); controls && controls->HandlesBack())
+    return;
   if (Shown(cookBook)) {
     CloseCookBook();
   } else if (pauseMenu && !PlayerController::blockGlobal && !Shown(pauseMenu)) {

@@ -15,6 +15,7 @@
 
 namespace diner {
 
+class ControlsScreen;
 class FadeGroup;
 class Label;
 class Settings;
@@ -39,6 +40,8 @@ class UIController : public PublishedComponent<UIController> {
   Ref<Label> sensitivityValueText;  // the sensitivity with two decimals
   Ref<Slider> fovSlider;            // the player's field of view, degrees
   Ref<Label> fovValueText;          // the field of view in whole degrees
+  // Reached from the settings screen; it takes Escape and B while shown.
+  Ref<ControlsScreen> controlsScreen;
 
   //---- Overlay (authored) ----------------------------------------------------------------------
   Ref<Label> interactableInfoText;  // the hover text: name of the object under the view

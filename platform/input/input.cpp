@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace diner {
 namespace {
@@ -106,14 +107,13 @@ float Input::GetAxis(std::string_view name) const {
   float value = 0;
   if (auto it = overrides_.find(std::string(name)); it != overrides_.end()) value = it->second;
   if (name == "Horizontal" || name == "Vertical") {
-    if (!keyboardTaken_) {
-      const bool horizontal = name == "Horizontal";
-      const bool plus =
-          horizontal ? (Held(Key::D) || Held(Key::Right)) : (Held(Key::W) || Held(Key::Up));
-      const bool minus =
-          horizontal ? (Held(Key::A) || Held(Key::Left)) : (Held(Key::S) || Held(Key::Down));
-      value += (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f);
-    }
+    const Vector2 stick = PadStick(false);
+    if (name == "Horizontal")
+      value +=
+          stick.x + WalkAxis(InputAction::WalkRight, InputAction::WalkLeft, Key::Right, Key::Left);
+    else
+      value +=
+          stick.y + WalkAxis(InputAction::WalkForward, InputAction::WalkBack, Key::Up, Key::Down);
     return Clamp(value, -1.0f, 1.0f);
   }
   // Pixels grow downward; looking up is a positive "Mouse Y".
@@ -121,6 +121,85 @@ float Input::GetAxis(std::string_view name) const {
   if (name == "Mouse X") return value + motion.x * kMouseAxisPerPixel;
   if (name == "Mouse Y") return value - motion.y * kMouseAxisPerPixel;
   return value;
+}
+
+float Input::WalkAxis(InputAction plus, InputAction minus, Key plusArrow, Key minusArrow) const {
+  // The arrow keys walk too, as long as no action has been given them.
+  auto arrow = [&](Key k) {
+    return !keyboardTaken_ && Held(k) &&
+           bindings.ActionWith(KeyBinding::OfKey(k)) == InputAction::Count;
+  };
+  const bool up = GetAction(plus) || arrow(plusArrow);
+  const bool down = GetAction(minus) || arrow(minusArrow);
+  return (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f);
+}
+
+//---- Actions -------------------------------------------------------------------------------------
+
+bool Input::KeyBindingHeld(KeyBinding k) const {
+  if (k.mouseButton >= 0) return GetMouseButton(k.mouseButton);
+  return k.key != Key::None && GetKey(k.key);
+}
+
+bool Input::GetAction(InputAction action) const {
+  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].held)
+    return true;
+  if (KeyBindingHeld(bindings.Keys(action))) return true;
+  for (PadButton b : bindings.Pad(action))
+    if (b != PadButton::None && GetPadButton(b)) return true;
+  return false;
+}
+
+bool Input::GetActionDown(InputAction action) const {
+  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].down)
+    return true;
+  const KeyBinding k = bindings.Keys(action);
+  if (k.mouseButton >= 0 ? GetMouseButtonDown(k.mouseButton)
+                         : k.key != Key::None && GetKeyDown(k.key))
+    return true;
+  for (PadButton b : bindings.Pad(action))
+    if (b != PadButton::None && GetPadButtonDown(b)) return true;
+  return false;
+}
+
+bool Input::GetActionUp(InputAction action) const {
+  // Up only once nothing bound holds it any more: letting go of the pad while the key is
+  // still down is not a release.
+  if (GetAction(action)) return false;
+  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].up)
+    return true;
+  const KeyBinding k = bindings.Keys(action);
+  if (k.mouseButton >= 0 ? GetMouseButtonUp(k.mouseButton) : k.key != Key::None && GetKeyUp(k.key))
+    return true;
+  for (PadButton b : bindings.Pad(action))
+    if (b != PadButton::None && GetPadButtonUp(b)) return true;
+  return false;
+}
+
+KeyBinding Input::AnyBindingDown() const {
+  for (size_t k = 1; k < keys_.size(); ++k)
+    if (keys_[k].down) return KeyBinding::OfKey(static_cast<Key>(k));
+  for (size_t b = 0; b < buttons_.size(); ++b)
+    if (buttons_[b].down) return KeyBinding::OfMouse(static_cast<int>(b));
+  return {};
+}
+
+//---- Gamepad -------------------------------------------------------------------------------------
+
+float Input::GetPadAxis(PadAxis axis) const {
+  const auto i = static_cast<size_t>(axis);
+  return i < padAxes_.size() ? padAxes_[i] : 0;
+}
+
+Vector2 Input::PadStick(bool right) const {
+  const Vector2 raw = right ? Vector2(GetPadAxis(PadAxis::RightX), -GetPadAxis(PadAxis::RightY))
+                            : Vector2(GetPadAxis(PadAxis::LeftX), -GetPadAxis(PadAxis::LeftY));
+  return ApplyDeadZone(raw, bindings.padDeadZone);
+}
+
+Vector2 Input::PadLook(float dt) const {
+  const float sensitivity = std::isfinite(bindings.padSensitivity) ? bindings.padSensitivity : 0;
+  return PadStick(true) * (InputBindings::kPadLookSpeed * sensitivity * std::max(0.0f, dt));
 }
 
 bool Input::GetMouseButton(int b) const {
@@ -144,6 +223,11 @@ void Input::BeginFrame() {
   mouseDelta_ = {};
   scroll_ = 0;
   typed_.clear();
+  for (auto& b : padButtons_)
+    b.down = b.up = false;
+  padTaken_.fill(false);
+  for (auto& a : actionFeeds_)
+    a.down = a.up = false;
   pointerTaken_ = keyboardTaken_ = false;
 }
 
@@ -164,6 +248,39 @@ void Input::SetKeyState(Key key, bool held) {
 void Input::SetButtonState(int button, bool held) {
   if (button < 0 || button >= 3) return;
   Apply(buttons_[button], held);
+}
+
+void Input::SetPadConnected(bool connected) {
+  padConnected_ = connected;
+  if (connected) return;
+  for (auto& b : padButtons_)
+    Apply(b, false);
+  padAxes_.fill(0);
+}
+
+void Input::SetActionState(InputAction action, bool held) {
+  const auto i = static_cast<size_t>(action);
+  if (i < actionFeeds_.size()) Apply(actionFeeds_[i], held);
+}
+
+void Input::SetPadButtonState(PadButton button, bool held) {
+  if (button == PadButton::None || button == PadButton::Count) return;
+  Apply(padButtons_[PadIndex(button)], held);
+}
+
+void Input::SetPadAxis(PadAxis axis, float value) {
+  const auto i = static_cast<size_t>(axis);
+  if (i >= padAxes_.size()) return;
+  const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+  if (!std::isfinite(value)) value = 0;
+  value = Clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+  padAxes_[i] = value;
+  if (!trigger) return;
+  // Hysteresis, so a trigger resting near half way does not chatter.
+  const PadButton b =
+      axis == PadAxis::LeftTrigger ? PadButton::LeftTrigger : PadButton::RightTrigger;
+  const bool held = PadState(b).held ? value >= 0.3f : value > 0.5f;
+  SetPadButtonState(b, held);
 }
 
 void Input::SetAxisOverride(std::string_view axis, float value) {

@@ -1,6 +1,7 @@
-// The input state the game reads: axes, keys, pointer buttons, pointer position, typed
-// text and cursor requests. Sources (keyboard and mouse, the touch rig, automation scripts)
-// feed it at the start of each frame; it is the same for all of them.
+// The input state the game reads: actions, axes, keys, pointer buttons, pointer position,
+// the gamepad, typed text and cursor requests. Sources (keyboard and mouse, the gamepad, the
+// touch rig, automation scripts) feed it at the start of each frame; it is the same for all
+// of them. Game code asks for actions; `bindings` says which keys and pad buttons they are.
 #pragma once
 
 #include <array>
@@ -9,86 +10,11 @@
 #include <unordered_map>
 
 #include "platform/core/math.h"
+#include "platform/input/input_bindings.h"
+#include "platform/input/key.h"
+#include "platform/input/pad.h"
 
 namespace diner {
-
-enum class Key {
-  None,
-  A,
-  B,
-  C,
-  D,
-  E,
-  F,
-  G,
-  H,
-  I,
-  J,
-  K,
-  L,
-  M,
-  N,
-  O,
-  P,
-  Q,
-  R,
-  S,
-  T,
-  U,
-  V,
-  W,
-  X,
-  Y,
-  Z,
-  Digit0,
-  Digit1,
-  Digit2,
-  Digit3,
-  Digit4,
-  Digit5,
-  Digit6,
-  Digit7,
-  Digit8,
-  Digit9,
-  Escape,
-  Return,
-  Space,
-  Tab,
-  Backspace,
-  Delete,
-  BackQuote,
-  LeftControl,
-  RightControl,
-  LeftShift,
-  RightShift,
-  LeftAlt,
-  RightAlt,
-  Up,
-  Down,
-  Left,
-  Right,
-  Home,
-  End,
-  PageUp,
-  PageDown,
-  F1,
-  F2,
-  F3,
-  F4,
-  F5,
-  F6,
-  F7,
-  F8,
-  F9,
-  F10,
-  F11,
-  F12,
-  Count
-};
-
-// "w", "escape", "return", "lctrl", "up", "f11", "backquote", ...; Key::None when unknown.
-Key KeyFromName(std::string_view name);
-std::string_view KeyName(Key key);
 
 class Input {
  public:
@@ -113,6 +39,29 @@ class Input {
   // True once any touch has arrived (or --touch): the on-screen controls show.
   bool TouchMode() const { return touchMode_; }
 
+  //---- Actions -----------------------------------------------------------------------------------
+  // Held through its key or mouse button or one of its pad buttons. Walking actions are also
+  // read as the "Horizontal" and "Vertical" axes, with the left stick.
+  bool GetAction(InputAction action) const;
+  bool GetActionDown(InputAction action) const;
+  bool GetActionUp(InputAction action) const;
+  // The key or mouse button that went down this frame, whatever took the keyboard or the
+  // pointer (the controls screen waiting for a new binding); unbound when none.
+  KeyBinding AnyBindingDown() const;
+
+  //---- Gamepad -----------------------------------------------------------------------------------
+  bool PadConnected() const { return padConnected_; }
+  bool GetPadButton(PadButton b) const { return PadState(b).held && !PadTaken(b); }
+  bool GetPadButtonDown(PadButton b) const { return PadState(b).down && !PadTaken(b); }
+  bool GetPadButtonUp(PadButton b) const { return PadState(b).up; }
+  // The raw axis: sticks in [-1, 1], y positive pushed down; triggers 0..1.
+  float GetPadAxis(PadAxis axis) const;
+  // A stick after the dead zone of `bindings` (x right, y up), length at most 1.
+  Vector2 PadStick(bool right) const;
+  // The right stick's turn this frame in degrees (x: yaw right, y: pitch up) over `dt`
+  // seconds, at the bindings' sensitivity.
+  Vector2 PadLook(float dt) const;
+
   //---- Cursor requests ---------------------------------------------------------------------------
   void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
   bool CursorLocked() const { return cursorLocked_; }
@@ -132,6 +81,17 @@ class Input {
   void ClearAxisOverride(std::string_view axis);
   void AddTypedText(std::string_view utf8) { typed_ += utf8; }
   void SetTouchMode(bool on) { touchMode_ = on; }
+  // A pad plugged in or pulled out; pulling it out releases every held pad button (each
+  // reports its came-up) and centres every axis, so nothing stays held.
+  void SetPadConnected(bool connected);
+  void SetPadButtonState(PadButton button, bool held);
+  // Out-of-range values are clamped, a non-finite one reads 0. A trigger also drives its
+  // PadButton: down past 0.5, up again below 0.3.
+  void SetPadAxis(PadAxis axis, float value);
+  // A source that holds an action itself, whatever its bindings (the touch buttons).
+  void SetActionState(InputAction action, bool held);
+  // The interface used this pad button this frame (menu focus): the game does not see it.
+  void TakePadButton(PadButton b) { padTaken_[PadIndex(b)] = true; }
   // The interface took the pointer or the keyboard this frame: the game does not see them
   // (a taken pointer's motion does not turn the "Mouse X" and "Mouse Y" axes either).
   void TakePointer() { pointerTaken_ = true; }
@@ -143,15 +103,28 @@ class Input {
   bool DeviceKey(Key key) const { return Held(key); }
   bool DeviceButton(int button) const;
 
+  InputBindings bindings;  // which keys and pad buttons the actions are; set, not fed
+
  private:
   struct KeyState {
     bool held = false, down = false, up = false;
   };
   static size_t Index(Key k) { return static_cast<size_t>(k); }
   bool Held(Key k) const { return keys_[Index(k)].held; }
+  static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
+  const KeyState& PadState(PadButton b) const { return padButtons_[PadIndex(b)]; }
+  bool PadTaken(PadButton b) const { return padTaken_[PadIndex(b)]; }
+  bool KeyBindingHeld(KeyBinding k) const;
+  float WalkAxis(InputAction plus, InputAction minus, Key plusArrow, Key minusArrow) const;
 
   std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
   std::array<KeyState, 3> buttons_{};
+  static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+  std::array<KeyState, kPadButtons> padButtons_{};
+  std::array<bool, kPadButtons> padTaken_{};
+  std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes_{};
+  std::array<KeyState, InputBindings::kActionCount> actionFeeds_{};  // SetActionState
+  bool padConnected_ = false;
   std::unordered_map<std::string, float> overrides_;
   Vector2 pointer_;
   Vector2 mouseDelta_;

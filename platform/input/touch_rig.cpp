@@ -8,7 +8,9 @@ namespace diner {
 
 namespace {
 
-constexpr Key kButtonKeys[] = {Key::LeftControl, Key::E, Key::None};
+// Actions, not keys: a rebound key leaves the touch buttons doing what they show.
+constexpr InputAction kButtonActions[] = {InputAction::Crouch, InputAction::Use,
+                                          InputAction::DropZoom};
 
 }  // namespace
 
@@ -110,11 +112,9 @@ void TouchRig::Apply(Input& input) {
     const bool now = held_[b] >= 0;
     if (now == wasHeld_[b]) continue;
     wasHeld_[b] = now;
-    if (kButtonKeys[b] != Key::None)
-      input.SetKeyState(kButtonKeys[b], now);
-    else
-      input.SetButtonState(1, now);
+    input.SetActionState(kButtonActions[b], now);
   }
+  // A tap is the primary button, so the interface can take it before the game sees it.
   if (tapRelease_) {
     input.SetButtonState(0, false);
     tapRelease_ = false;

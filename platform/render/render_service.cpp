@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
+#include "platform/input/gamepad_source.h"
 #include "platform/input/keyboard_mouse_source.h"
 #include "platform/input/touch_controls.h"
 #include "platform/render/camera.h"
@@ -15,9 +16,10 @@
 namespace diner {
 
 struct RenderService::Impl {
-  explicit Impl(World& world) : keyboardMouse(world.input) {}
+  explicit Impl(World& world) : keyboardMouse(world.input), pads(world.input) {}
   std::unique_ptr<detail::RenderBackend> backend;
   KeyboardMouseSource keyboardMouse;
+  GamepadSource pads;
   std::function<void(int, int)> interfaceDraw;
   uint64_t frame = 0;
   std::string windowError;  // why the window asked for is missing
@@ -153,7 +155,7 @@ void RenderService::HandleTouch(const TouchEvent& touch) {
 }
 
 void RenderService::OnInputPhase() {
-  impl_->backend->PumpEvents(world_, impl_->keyboardMouse,
+  impl_->backend->PumpEvents(world_, impl_->keyboardMouse, impl_->pads,
                              [this](const TouchEvent& t) { HandleTouch(t); });
   if (TouchControls* controls = TouchControls::Of(world_); controls && controls->Shown()) {
     TouchRig& rig = controls->Rig();

@@ -2,6 +2,7 @@
 
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_service.h"
 
 namespace diner {
 
@@ -14,6 +15,7 @@ DINER_REGISTER(Button) {
       .Field("pressedColor", &Button::pressedColor)
       .Field("disabledColor", &Button::disabledColor)
       .State("hovered", &Button::IsHovered)
+      .State("padFocused", &Button::IsPadFocused)
       .Operation("Click", &Button::Click);
 }
 
@@ -26,8 +28,13 @@ void Button::Click() {
 Color Button::CurrentTint() const {
   if (!interactable) return disabledColor;
   if (pressed_ && hovered_) return pressedColor;
-  if (hovered_) return highlightedColor;
+  if (hovered_ || IsPadFocused()) return highlightedColor;
   return normalColor;
+}
+
+bool Button::IsPadFocused() const {
+  const UiService* ui = GetWorld().GetService<UiService>();
+  return ui && ui->PadFocused() == &Owner();
 }
 
 void Button::OnPointerEnter(const PointerEvent&) {

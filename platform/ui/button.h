@@ -28,6 +28,8 @@ class Button : public Component, public PointerHandler {
   Color CurrentTint() const;
   bool IsHovered() const { return hovered_; }
   bool IsPressed() const { return pressed_; }
+  // The gamepad's menu focus is on it (drawn highlighted, A clicks it).
+  bool IsPadFocused() const;
 
   void OnPointerEnter(const PointerEvent& e) override;
   void OnPointerExit(const PointerEvent& e) override;

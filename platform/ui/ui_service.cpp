@@ -252,6 +252,7 @@ void UiService::OnInputPhase() {
   Layout();
   RoutePointer();
   RouteKeyboard();
+  padFocus_.Update(world_, impl_->types, world_.time.unscaledDeltaTime);
 }
 
 void UiService::UpdateHover(GameObject* hit, const PointerEvent& e) {

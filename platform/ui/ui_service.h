@@ -14,6 +14,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/service.h"
 #include "platform/input/input.h"
+#include "platform/ui/pad_focus.h"
 #include "platform/ui/text_layout.h"
 #include "platform/ui/ui_rect.h"
 
@@ -50,6 +51,8 @@ class UiService : public Service {
   // The dropdown whose list is open, at most one (Dropdown::Open and Close keep it).
   Dropdown* OpenDropdown() const { return openDropdown_.Get(); }
   void SetOpenDropdown(Dropdown* dropdown);
+  // The element the gamepad has focused in the menus; null when none.
+  GameObject* PadFocused() const { return padFocus_.Focused(); }
   // True when the interface took the pointer this frame.
   bool PointerOverInterface() const { return pointerTaken_; }
 
@@ -116,6 +119,7 @@ class UiService : public Service {
   Ref<GameObject> pressed_;
   Ref<TextInput> focused_;
   Ref<Dropdown> openDropdown_;
+  PadFocus padFocus_;
   Vector2 lastPointer_;
   bool pointerTaken_ = false;
   bool swallowPress_ = false;  // the press that closed a dropdown list, until it ends

@@ -133,9 +133,9 @@ class GlBackend final : public RenderBackend {
   bool HasKeptFrame() const override { return hasFrame_; }
   int DrawCalls() const override { return drawCalls_; }
 
-  void PumpEvents(World& world, KeyboardMouseSource& source,
+  void PumpEvents(World& world, KeyboardMouseSource& source, GamepadSource& pads,
                   const std::function<void(const TouchEvent&)>& touch) override {
-    window_.Pump(world, source, touch);
+    window_.Pump(world, source, pads, touch);
   }
 
   void BeginFrame(World& world) override {

@@ -18,6 +18,7 @@ class Renderer;
 class ParticleSystem;
 class Sky;
 class CommandBuffer;
+class GamepadSource;
 class KeyboardMouseSource;
 class TouchControls;
 struct TouchEvent;
@@ -59,8 +60,8 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   virtual bool Windowed() const { return false; }
 
-  // Window events into the input state; touches go to `touch`.
-  virtual void PumpEvents(World&, KeyboardMouseSource&,
+  // Window and gamepad events into the input state; touches go to `touch`.
+  virtual void PumpEvents(World&, KeyboardMouseSource&, GamepadSource&,
                           const std::function<void(const TouchEvent&)>& /*touch*/) {}
   // Screen requests, vsync and cursor state; the drawable size.
   virtual void BeginFrame(World&) {}

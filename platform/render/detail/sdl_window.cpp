@@ -9,14 +9,19 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/world.h"
+#include "platform/input/gamepad_source.h"
 #include "platform/input/keyboard_mouse_source.h"
 #include "platform/input/touch_rig.h"
 #include "platform/render/detail/sdl_keys.h"
+#include "platform/render/detail/sdl_pad.h"
 #include "platform/render/texture.h"
 
 namespace diner::detail {
 
 SdlWindow::~SdlWindow() {
+  for (SDL_GameController* pad : pads_)
+    SDL_GameControllerClose(pad);
+  if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -117,6 +122,9 @@ bool SdlWindow::Open(World& world, const EngineOptions& options, std::string& er
   }
   SDL_GL_MakeCurrent(window_, context_);
   SetIcon(window_, world);
+  // Pads already plugged in arrive as added events on the first pump.
+  padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!padsStarted_) world.log.Warning(std::string("No gamepads: ") + SDL_GetError());
   SDL_StartTextInput();
 
   // Full-screen modes, smallest first, as the settings screen expects.
@@ -164,7 +172,7 @@ void SdlWindow::SetFullScreen(World& world, bool on, int width, int height) {
   PublishSize(world);
 }
 
-void SdlWindow::Pump(World& world, KeyboardMouseSource& source,
+void SdlWindow::Pump(World& world, KeyboardMouseSource& source, GamepadSource& pads,
                      const std::function<void(const TouchEvent&)>& touch) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -223,8 +231,53 @@ void SdlWindow::Pump(World& world, KeyboardMouseSource& source,
         touch(t);
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED:
+        OpenPad(world, e.cdevice.which, pads);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        ClosePad(e.cdevice.which, pads);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        pads.OnButton(e.cbutton.which, PadButtonFromSdl(e.cbutton.button),
+                      e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        pads.OnAxis(e.caxis.which, PadAxisFromSdl(e.caxis.axis),
+                    PadAxisValueFromSdl(e.caxis.value));
+        break;
       default:
         break;
+    }
+  }
+}
+
+void SdlWindow::OpenPad(World& world, int deviceIndex, GamepadSource& pads) {
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) {
+    world.log.Warning(std::string("Gamepad not opened: ") + SDL_GetError());
+    return;
+  }
+  const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  for (SDL_GameController* open : pads_) {
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
+      SDL_GameControllerClose(pad);  // already open: SDL counts opens
+      return;
+    }
+  }
+  pads_.push_back(pad);
+  const char* name = SDL_GameControllerName(pad);
+  world.log.Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+  pads.OnAdded(id);
+}
+
+void SdlWindow::ClosePad(int instanceId, GamepadSource& pads) {
+  pads.OnRemoved(instanceId);
+  for (auto it = pads_.begin(); it != pads_.end(); ++it) {
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == instanceId) {
+      SDL_GameControllerClose(*it);
+      pads_.erase(it);
+      return;
     }
   }
 }

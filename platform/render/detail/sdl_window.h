@@ -4,13 +4,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine_options.h"
 
 struct SDL_Window;
+struct _SDL_GameController;
 
 namespace diner {
 class World;
+class GamepadSource;
 class KeyboardMouseSource;
 struct TouchEvent;
 }  // namespace diner
@@ -28,7 +31,7 @@ class SdlWindow {
   bool Open(World& world, const EngineOptions& options, std::string& error);
   // Whether the window and its context are up (GL calls are allowed).
   bool IsOpen() const { return context_ != nullptr; }
-  void Pump(World& world, KeyboardMouseSource& source,
+  void Pump(World& world, KeyboardMouseSource& source, GamepadSource& pads,
             const std::function<void(const TouchEvent&)>& touch);
   // Applies screen requests, vsync and cursor state; publishes the drawable size.
   void Sync(World& world);
@@ -42,8 +45,12 @@ class SdlWindow {
   static bool InitVideo(std::string& error);
   void SetFullScreen(World& world, bool on, int width, int height);
   void PublishSize(World& world);
+  void OpenPad(World& world, int deviceIndex, GamepadSource& pads);
+  void ClosePad(int instanceId, GamepadSource& pads);
 
   SDL_Window* window_ = nullptr;
+  std::vector<_SDL_GameController*> pads_;  // open game controllers
+  bool padsStarted_ = false;                // SDL's game-controller part is up
   void* context_ = nullptr;
   int width_ = 0, height_ = 0;
   int swapInterval_ = -1;

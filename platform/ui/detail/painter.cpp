@@ -66,6 +66,7 @@ void Painter::Walk(const GameObject& object, const ElementState& parent, const F
   const ElementState s = Enter(parent, parts);
   if (s.alpha <= 0) return;  // a faded-out group hides its whole tree
   if (Overlaps(s.rect, s.clip)) DrawElement(parts, s, f);
+  if (&object == ui_.PadFocused()) DrawFocusFrame(s.rect, f);
   if (object.ChildCount() == 0) return;
 
   ElementState inner = s;
@@ -77,6 +78,14 @@ void Painter::Walk(const GameObject& object, const ElementState& parent, const F
   for (const auto& child : object.Children())
     if (child->ActiveSelf() && !child->IsDestroying()) Walk(*child, inner, f);
   if (clips) list_.PopClipRect();
+}
+
+void Painter::DrawFocusFrame(const UiRect& r, const Frame& f) {
+  constexpr float kMargin = 6;  // canvas units outside the element
+  const ImU32 colour = ToU32(Color(1, 0.85f, 0.4f, 1), 1);
+  list_.AddRect(ToPixels(r.x - kMargin, r.YMax() + kMargin, f),
+                ToPixels(r.XMax() + kMargin, r.y - kMargin, f), colour, 0, 0,
+                std::max(2.0f, 4 * f.scale));
 }
 
 void Painter::FillRect(const UiRect& r, Color c, const Frame& f) {

@@ -49,6 +49,8 @@ class Painter {
                   float alpha, const Frame& f);
   void DrawOpenList(const Dropdown& dropdown, const Frame& f);
   void FillRect(const UiRect& r, Color c, const Frame& f);
+  // The gamepad's focus around an element.
+  void DrawFocusFrame(const UiRect& r, const Frame& f);
   ImVec2 ToPixels(float x, float y, const Frame& f) const {
     return {x * f.scale, f.height - y * f.scale};
   }

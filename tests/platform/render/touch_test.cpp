@@ -78,17 +78,18 @@ TEST(TouchRig, LookPadTurnsAndATapPressesThePrimaryButton) {
   EXPECT_FALSE(in.GetMouseButton(0));
 }
 
-TEST(TouchRig, ButtonsHoldCrouchUseAndSecondary) {
+TEST(TouchRig, ButtonsHoldCrouchUseAndDropWhateverTheirKeys) {
   TouchWorld t;
   Input& in = t.world.input;
+  ASSERT_EQ(in.bindings.Rebind(InputAction::Crouch, KeyBinding::OfKey(Key::C)), "");
   const TouchRig& rig = t.controls->Rig();
   struct Case {
     TouchButton button;
     bool (*held)(const Input&);
   } cases[] = {
-      {TouchButton::Crouch, [](const Input& i) { return i.GetKey(Key::LeftControl); }},
-      {TouchButton::Use, [](const Input& i) { return i.GetKey(Key::E); }},
-      {TouchButton::Secondary, [](const Input& i) { return i.GetMouseButton(1); }},
+      {TouchButton::Crouch, [](const Input& i) { return i.GetAction(InputAction::Crouch); }},
+      {TouchButton::Use, [](const Input& i) { return i.GetAction(InputAction::Use); }},
+      {TouchButton::Secondary, [](const Input& i) { return i.GetAction(InputAction::DropZoom); }},
   };
   int finger = 10;
   for (const Case& c : cases) {
@@ -111,10 +112,10 @@ TEST(TouchRig, HiddenRootLetsGoAndIgnoresTouches) {
   t.Touch(2, Phase::Down, {200, 500});
   t.Touch(2, Phase::Move, {300, 500});
   t.world.Frame(1.0f / 60);
-  ASSERT_TRUE(in.GetKey(Key::LeftControl));
+  ASSERT_TRUE(in.GetAction(InputAction::Crouch));
   t.root->SetActive(false);  // a screen hides the controls mid-press
   t.world.Frame(1.0f / 60);
-  EXPECT_FALSE(in.GetKey(Key::LeftControl));
+  EXPECT_FALSE(in.GetAction(InputAction::Crouch));
   EXPECT_EQ(in.GetAxis("Horizontal"), 0);
   t.Touch(3, Phase::Down, {200, 500});
   t.Touch(3, Phase::Move, {300, 500});

@@ -80,18 +80,7 @@ TEST_F(UiTest, DropdownOpensSelectsAndSwallowsThePressThatClosesIt) {
 // A console-like log: a scroll view over a content object that stacks wrapped lines.
 class ScrollLogTest : public UiTest {
  protected:
-  ScrollLogTest() {
-    GameObject* view = Box("View", 100, 100, 800, 400);
-    scroll = view->AddComponent<ScrollView>();
-    GameObject* content = Box("Content", 0, 0, 800, 0, view);
-    auto* rt = content->GetComponent<RectTransform>();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {0, 0};
-    content->AddComponent<VerticalLayout>()->fitHeight = true;
-    scroll->content = rt;
-  }
+  ScrollLogTest() { scroll = ScrollBox("View", 100, 100, 800, 400); }
   void AddLine(const std::string& text) {
     GameObject* line = Box("Line", 0, 0, 100, 10, &scroll->content->Owner());
     auto* label = line->AddComponent<Label>();

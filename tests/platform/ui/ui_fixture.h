@@ -12,8 +12,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_service.h"
+#include "platform/ui/vertical_layout.h"
 
 namespace diner {
 
@@ -82,6 +84,20 @@ class UiTest : public ::testing::Test {
     rt->anchoredPosition = {x, y};
     rt->sizeDelta = {w, h};
     return o;
+  }
+  // A scroll view over a "Content" child that stacks its children top down and fits them.
+  ScrollView* ScrollBox(const std::string& name, float x, float y, float w, float h) {
+    GameObject* view = Box(name, x, y, w, h);
+    auto* scroll = view->AddComponent<ScrollView>();
+    GameObject* content = Box("Content", 0, 0, w, 0, view);
+    auto* rt = content->GetComponent<RectTransform>();
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {0, 0};
+    content->AddComponent<VerticalLayout>()->fitHeight = true;
+    scroll->content = rt;
+    return scroll;
   }
   PointerJournal* Journal(GameObject* o) {
     auto* j = o->AddComponent<PointerJournal>();

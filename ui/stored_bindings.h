@@ -1,0 +1,29 @@
+// The controls as stored in the settings file: one whole number per action for its key or
+// mouse button ("bindWalkForward", ...), and the pad's look sensitivity and dead zone. A
+// stored binding that names no key, or one another action already has, falls back to that
+// action's default with a warning naming the key; an absent one is the default, quietly.
+#pragma once
+
+#include <string>
+
+#include "platform/input/input_bindings.h"
+
+namespace diner {
+
+class Log;
+class Settings;
+
+inline constexpr const char* kPadSensitivityKey = "padSensitivity";
+inline constexpr const char* kPadDeadZoneKey = "padDeadZone";
+inline constexpr float kPadSensitivityMin = 0.2f, kPadSensitivityMax = 3;
+inline constexpr float kPadDeadZoneMin = 0, kPadDeadZoneMax = 0.6f;
+
+// "bindWalkForward", "bindPress", ...
+std::string BindingKey(InputAction action);
+// Reads every stored binding into `bindings` (defaults where nothing usable is stored).
+// Settings may be null: the defaults.
+void LoadStoredBindings(const Settings* settings, Log& log, InputBindings& bindings);
+// Writes every binding and the pad settings.
+void StoreBindings(Settings* settings, const InputBindings& bindings);
+
+}  // namespace diner
