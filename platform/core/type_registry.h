@@ -59,6 +59,9 @@ const char* ArgKindName(ArgKind kind);
 struct FieldInfo {
   std::string name;
   bool authored = true;  // false: read-only state, shown to automation and the console
+  // Read through a getter, which may do work: a rigid body's velocity flushes pending physics
+  // changes first. The state hash leaves these out, so hashing never changes the simulation.
+  bool computed = false;
   std::function<bool(Component&, const Value&, ReadContext&)> read;  // authored fields only
   std::function<Value(const Component&)> write;
   std::function<void(const Component& from, Component& to)> copy;  // authored fields only

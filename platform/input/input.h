@@ -138,6 +138,7 @@ class Input {
   bool PointerTaken() const { return pointerTaken_; }
 
  private:
+  friend struct InputFrame;  // records and replays the fed state (platform/input/input_frame.h)
   struct KeyState {
     bool held = false, down = false, up = false;
   };
