@@ -145,7 +145,7 @@ void RecordEncoder::Log(const std::vector<std::string>& lines) {
 }
 
 void RecordEncoder::End(uint64_t frames) {
-  sum_.Bytes(bytes_.data(), bytes_.size());
+  sum_.Stream(bytes_.data(), bytes_.size());
   std::string payload;
   ByteWriter w(payload);
   w.U64(frames);
@@ -156,7 +156,7 @@ void RecordEncoder::End(uint64_t frames) {
 }
 
 std::string RecordEncoder::Take() {
-  if (!ended_) sum_.Bytes(bytes_.data(), bytes_.size());
+  if (!ended_) sum_.Stream(bytes_.data(), bytes_.size());
   std::string out = std::move(bytes_);
   bytes_.clear();
   return out;
@@ -271,8 +271,8 @@ bool ReadRecording(std::string_view bytes, Recording& out, std::string& error) {
       ByteReader end(payload);
       const uint64_t frames = end.U64();
       const uint64_t sum = end.U64();
-      Fnv1a check;
-      check.Bytes(bytes.data(), blockStart);
+      StableHash check;
+      check.Stream(bytes.data(), blockStart);
       if (!end.Ok() || check.value != sum) {
         error = "corrupt: its checksum does not match its contents";
         return false;

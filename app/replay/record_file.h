@@ -41,7 +41,7 @@ class RecordEncoder {
  private:
   void Block(char tag, const std::string& payload);
   std::string bytes_;
-  Fnv1a sum_;
+  StableHash sum_;
   bool ended_ = false;
 };
 

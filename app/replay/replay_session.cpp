@@ -40,7 +40,9 @@ int ReplaySession::Run(bool paced, std::ostream& out, const std::function<bool()
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   double due = 0;
-  while (!replayer_->Done() && !world_.QuitRequested() && !(stop && stop())) {
+  // The recorded frames say when the session ended; a quit the game asked for headless (a
+  // soak presses Quit and plays on) does not. In a window a quit is the viewer closing it.
+  while (!replayer_->Done() && !(paced && world_.QuitRequested()) && !(stop && stop())) {
     const RecordedFrame& f = recording_.frames[replayer_->Next()];
     for (const std::string& scene : f.scenesBefore)
       if (std::string e = world_.LoadSceneNow(scene); !e.empty()) {

@@ -1,5 +1,5 @@
 // Little-endian bytes for files the game writes itself (recordings, bug reports): a writer
-// that appends to a string, a reader that never reads past its end, and an FNV-1a hash.
+// that appends to a string, a reader that never reads past its end, and a stable hash.
 // The reader turns every short read into a failed state, so a truncated or corrupt file is
 // a message, never a crash; callers check Ok() once after a group of reads.
 #pragma once
@@ -12,27 +12,45 @@
 
 namespace diner {
 
-// FNV-1a, 64 bits: stable across runs and machines, cheap enough to run every frame.
-struct Fnv1a {
+// A 64-bit hash in the manner of FNV-1a, taken eight bytes at a time: stable across runs
+// and machines (little-endian), and cheap enough to run over the whole world every frame.
+struct StableHash {
   static constexpr uint64_t kOffset = 14695981039346656037ull;
+  static constexpr uint64_t kPrime = 1099511628211ull;
   uint64_t value = kOffset;
 
   void Bytes(const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
+    for (; size >= 8; p += 8, size -= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      Mix(word);
+    }
+    for (; size > 0; ++p, --size)
+      value = (value ^ *p) * kPrime;
+  }
+  // Byte by byte (FNV-1a itself): the same value however the bytes are split into calls, for
+  // a checksum of a file written piece by piece.
+  void Stream(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i)
-      value = (value ^ p[i]) * 1099511628211ull;
+      value = (value ^ p[i]) * kPrime;
   }
   void Text(std::string_view s) {
     U64(s.size());
     Bytes(s.data(), s.size());
   }
-  void U64(uint64_t v) { Bytes(&v, sizeof v); }
+  void U64(uint64_t v) { Mix(v); }
   // By bits, so -0 and 0 differ and a NaN hashes the same every run.
-  void F32(float f) {
-    const uint32_t bits = std::bit_cast<uint32_t>(f);
-    Bytes(&bits, sizeof bits);
-  }
+  void F32(float f) { Mix(std::bit_cast<uint32_t>(f)); }
   void F64(double d) { U64(std::bit_cast<uint64_t>(d)); }
+
+ private:
+  // One multiply per word; the shift folds the high bits back so every bit reaches every bit.
+  void Mix(uint64_t word) {
+    value = (value ^ word) * kPrime;
+    value ^= value >> 29;
+  }
 };
 
 class ByteWriter {

@@ -12,7 +12,7 @@
 namespace diner {
 namespace {
 
-void HashValue(Fnv1a& h, const Value& v) {
+void HashValue(StableHash& h, const Value& v) {
   if (v.IsNull()) return h.U64(0);
   if (v.IsBool()) return h.U64(v.AsBool() ? 2 : 1);
   if (v.IsInt()) return h.U64(3), h.U64(static_cast<uint64_t>(v.AsInt()));
@@ -36,7 +36,7 @@ uint32_t Fold(uint64_t v) {
 }
 
 uint32_t TransformHash(const GameObject& o) {
-  Fnv1a h;
+  StableHash h;
   h.U64(o.ActiveSelf() ? 1 : 0);
   if (o.ActiveInHierarchy()) {
     h.U64(static_cast<uint64_t>(o.Layer()));
@@ -48,14 +48,29 @@ uint32_t TransformHash(const GameObject& o) {
   return Fold(h.value);
 }
 
-uint32_t ComponentHash(const Component& c) {
-  Fnv1a h;
+// The fields each type hashes (its own and its bases', those kept in members), worked out
+// once per walk rather than once per component.
+class FieldLists {
+ public:
+  const std::vector<const FieldInfo*>& Of(const TypeInfo& type) {
+    auto [it, fresh] = lists_.try_emplace(&type);
+    if (fresh)
+      for (const FieldInfo* f : type.AllFields())
+        if (f->write && !f->computed) it->second.push_back(f);
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> lists_;
+};
+
+uint32_t ComponentHash(const Component& c, FieldLists& lists) {
+  StableHash h;
   const TypeInfo* type = c.StaticTypeInfo();
   h.Text(type ? type->name : "");
   h.U64(c.IsEnabled() ? 1 : 0);
   if (type)
-    for (const FieldInfo* f : type->AllFields()) {
-      if (!f->write || f->computed) continue;
+    for (const FieldInfo* f : lists.Of(*type)) {
       h.Text(f->name);
       HashValue(h, f->write(c));
     }
@@ -63,7 +78,7 @@ uint32_t ComponentHash(const Component& c) {
 }
 
 uint64_t ChildPath(uint64_t parent, const GameObject& o, size_t index) {
-  Fnv1a h;
+  StableHash h;
   h.U64(parent);
   h.Text(o.Name());
   h.U64(index);
@@ -86,17 +101,17 @@ void WalkWorld(const World& world, Visit visit) {
     Walk(*roots[i], ChildPath(0, *roots[i], i), visit);
 }
 
-ObjectStateHash HashObject(const GameObject& o, uint64_t path) {
-  ObjectStateHash entry;
+// Fills `entry` (its component list's storage is reused).
+void HashObject(const GameObject& o, uint64_t path, FieldLists& lists, ObjectStateHash& entry) {
   entry.path = path;
   entry.transform = TransformHash(o);
+  entry.components.clear();
   if (o.ActiveInHierarchy())
     for (const auto& c : o.Components())
-      entry.components.push_back(ComponentHash(*c));
-  return entry;
+      entry.components.push_back(ComponentHash(*c, lists));
 }
 
-void Add(Fnv1a& h, const ObjectStateHash& e) {
+void Add(StableHash& h, const ObjectStateHash& e) {
   h.U64(e.path);
   h.U64(e.transform);
   h.U64(e.components.size());
@@ -107,20 +122,27 @@ void Add(Fnv1a& h, const ObjectStateHash& e) {
 }  // namespace
 
 uint64_t StateHash::Of(const World& world) {
-  Fnv1a h;
-  WalkWorld(world, [&h](const GameObject& o, uint64_t path) { Add(h, HashObject(o, path)); });
+  StableHash h;
+  FieldLists lists;
+  ObjectStateHash entry;
+  WalkWorld(world, [&](const GameObject& o, uint64_t path) {
+    HashObject(o, path, lists, entry);
+    Add(h, entry);
+  });
   return h.value;
 }
 
 std::vector<ObjectStateHash> StateHash::PerObject(const World& world) {
   std::vector<ObjectStateHash> out;
-  WalkWorld(world,
-            [&out](const GameObject& o, uint64_t path) { out.push_back(HashObject(o, path)); });
+  FieldLists lists;
+  WalkWorld(world, [&](const GameObject& o, uint64_t path) {
+    HashObject(o, path, lists, out.emplace_back());
+  });
   return out;
 }
 
 uint64_t StateHash::Combine(const std::vector<ObjectStateHash>& objects) {
-  Fnv1a h;
+  StableHash h;
   for (const ObjectStateHash& e : objects)
     Add(h, e);
   return h.value;
@@ -142,8 +164,10 @@ std::vector<std::string> StateHash::Differences(const World& world,
     byPath.emplace(e.path, &e);
   std::vector<std::string> lines;
   size_t seen = 0;
+  FieldLists lists;
   WalkWorld(world, [&](const GameObject& o, uint64_t path) {
-    const ObjectStateHash now = HashObject(o, path);
+    ObjectStateHash now;
+    HashObject(o, path, lists, now);
     auto it = byPath.find(path);
     std::string what;
     if (it == byPath.end()) {

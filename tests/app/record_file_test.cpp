@@ -45,6 +45,25 @@ TEST(RecordFile, ARecordingReadsBackAsWritten) {
   EXPECT_EQ(back.log, r.log);
 }
 
+// A long session goes to disk in pieces; the pieces read back as one file.
+TEST(RecordFile, AFileWrittenInPiecesReadsBack) {
+  const Recording r = SmallRecording();
+  RecordEncoder e;
+  e.Header(r.header);
+  std::string bytes = e.Take();
+  for (const RecordedFrame& f : r.frames) {
+    e.Frame(f);
+    bytes += e.Take();  // odd-sized pieces, as the recorder's flushes make them
+  }
+  e.CheckpointBlock(r.checkpoints[0]);
+  e.End(r.frames.size());
+  bytes += e.Take();
+  Recording back;
+  std::string error;
+  ASSERT_TRUE(ReadRecording(bytes, back, error)) << error;
+  EXPECT_EQ(back.frames.size(), r.frames.size());
+}
+
 struct Damage {
   const char* name;
   void (*apply)(std::string& bytes);
