@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 # 0 leaves out the fuzz targets' short runs (the sanitizer pass of CI, after the release one).
 FUZZ ?= 1
 
-.PHONY: run test build configure deps bench bench-report format clean fuzz fuzz-build
+.PHONY: run test build configure deps bench bench-report format clean fuzz fuzz-build package install
 
 run: build
 	$(BUILD_DIR)/app/diner $(ARGS)
@@ -36,6 +36,15 @@ build: configure
 
 configure: deps
 	@scripts/configure $(PRESET) $(BUILD_DIR) $(CMAKE_ARGS)
+
+# The Debian package (CPack, cmake/DinerPackage.cmake), written into the build folder.
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+# Installs the game under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 deps:
 	@scripts/install-deps

@@ -170,6 +170,10 @@ AutomationRunner::Outcome AutomationRunner::Execute(const ScriptCommand& cmd) {
       return PressThroughDialog(cmd);
     case ScriptOp::ExpectReaction:
       return ExpectReaction(cmd);
+    case ScriptOp::LookAt:
+      return LookAt(cmd);
+    case ScriptOp::WalkTo:
+      return WalkTo(cmd);
   }
   return {};
 }

@@ -5,8 +5,9 @@
 //   wait-reaction SECONDS ID                      frames until ID is raised (each raise once)
 //   press-through-dialog SECONDS                  presses on each typed-out line to the end
 //   expect-reaction ID OP COUNT                   times ID was raised in this scene
-// `teleport` and `aim` go through PlayerMovers (platform/engine/player_mover.h), where the
-// player's code registers how its controller is placed.
+// `look-at` and `walk-to` steer by mouse motion and the W key alone
+// (automation_runner_steering.cpp). `teleport` and `aim` go through PlayerMovers
+// (platform/engine/player_mover.h), where the player's code registers how its controller is placed.
 #pragma once
 
 #include <ostream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "platform/core/ref.h"
 #include "platform/input/input.h"
 
 namespace diner {
@@ -23,6 +25,8 @@ class World;
 class GameObject;
 class Component;
 class Value;
+class Camera;
+class PlayerController;
 
 struct RunnerOptions {
   int fps = 60;           // frames per scripted second
@@ -66,6 +70,29 @@ class AutomationRunner {
   // Presses the primary button on each typed-out line until the dialog has ended.
   Outcome PressThroughDialog(const ScriptCommand& cmd);
   Outcome ExpectReaction(const ScriptCommand& cmd);
+
+  // The player steered toward an object by mouse motion, as a hand on the mouse turns it.
+  struct Steering {
+    Ref<GameObject> target;
+    Ref<PlayerController> player;
+    Ref<Camera> eye;    // empty when the command cannot steer; the outcome says why
+    float seconds = 0;  // the command's limit
+    int limit = 0;      // the same in frames
+    // Both still there: a frame may have destroyed them (a scene change).
+    bool Present() const { return player && eye; }
+  };
+  Steering FindSteering(const ScriptCommand& cmd, float defaultSeconds, Outcome& outcome) const;
+  // Degrees between the view's centre line and the object's centre.
+  static float OffCentre(const Steering& s, const GameObject& target);
+  // Feeds this frame's mouse motion toward the object's centre, at most a hand's turn rate.
+  void SteerTowards(const Steering& s, const GameObject& target);
+  // Whether the crosshair ray rests on the object (or the collider it sits on); else what
+  // it hits instead.
+  std::string CrosshairHit(const Steering& s, const GameObject& target, bool& onTarget) const;
+  // Turns the view by mouse motion until the crosshair rests on the object's centre.
+  Outcome LookAt(const ScriptCommand& cmd);
+  // Holds W and steers by mouse motion until the body is within the command's distance.
+  Outcome WalkTo(const ScriptCommand& cmd);
   int LimitFrames(const ScriptCommand& cmd) const;
   static std::string NotWithin(const ScriptCommand& cmd);
   void PressKey(Key key, Press press);

@@ -30,6 +30,8 @@ enum class ScriptOp {
   WaitReaction,    // wait-reaction SECONDS ID
   PressThrough,    // press-through-dialog SECONDS
   ExpectReaction,  // expect-reaction ID OP COUNT
+  LookAt,          // look-at PATH [SECONDS]
+  WalkTo,          // walk-to PATH DISTANCE [SECONDS]
 };
 
 enum class Press { Down, Up, Tap };
@@ -49,17 +51,19 @@ struct ScriptCommand {
   Key key = Key::None;
   int button = 0;
   Press press = Press::Down;
-  bool flag = false;  // true|false of expect-active / expect-exists
-  int frames = 0;     // frames N
-  float number = 0;   // wait seconds (also the limit of the waiting commands), axis value
-  Vector3 position;   // teleport
+  bool flag = false;   // true|false of expect-active / expect-exists
+  int frames = 0;      // frames N
+  float number = 0;    // wait seconds (also the limit of the waiting commands), axis value
+  float distance = 0;  // walk-to: metres from the object to stop at
+  Vector3 position;    // teleport
   std::optional<float> yaw;
   Vector2 pointer;
 
   bool IsExpectation() const {
     return op == ScriptOp::Expect || op == ScriptOp::ExpectActive || op == ScriptOp::ExpectExists ||
            op == ScriptOp::ExpectLog || op == ScriptOp::WaitUntil || op == ScriptOp::WaitReaction ||
-           op == ScriptOp::PressThrough || op == ScriptOp::ExpectReaction;
+           op == ScriptOp::PressThrough || op == ScriptOp::ExpectReaction ||
+           op == ScriptOp::LookAt || op == ScriptOp::WalkTo;
   }
 };
 

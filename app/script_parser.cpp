@@ -34,6 +34,9 @@ constexpr ScriptCommandInfo kCommands[] = {
      "press on each typed-out line until the dialog ends"},
     {"expect-reaction", "expect-reaction ID OP COUNT",
      "times reaction ID was raised in this scene"},
+    {"look-at", "look-at PATH [SECONDS]", "turn the view by mouse motion onto an object"},
+    {"walk-to", "walk-to PATH DISTANCE [SECONDS]",
+     "hold W, steering by mouse motion, until within DISTANCE metres"},
 };
 
 bool KnownCommand(std::string_view word) {
@@ -251,6 +254,20 @@ class LineParser {
       if (!ParseNumber(Arg(3), cmd_.frames) || cmd_.frames < 0)
         return BadNumber(Arg(3), "a whole number of times");
       return "";
+    }
+    if (word == "look-at") {
+      if (args != 1 && args != 2) return "'look-at' takes PATH [SECONDS]";
+      cmd_.op = ScriptOp::LookAt;
+      cmd_.name = Arg(1);
+      return args == 2 ? Limit(Arg(2)) : "";
+    }
+    if (word == "walk-to") {
+      if (args != 2 && args != 3) return "'walk-to' takes PATH DISTANCE [SECONDS]";
+      cmd_.op = ScriptOp::WalkTo;
+      cmd_.name = Arg(1);
+      if (!ParseFinite(Arg(2), cmd_.distance) || cmd_.distance < 0 || cmd_.distance > 1000)
+        return BadNumber(Arg(2), "metres from 0 to 1000");
+      return args == 3 ? Limit(Arg(3)) : "";
     }
     return "'" + word + "' is in the table of commands but is not parsed";
   }

@@ -1,6 +1,7 @@
 // The screens: launch to the first frame of the main menu in a window (needs a display;
 // skipped without one), a headless frame behind the main menu and the pause menu (the whole
-// frame, and the interface's layout and draw lists alone), and the console adding a line.
+// frame, and the interface's layout and draw lists alone), the settings screen's layout and
+// draw lists, a switch of the language, and the console adding a line.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "platform/render/render_service.h"
 #include "platform/ui/ui_service.h"
 #include "ui/console.h"
+#include "ui/localization.h"
 #include "ui/ui_controller.h"
 
 namespace diner {
@@ -77,9 +79,8 @@ void BM_MenuFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_MenuFrameHeadless)->ArgName("pause")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The interface's share: layout and draw lists for a 1920x1080 window.
-void BM_MenuInterface(benchmark::State& state) {
-  auto world = MenuWorld(static_cast<int>(state.range(0)));
-  UiService* ui = world->GetService<UiService>();
+void MeasureInterface(benchmark::State& state, World& world) {
+  UiService* ui = world.GetService<UiService>();
   int vertices = 0;
   for (auto _ : state) {
     ui->Layout();
@@ -88,7 +89,35 @@ void BM_MenuInterface(benchmark::State& state) {
   }
   state.counters["vertices"] = vertices;
 }
+
+void BM_MenuInterface(benchmark::State& state) {
+  MeasureInterface(state, *MenuWorld(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_MenuInterface)->ArgName("pause")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The settings screen open over the main menu: its eight rows laid out in their scroll view.
+std::unique_ptr<World> SettingsWorld() {
+  auto world = MenuWorld(0);
+  UIController::instance->OpenSettings(false);
+  for (int i = 0; i < 10; ++i)
+    world->Frame(kFrame);
+  return world;
+}
+
+void BM_SettingsInterface(benchmark::State& state) {
+  MeasureInterface(state, *SettingsWorld());
+}
+BENCHMARK(BM_SettingsInterface)->Unit(benchmark::kMicrosecond);
+
+// The language row's press: every authored label and every row's value in the other language,
+// and the new setting stored (a small file write).
+void BM_LanguageSwitch(benchmark::State& state) {
+  auto world = SettingsWorld();
+  Localization* localization = Localization::instance.Get();
+  for (auto _ : state)
+    localization->ToggleLanguage();
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMicrosecond);
 
 // state.range(0) lines already in the log: 70 adds the 71st; 71 empties the log first.
 void BM_ConsoleAddLine(benchmark::State& state) {

@@ -32,6 +32,7 @@ DINER_REGISTER(PlayerController) {
       .Field("walkTile", &PlayerController::walkTile)
       .Field("stepsAudio", &PlayerController::stepsAudio)
       .Field("mouseSensitivity", &PlayerController::mouseSensitivity)
+      .Field("invertLook", &PlayerController::invertLook)
       .Field("movementSpeed", &PlayerController::movementSpeed)
       .Field("jumpSpeed", &PlayerController::jumpSpeed)
       .Field("gravity", &PlayerController::gravity)
@@ -49,6 +50,7 @@ DINER_REGISTER(PlayerController) {
       .Field("pointMask", &PlayerController::pointMask)
       .Field("interactableRange", &PlayerController::interactableRange)
       .State("targetFov", &PlayerController::TargetFov)
+      .State("fieldOfView", &PlayerController::FieldOfView)
       .State("cameraHeight", &PlayerController::CameraHeight)
       .State("moveVelocity", &PlayerController::MoveVelocity)
       .State("zoomBlocked", &PlayerController::ZoomBlocked)
@@ -60,6 +62,8 @@ DINER_REGISTER(PlayerController) {
       .State("blockGlobal", &PlayerController::BlockGlobal)
       .Operation("LockCursor", &PlayerController::LockCursor)
       .Operation("SetSensitivity", &PlayerController::SetSensitivity)
+      .Operation("SetInvertLook", &PlayerController::SetInvertLook)
+      .Operation("SetFieldOfView", &PlayerController::SetFieldOfView)
       .Operation("UpdateHoverName", &PlayerController::UpdateHoverName)
       .Operation("DeactivateHoverObj", &PlayerController::DeactivateHoverObj)
       .Operation("FocusViewOn", &PlayerController::FocusViewOn)
@@ -185,7 +189,7 @@ void PlayerController::SetCameraPitch(float pitch) {
 void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
   const Input& input = GetWorld().input;
   mouseX_ = input.GetAxis("Mouse X") * mouseSensitivity;
-  mouseY_ = input.GetAxis("Mouse Y") * mouseSensitivity;
+  mouseY_ = input.GetAxis("Mouse Y") * mouseSensitivity * (invertLook ? -1.0f : 1.0f);
 
   Camera* camera = mainCamera.Get();
   // Checked before this frame's turn: a fast flick may pass the limit for one frame.
@@ -207,9 +211,9 @@ void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
 
   if (input.GetMouseButtonDown(1)) zoomBlocked_ = hasGrabObj();
   if (hasGrabObj() || zoomBlocked_)
-    targetFov_ = kNormalFov;
+    targetFov_ = fieldOfView_;
   else
-    targetFov_ = input.GetMouseButton(1) ? kZoomFov : kNormalFov;
+    targetFov_ = input.GetMouseButton(1) ? ZoomFov() : fieldOfView_;
   if (camera) {
     camera->fieldOfView = Lerp(camera->fieldOfView, targetFov_, dt * zoomSpeed);
     GameObject& eye = camera->Owner();
@@ -222,6 +226,14 @@ void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
   bodyEuler_ =
       Vector3(SignedAngle(e.x), Clamp(SignedAngle(e.y), lowerYaw, upperYaw), SignedAngle(e.z));
   body.SetLocalEulerAngles(bodyEuler_);
+}
+
+void PlayerController::SetFieldOfView(float degrees) {
+  if (!std::isfinite(degrees)) return;
+  fieldOfView_ = Clamp(degrees, kMinFov, kMaxFov);
+  if (focusRoutine_.IsRunning()) return;  // the focus owns the angle until it lands
+  targetFov_ = fieldOfView_;
+  if (Camera* camera = mainCamera.Get()) camera->fieldOfView = fieldOfView_;
 }
 
 //---- Footsteps -----------------------------------------------------------------------------------

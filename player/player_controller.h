@@ -38,6 +38,7 @@ class PlayerController : public PublishedComponent<PlayerController> {
   Asset<AudioClip> walkTile;            // step clip elsewhere
   Ref<AudioSource> stepsAudio;          // looping step source; clip and volume set here
   float mouseSensitivity = 30;          // degrees of turn per unit of look axis
+  bool invertLook = false;              // moving the pointer up looks down (a player setting)
   float movementSpeed = 10;             // walking speed, m/s
   float jumpSpeed = 7.5f;               // not read: Space does nothing under a diner ceiling
   float gravity = 9.81f;                // downward acceleration, m/s^2
@@ -65,8 +66,10 @@ class PlayerController : public PublishedComponent<PlayerController> {
   static constexpr float kPointReach = 2.0f;  // pointer ray, metres
   static constexpr float kStandingHeight = 2.0f;
   static constexpr float kStandingCamera = 0.6f;
-  static constexpr float kNormalFov = 60;
-  static constexpr float kZoomFov = 50;
+  static constexpr float kNormalFov = 60;  // the view angle at rest unless the player chose one
+  static constexpr float kZoomFov = 50;    // the zoom at kNormalFov; it scales with the choice
+  static constexpr float kMinFov = 60;     // the range the player may choose from, degrees
+  static constexpr float kMaxFov = 100;
   static constexpr float kPitchLimit = 85;
   // While grounded the stored vertical speed rests here instead of growing without bound.
   static constexpr float kGroundedFallSpeed = -2.0f;
@@ -82,6 +85,14 @@ class PlayerController : public PublishedComponent<PlayerController> {
   bool isGroudned() const;
   float GetMouseX() const { return mouseX_; }
   void SetSensitivity(float value) { mouseSensitivity = value; }
+  void SetInvertLook(bool b) { invertLook = b; }
+  // The player's view angle at rest, clamped to kMinFov..kMaxFov (not finite: ignored). The
+  // camera takes it at once unless a focus is turning the view; the look step eases back to
+  // it after a focus or a zoom.
+  void SetFieldOfView(float degrees);
+  float FieldOfView() const { return fieldOfView_; }
+  // The right-button zoom and the focus view: the chosen angle narrowed as 60 narrows to 50.
+  float ZoomFov() const { return fieldOfView_ * (kZoomFov / kNormalFov); }
   // No collider of crouchLayerMask in the head box. One box query.
   bool CanStandUp() const;
   void SetControllerHeight(float height);
@@ -156,6 +167,7 @@ class PlayerController : public PublishedComponent<PlayerController> {
   float cameraFollowSpeed_ = 6;
   float cameraHeight_ = kStandingCamera;
   float targetFov_ = kNormalFov;
+  float fieldOfView_ = kNormalFov;  // the player's chosen angle at rest
   float tiltSpeed_ = 8;
   float horizontalInput_ = 0;
   float verticalInput_ = 0;

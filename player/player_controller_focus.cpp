@@ -71,16 +71,17 @@ void PlayerController::MoveAndRotateTo(GameObject* newPos) {
 Routine PlayerController::FocusViewRoutine(Ref<GameObject> target) {
   // Taken when the motion starts, as the routine may be refused.
   std::optional<FocusPose> pose;
-  float fovStart = 0;
-  auto step = [this, target, pose, fovStart](float t) mutable {
+  float fovStart = 0, fovEnd = 0;
+  auto step = [this, target, pose, fovStart, fovEnd](float t) mutable {
     Camera* camera = mainCamera.Get();
     GameObject* eye = camera ? &camera->Owner() : nullptr;
     if (!pose) {
       pose.emplace(Owner(), eye, target->Position());
       fovStart = targetFov_;
+      fovEnd = ZoomFov();  // a choice made during the motion waits for its end
     }
     pose->Apply(Owner(), eye, t);
-    targetFov_ = t < 1 ? fovStart + Clamp01(t) * (kZoomFov - fovStart) : kZoomFov;
+    targetFov_ = t < 1 ? fovStart + Clamp01(t) * (fovEnd - fovStart) : fovEnd;
     if (camera) camera->fieldOfView = targetFov_;
     return true;
   };

@@ -46,6 +46,7 @@ DINER_REGISTER(DialogController) {
   type.Base<Component>()
       .Field("dialogTextNormal", &DialogController::dialogTextNormal)
       .Field("letterShowSpeed", &DialogController::letterShowSpeed)
+      .Field("typingTimeScale", &DialogController::typingTimeScale)
       .Field("charactersInfo", &DialogController::charactersInfo)
       .Field("allDialogs", &DialogController::allDialogs)
       .State("dialogActive", &DialogController::DialogActive)
@@ -227,10 +228,14 @@ Routine DialogController::TypeLine(std::string text, int index) {
   const DialogObject* dialog = GetDialog(index);
   if (!dialog) co_return;
   const std::string open = "<color=#" + HexRGB(SpeakerColor(*dialog)) + ">";
+  // A scale that is not a positive number (instant, or authored nonsense) waits for nothing.
+  const float scale = std::isfinite(typingTimeScale) && typingTimeScale > 0 ? typingTimeScale : 0;
   size_t typed = 0;
   while (typed < text.size()) {
     if (AudioController* audio = AudioController::instance.Get()) audio->SpawnDialogLetterTick();
-    typed = std::min(text.size(), typed + CharLength(static_cast<unsigned char>(text[typed])));
+    typed = scale > 0
+                ? std::min(text.size(), typed + CharLength(static_cast<unsigned char>(text[typed])))
+                : text.size();
     if (Label* label = dialogTextNormal.Get()) {
       std::string shown;
       shown.reserve(open.size() + text.size() + 40);
@@ -239,7 +244,7 @@ Routine DialogController::TypeLine(std::string text, int index) {
       label->SetText(std::move(shown));
       label->Owner().SetActive(true);
     }
-    co_await WaitRealtime(letterShowSpeed);
+    co_await WaitRealtime(letterShowSpeed * scale);
   }
 }
 

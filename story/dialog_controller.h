@@ -53,8 +53,11 @@ class DialogController : public PublishedComponent<DialogController> {
   static inline bool blockSkipDialog = false;
 
   //---- Authored --------------------------------------------------------------------------------
-  Ref<Label> dialogTextNormal;                // the label lines appear in; reads colour tags
-  float letterShowSpeed = 0.002f;             // real seconds waited after each typed letter
+  Ref<Label> dialogTextNormal;     // the label lines appear in; reads colour tags
+  float letterShowSpeed = 0.002f;  // real seconds waited after each typed letter
+  // The player's text speed, a multiple of letterShowSpeed (2 slower, 0.5 faster); 0 shows each
+  // line whole at once.
+  float typingTimeScale = 1;
   std::vector<CharacterInfo> charactersInfo;  // speakers by speaker id
   std::vector<DialogObject> allDialogs;       // every dialog, by dialog index
 

@@ -60,6 +60,7 @@ std::string Localization::Text(const std::string& text) {
 void Localization::SetEnglish(bool inEnglish) {
   english = inEnglish;
   ApplyToLabels();
+  languageChanged.Invoke();
 }
 
 void Localization::ToggleLanguage() {

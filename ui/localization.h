@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/event.h"
 #include "platform/core/published_component.h"
 #include "platform/core/world.h"
 
@@ -35,6 +36,10 @@ class Localization : public PublishedComponent<Localization> {
   std::vector<Entry> texts;      // the scene's texts in both languages
   Ref<Label> languageValueText;  // the settings row's "中文" / "English"
   bool english = false;          // shown in English; set at start from --lang or the stored choice
+
+  // Raised after every switch, for the texts that code puts on labels (a row's value, the hover
+  // name); the authored labels are already switched.
+  Event<> languageChanged;
 
   // The stored or the run's language, applied to the scene's labels.
   void Start() override;

@@ -2,6 +2,7 @@
 
 #include "platform/core/type_builder.h"
 #include "platform/ui/label.h"
+#include "ui/localization.h"
 
 namespace diner {
 
@@ -16,6 +17,11 @@ DINER_REGISTER(SettingsBar) {
 }
 
 void SettingsBar::LateStart() {
+  Localization* localization = Localization::instance.Get();
+  if (localization && !followsLanguage_) {
+    followsLanguage_ = true;
+    localization->languageChanged.Subscribe(*this, [this] { ShowValue(shownIndex_); });
+  }
   ShowValue(currentSettingsGroupID);
 }
 
@@ -38,10 +44,12 @@ void SettingsBar::StateChanged(int currentID) {
 }
 
 void SettingsBar::ShowValue(int index) {
+  shownIndex_ = index;
   Label* label = valueText.Get();
   if (!label) return;
   const bool valid = index >= 0 && index < static_cast<int>(settingsValuesGroup.size());
-  label->SetText(valid ? settingsValuesGroup[static_cast<size_t>(index)] : std::string());
+  label->SetText(valid ? Localization::Text(settingsValuesGroup[static_cast<size_t>(index)])
+                       : std::string());
 }
 
 }  // namespace diner

@@ -1,6 +1,7 @@
 // One row of the settings screen: shows one value out of a fixed list, with a previous and a
 // next button beside it that step through the list and wrap at either end. A plain row only
-// changes its label; rows that apply their value override StateChanged.
+// changes its label; rows that apply their value override StateChanged. The value is shown in
+// the current language and follows a switch of it.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ class SettingsBar : public Component {
 
   void Start() override { LateStart(); }
 
-  // Shows the value at currentSettingsGroupID.
+  // Shows the value at currentSettingsGroupID and follows the language from then on.
   virtual void LateStart();
   // Steps the index by one, wrapping, then StateChanged with it.
   void ClickNext();
@@ -32,6 +33,10 @@ class SettingsBar : public Component {
 
  protected:
   void ShowValue(int index);
+
+ private:
+  int shownIndex_ = -1;  // the entry on the label, shown again when the language switches
+  bool followsLanguage_ = false;
 };
 
 }  // namespace diner

@@ -15,11 +15,13 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
+#include "ui/invert_look_bar.h"
 #include "ui/localization.h"
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
 #include "ui/story_hooks.h"
 #include "ui/studio_links.h"
+#include "ui/text_speed_bar.h"
 
 namespace diner {
 
@@ -37,6 +39,8 @@ DINER_REGISTER(UIController) {
       .Field("musicSlider", &UIController::musicSlider)
       .Field("sensitivitySlider", &UIController::sensitivitySlider)
       .Field("sensitivityValueText", &UIController::sensitivityValueText)
+      .Field("fovSlider", &UIController::fovSlider)
+      .Field("fovValueText", &UIController::fovValueText)
       .Field("interactableInfoText", &UIController::interactableInfoText)
       .Field("crosshairFill", &UIController::crosshairFill)
       .Field("crosshair", &UIController::crosshair)
@@ -64,6 +68,7 @@ DINER_REGISTER(UIController) {
       .Operation("CloseCookBook", &UIController::CloseCookBook)
       .Operation("SetVolume", &UIController::SetVolume)
       .Operation("SetSensitivity", &UIController::SetSensitivity)
+      .Operation("SetFieldOfView", &UIController::SetFieldOfView)
       .Operation("OpenX", &UIController::OpenX)
       .Operation("OpenStorePage", &UIController::OpenStorePage)
       .Operation("SetInteractableInfoText", &UIController::SetInteractableInfoText)
@@ -115,6 +120,12 @@ void UIController::Start() {
   UpdateContinueButton();
   RestoreStoredSettings();
   ApplyStoredScreenMode(GetWorld());
+  // The hover name is put on its label by code, so it follows a language switch from here.
+  if (Localization* localization = Localization::instance.Get()) {
+    localization->languageChanged.Subscribe(*this, [] {
+      if (PlayerController* player = PlayerController::instance.Get()) player->UpdateHoverName();
+    });
+  }
   // A test room that authors only the overlay plays at once.
   if (mainMenuScreen) StartRoutine(OpenMainMenu());
 }
@@ -122,18 +133,26 @@ void UIController::Start() {
 void UIController::RestoreStoredSettings() {
   Settings* settings = StoredSettings();
   Log& log = GetWorld().log;
-  // A slider's own range bounds what a hand-edited file may hold.
-  auto restore = [&](Slider* slider, const char* key, float fallback) {
-    const float lo = slider ? slider->minValue : 0;
-    const float hi = slider ? slider->maxValue : std::max(fallback, 10.0f);
+  // A slider's own range bounds what a hand-edited file may hold; without one, [lo, hi].
+  auto restore = [&](Slider* slider, const char* key, float fallback, float lo, float hi) {
+    if (slider) {
+      lo = slider->minValue;
+      hi = slider->maxValue;
+    }
     const float value = ReadStoredFloat(settings, log, key, fallback, lo, hi);
     if (slider) slider->SetValueWithoutNotify(value);
     return slider ? slider->value : value;
   };
-  const float volume = restore(musicSlider.Get(), kVolumeKey, kDefaultVolume);
-  const float sensitivity = restore(sensitivitySlider.Get(), kSensitivityKey, kDefaultSensitivity);
+  const float volume = restore(musicSlider.Get(), kVolumeKey, kDefaultVolume, 0, 10);
+  const float sensitivity =
+      restore(sensitivitySlider.Get(), kSensitivityKey, kDefaultSensitivity, 0, 10);
+  const float fov = restore(fovSlider.Get(), kFovKey, PlayerController::kNormalFov,
+                            PlayerController::kMinFov, PlayerController::kMaxFov);
   SetVolume(volume);
   SetSensitivity(sensitivity);
+  SetFieldOfView(fov);
+  InvertLookBar::ApplyStored(GetWorld());
+  TextSpeedBar::ApplyStored(GetWorld());
 }
 
 void UIController::UpdateContinueButton() {
@@ -273,6 +292,19 @@ void UIController::SetSensitivity(float value) {
   if (Label* label = sensitivityValueText.Get()) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    label->SetText(text);
+  }
+}
+
+void UIController::SetFieldOfView(float value) {
+  PlayerController* player = PlayerController::instance.Get();
+  if (player) player->SetFieldOfView(value);
+  // The player's clamp is what the camera got, so that is what is stored and shown.
+  const float applied = player ? player->FieldOfView() : value;
+  StoreFloat(kFovKey, applied);
+  if (Label* label = fovValueText.Get()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f°", static_cast<double>(applied));
     label->SetText(text);
   }
 }

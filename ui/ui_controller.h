@@ -1,6 +1,7 @@
 // The interface manager: the game's screens and the flow between them (main menu, the black
 // day screen that types the day's title, pause, settings, the cookbook, the credits, the way
-// back to the menu), the two settings it owns (master volume, look sensitivity), and the
+// back to the menu), the slider settings (master volume, look sensitivity, field of view) and
+// the launch-time read-back of the other stored ones, and the
 // in-play overlay: the crosshair, its filled variant that marks something usable under the
 // view, the hover text, and the hint panel with the on-screen use button.
 // Reached through `UIController::instance`.
@@ -36,6 +37,8 @@ class UIController : public PublishedComponent<UIController> {
   Ref<Slider> musicSlider;          // master volume, 0..1 (0 is silence)
   Ref<Slider> sensitivitySlider;    // look sensitivity
   Ref<Label> sensitivityValueText;  // the sensitivity with two decimals
+  Ref<Slider> fovSlider;            // the player's field of view, degrees
+  Ref<Label> fovValueText;          // the field of view in whole degrees
 
   //---- Overlay (authored) ----------------------------------------------------------------------
   Ref<Label> interactableInfoText;  // the hover text: name of the object under the view
@@ -50,13 +53,14 @@ class UIController : public PublishedComponent<UIController> {
   static constexpr const char* kDayKey = "currentDay";
   static constexpr float kDefaultVolume = 1;
   static constexpr float kDefaultSensitivity = 1.4f;
+  static constexpr const char* kFovKey = "fieldOfView";
   static constexpr float kSilenceDb = -80;  // what a volume of 0 (or less) gives
   static constexpr float kFadeTime = 0.4f;  // every fade of the black screen, game seconds
   // Seconds per typed letter when the scene has no dialog controller to take it from.
   static constexpr float kFallbackLetterShowSpeed = 0.04f;
 
-  // The continue button, the stored volume, sensitivity and screen mode, then the main menu
-  // (when the scene has one).
+  // The continue button, the stored settings and screen mode, then the main menu (when the
+  // scene has one).
   void Start() override;
   // The cookbook's press, then Escape.
   void Update() override;
@@ -88,6 +92,8 @@ class UIController : public PublishedComponent<UIController> {
   // The master level from a 0..1 slider value: 20 log10(value) dB, -80 dB (silence) at 0.
   void SetVolume(float value);
   void SetSensitivity(float value);
+  // The player's view angle at rest, degrees; shown whole with a degree sign.
+  void SetFieldOfView(float value);
   // Our studio's two pages (content/config/links.json), in the system browser.
   void OpenX();
   void OpenStorePage();

@@ -67,6 +67,13 @@ diner_cli_test(script_failed_log 1 "failed_log.script:4: FAILED expect-log never
 diner_cli_test(script_failed_wait 1
   "failed_wait.script:3: FAILED wait-reaction 0.5 NeverRaised: not within 0.5 s: raised 0 times"
   --script ${app_tests_dir}/scripts/failed_wait.script --data-dir ${app_data_dir})
+# Steering by mouse motion fails naming the object and what is in the way.
+diner_cli_test(script_look_at_hidden 1
+  "look_at_hidden.script:6: FAILED look-at /Room/Counter/Top 0.5: cannot look at /Room/Counter/Top within 0.5 s: .*the crosshair ray hits /GrabObjects/Mug at [0-9.]+ m\n1 passed, 1 failed"
+  --script ${app_tests_dir}/scripts/look_at_hidden.script --data-dir ${app_data_dir})
+diner_cli_test(script_walk_blocked 1
+  "walk_blocked.script:4: FAILED walk-to /GrabObjects/Mug 0.2 3: blocked on the way to /GrabObjects/Mug, 0.[0-9]+ m from it"
+  --script ${app_tests_dir}/scripts/walk_blocked.script --data-dir ${app_data_dir})
 diner_cli_test(script_bad_limit 2 "bad_limit.script:3: bad number '0'; expected a limit in seconds"
   --script ${app_tests_dir}/scripts/bad_limit.script --data-dir ${app_data_dir})
 

@@ -1,5 +1,6 @@
 // Scenes and templates write enums, layers and masks by name: a number still loads, but a
-// renumbered enum or layer would then change what the file means without a word.
+// renumbered enum or layer would then change what the file means without a word. Every scene
+// loads without a warning: each template and asset it names is there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +30,7 @@ std::vector<std::string> Names(const std::string& folder, const std::string& suf
 }
 
 TEST(ContentNames, ScenesAndTemplatesWriteEnumsLayersAndMasksByName) {
+  std::vector<std::string> warnings;  // outlives the world that logs into it
   World world;
   InstallEngine(world, test::TestOptions());
   auto* numbers = world.AddService(std::make_unique<NumberedNames>());
@@ -39,11 +41,18 @@ TEST(ContentNames, ScenesAndTemplatesWriteEnumsLayersAndMasksByName) {
   ASSERT_FALSE(scenes.empty());
   for (const std::string& name : templates)
     EXPECT_TRUE(world.assets.Get<Template>(name)) << "template " << name << " does not load";
+  // A template or asset a scene names that is not there is an error or a warning of the load.
+  world.log.AddListener([&warnings](const LogEntry& entry) {
+    if (entry.type == LogType::Warning || entry.type == LogType::Error)
+      warnings.push_back(entry.message);
+  });
   for (const std::string& name : scenes) {
     // A scene of the app's own test types reads up to the first one of them only.
+    warnings.clear();
     const std::string error = world.LoadSceneNow(name);
     if (error.find("unknown component type") == std::string::npos) {
       EXPECT_EQ(error, "") << "scene " << name;
+      EXPECT_TRUE(warnings.empty()) << "scene " << name << ": " << warnings.front();
     }
   }
 

@@ -3,6 +3,7 @@
 // line has a speaker and a text, and each beat of the story has reactions that answer it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "platform/engine/engine_setup.h"
 #include "platform/ui/label.h"
 #include "story/dialog_controller.h"
+#include "story/phone.h"
 #include "story/reaction_object.h"
+#include "story/sticky_note.h"
 #include "tests/player/player_rig.h"
 #include "ui/localization.h"
 
@@ -123,6 +126,48 @@ TEST_F(DinerScene, EveryBeatOfTheStoryIsAnswered) {
     EXPECT_TRUE(answered.contains("dialog0step" + std::to_string(step))) << step;
 }
 
+// A dialog number that names nothing plays nothing and raises nothing: the beat is lost.
+TEST_F(DinerScene, EveryDialogNumberTheSceneNamesHasItsDialog) {
+  auto lines = [this](int index) {
+    const DialogController::DialogObject* dialog = dialogs->GetDialog(index);
+    return dialog ? static_cast<int>(dialog->dialogsChildTexts.size()) : 0;
+  };
+  // Reactions answering a dialog's end or one of its lines.
+  for (const std::string& id : Answered()) {
+    int index = -1, step = -1;
+    if (std::sscanf(id.c_str(), "dialog%dstep%d", &index, &step) < 1) continue;
+    EXPECT_GT(lines(index), step) << id;
+  }
+  // Every customer template's order and thanks, on every night it has one for (-1: none).
+  for (const CustomersController::Day& day : flow->days)
+    for (const Asset<Template>& customer : day.customerTemplates) {
+      const Customer* c = customer ? customer->root->GetComponent<Customer>() : nullptr;
+      if (!c) continue;
+      for (const int order : c->dayTextDialogID) {
+        if (order < 0) continue;
+        EXPECT_GT(lines(order), 0) << customer.name << ": order " << order;
+        EXPECT_GT(lines(order + 1), 0) << customer.name << ": thanks " << order + 1;
+      }
+    }
+  // Dialogs started or set by authored calls, the phone's and the notes'.
+  for (const auto& root : world.Roots()) {
+    for (const ReactionObject* reactions : root->GetComponentsInChildren<ReactionObject>(true)) {
+      for (const ReactionObject::ReactionEvent& entry : reactions->allReactions) {
+        for (const AuthoredCall& call : entry.reactionEvent.calls) {
+          const int* index = std::get_if<int>(&call.argument);
+          if (index && (call.operation == "StartDialog" || call.operation == "SetDialogID")) {
+            EXPECT_GT(lines(*index), 0) << entry.reactionID << ": " << call.operation;
+          }
+        }
+      }
+    }
+    for (const Phone* phone : root->GetComponentsInChildren<Phone>(true))
+      EXPECT_GT(lines(phone->dialogID), 0) << phone->Owner().Path();
+    for (const StickyNote* note : root->GetComponentsInChildren<StickyNote>(true))
+      EXPECT_GT(lines(note->dialogID), 0) << note->Owner().Path();
+  }
+}
+
 TEST_F(DinerScene, EveryLineAndNameHasItsEnglish) {
   const Localization* texts = Localization::instance.Get();
   ASSERT_NE(texts, nullptr);
@@ -145,7 +190,8 @@ TEST_F(DinerScene, TheLanguageSwitchesMenusDialogsAndTheDayTitleAndIsStored) {
   Localization* texts = Localization::instance.Get();
   ASSERT_NE(texts, nullptr);
   const Label* newGame = world.Find("/UI/MainMenu/Buttons/NewGame/Text")->GetComponent<Label>();
-  const Label* value = world.Find("/UI/Settings/LanguageRow/Value")->GetComponent<Label>();
+  const Label* value =
+      world.Find("/UI/Settings/View/Rows/LanguageRow/Value")->GetComponent<Label>();
   EXPECT_FALSE(texts->English());
   EXPECT_EQ(newGame->text, "新游戏");
   EXPECT_EQ(value->text, "中文");

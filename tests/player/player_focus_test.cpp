@@ -37,6 +37,24 @@ TEST_F(FocusTest, FocusViewTurnsOntoTheTargetAndNarrowsTo50Over038s) {
   EXPECT_NEAR(rig.camera->fieldOfView, PlayerController::kNormalFov, 0.01f);
 }
 
+TEST_F(FocusTest, TheFocusNarrowsTheChosenAngleAndTheLookReturnsToTheNewestChoice) {
+  Settle();
+  rig.player->SetFieldOfView(90);
+  PlayerController::blockGlobal = true;
+  rig.player->FocusViewOn(Point(Vector3(3, 1.2f, 2)));
+  Frames(12);
+  const float midway = rig.camera->fieldOfView;
+  EXPECT_LT(midway, 85);
+  EXPECT_GT(midway, 80);
+  rig.player->SetFieldOfView(70);  // chosen during the focus: it does not jump the view
+  EXPECT_EQ(rig.camera->fieldOfView, midway);
+  Frames(12);
+  EXPECT_NEAR(rig.camera->fieldOfView, 75, 0.01f);  // the zoom of the angle it started from
+  PlayerController::blockGlobal = false;
+  Frames(60);
+  EXPECT_NEAR(rig.camera->fieldOfView, 70, 0.01f);
+}
+
 TEST_F(FocusTest, AFocusThatStartsZoomedStaysAt50) {
   Settle();
   input().SetButtonState(1, true);

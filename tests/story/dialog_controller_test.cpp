@@ -2,6 +2,8 @@
 // consumed or blocked, the player's block and release, and authored data that points nowhere.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/customers/service_world.h"
 
 namespace diner::test {
@@ -147,6 +149,45 @@ TEST_F(DialogTest, TypesOneCharacterPerFrameInTheSpeakersColourWithATickEach) {
   EXPECT_EQ(TickCount(), 4);
   EXPECT_FALSE(dialogs->IsTyping());
   EXPECT_TRUE(dialogs->DialogActive());  // complete, waiting for a press
+}
+
+TEST_F(DialogTest, TheTextSpeedChangesHowLongALineTakesAndInstantShowsItAtOnce) {
+  // Ten letters, 0.05 s after each at the authored pace: three 60 Hz frames a letter.
+  const struct {
+    float scale;
+    int frames;  // until the line is typed
+  } cases[] = {{2, 60}, {1, 30}, {0.4f, 20}, {0, 1}};
+  dialogs->letterShowSpeed = 0.05f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    dialogs->typingTimeScale = c.scale;
+    const int d = AddDialog({L("abcdefghij", true, 0)});
+    const int ticks = TickCount();
+    dialogs->StartDialog(d, false, false);
+    Frames(1);
+    if (c.scale == 0) {
+      EXPECT_EQ(label->GetText(), "<color=#FFFFFF>abcdefghij</color><color=#00000000></color>");
+      EXPECT_EQ(TickCount() - ticks, 1);
+    }
+    int frames = 1;
+    while (dialogs->IsTyping() && frames < 200) {
+      Frames(1);
+      ++frames;
+    }
+    EXPECT_NEAR(frames, c.frames, 2);
+    EXPECT_EQ(label->GetText(), "<color=#FFFFFF>abcdefghij</color><color=#00000000></color>");
+    Click();  // ends the dialog
+    Frames(2);
+  }
+}
+
+TEST_F(DialogTest, ATextSpeedThatIsNoNumberTypesTheLineWhole) {
+  dialogs->letterShowSpeed = 0.05f;
+  dialogs->typingTimeScale = std::numeric_limits<float>::quiet_NaN();
+  dialogs->StartDialog(AddDialog({L("abc", true, 0)}), false, false);
+  Frames(3);
+  EXPECT_FALSE(dialogs->IsTyping());
+  EXPECT_EQ(label->GetText(), "<color=#FFFFFF>abc</color><color=#00000000></color>");
 }
 
 TEST_F(DialogTest, AnEmptyLineLeavesTheLabelAndWaitsForAPress) {

@@ -209,9 +209,11 @@ TEST_F(ScreensTest, TheCreditsAndTheMainMenuButtonReloadTheScene) {
   EXPECT_TRUE(PlayerController::blockGlobal);
   Run(9);
   EXPECT_EQ(ui->FadeText(), "Game made by: Zorvik");
+  // The old scene's controller reads as gone; its address alone may be reused by the new one.
+  Ref<UIController> before = ui;
   Run(36);
   ASSERT_NE(UIController::instance.Get(), nullptr);
-  EXPECT_NE(UIController::instance.Get(), ui);  // a new scene
+  EXPECT_FALSE(before);  // a new scene
   ui = UIController::instance.Get();
   Run(1);
   EXPECT_TRUE(Shown("/UI/MainMenu"));
@@ -219,8 +221,10 @@ TEST_F(ScreensTest, TheCreditsAndTheMainMenuButtonReloadTheScene) {
   ToPlay(*ui, *world);
   ui->BackToMainMenu();
   EXPECT_TRUE(ui->ReturningToMenu());
+  before = ui;
   Run(1);
-  EXPECT_NE(UIController::instance.Get(), ui);
+  EXPECT_FALSE(before);
+  EXPECT_NE(UIController::instance.Get(), nullptr);
 }
 
 TEST_F(ScreensTest, VolumeAndSensitivityAreAppliedAndShown) {
@@ -230,30 +234,35 @@ TEST_F(ScreensTest, VolumeAndSensitivityAreAppliedAndShown) {
   EXPECT_NEAR(ui->VolumeDb(), -6.02f, 0.01f);
   ui->SetVolume(1e-9f);
   EXPECT_EQ(ui->VolumeDb(), UIController::kSilenceDb);
-  EXPECT_EQ(world->Find("/UI/Settings/SensitivityRow/Value")->GetComponent<Label>()->text, "1.40");
+  EXPECT_EQ(world->Find("/UI/Settings/View/Rows/SensitivityRow/Value")->GetComponent<Label>()->text,
+            "1.40");
   ui->SetSensitivity(2.345f);
-  EXPECT_EQ(world->Find("/UI/Settings/SensitivityRow/Value")->GetComponent<Label>()->text, "2.35");
+  EXPECT_EQ(world->Find("/UI/Settings/View/Rows/SensitivityRow/Value")->GetComponent<Label>()->text,
+            "2.35");
   EXPECT_FLOAT_EQ(PlayerController::instance->mouseSensitivity, 2.345f);
 }
 
 TEST_F(ScreensTest, StoredSettingsComeBackAfterARestart) {
   ui->OpenSettings(false);
   Run(0.1f);
-  world->Find("/UI/Settings/VolumeRow/Slider")->GetComponent<Slider>()->SetValue(0.25f);
-  world->Find("/UI/Settings/SensitivityRow/Slider")->GetComponent<Slider>()->SetValue(2.5f);
-  world->Find("/UI/Settings/FullScreenRow")->GetComponent<FullScreenBar>()->ClickNext();
+  world->Find("/UI/Settings/View/Rows/VolumeRow/Slider")->GetComponent<Slider>()->SetValue(0.25f);
+  world->Find("/UI/Settings/View/Rows/SensitivityRow/Slider")
+      ->GetComponent<Slider>()
+      ->SetValue(2.5f);
+  world->Find("/UI/Settings/View/Rows/FullScreenRow")->GetComponent<FullScreenBar>()->ClickNext();
   EXPECT_TRUE(world->screen.FullScreen());
 
   Launch();
-  EXPECT_FLOAT_EQ(world->Find("/UI/Settings/VolumeRow/Slider")->GetComponent<Slider>()->value,
-                  0.25f);
+  EXPECT_FLOAT_EQ(
+      world->Find("/UI/Settings/View/Rows/VolumeRow/Slider")->GetComponent<Slider>()->value, 0.25f);
   EXPECT_NEAR(ui->VolumeDb(), -12.04f, 0.01f);
   EXPECT_FLOAT_EQ(PlayerController::instance->mouseSensitivity, 2.5f);
-  EXPECT_EQ(world->Find("/UI/Settings/SensitivityRow/Value")->GetComponent<Label>()->text, "2.50");
+  EXPECT_EQ(world->Find("/UI/Settings/View/Rows/SensitivityRow/Value")->GetComponent<Label>()->text,
+            "2.50");
   EXPECT_TRUE(world->screen.FullScreen());
   ui->OpenSettings(false);
   Run(0.1f);
-  EXPECT_EQ(world->Find("/UI/Settings/FullScreenRow")
+  EXPECT_EQ(world->Find("/UI/Settings/View/Rows/FullScreenRow")
                 ->GetComponent<FullScreenBar>()
                 ->currentSettingsGroupID,
             1);

@@ -148,6 +148,56 @@ Image Splat() {
   return img;
 }
 
+// The game's icon, for the desktop entry and the window: a cup of coffee under a desert moon,
+// with two eyes in the dark beside it. Painted on a 32-pixel grid and scaled up whole, so it
+// keeps the game's chunky pixels at 128x128.
+Image Icon() {
+  constexpr int kGrid = 32, kScale = 4, kCorner = 4;
+  Image img(kGrid * kScale, kGrid * kScale);
+  for (int gy = 0; gy < kGrid; ++gy)
+    for (int gx = 0; gx < kGrid; ++gx) {
+      // Night sky, darker at the top, over a band of dark sand.
+      const float t = static_cast<float>(gy) / kGrid;
+      float r = Quantise(0.05f + 0.20f * t), g = Quantise(0.04f + 0.10f * t),
+            b = Quantise(0.20f + 0.15f * t), a = 1;
+      if (gy >= 25) {
+        const float sand = 0.8f + 0.2f * Fractal(gx, gy, kGrid, 8, 31);
+        r = Quantise(0.30f * sand), g = Quantise(0.20f * sand), b = Quantise(0.12f * sand);
+      } else if (Hash(gx, gy, 37) > 0.97f) {
+        r = g = b = 0.85f;  // a star
+      }
+      const float mx = gx - 23.5f, my = gy - 7.5f;
+      if (mx * mx + my * my < 16) r = 0.95f, g = 0.88f, b = 0.55f;
+      // The cup and its saucer, cream with a red band, the handle on the right.
+      const bool body = gx >= 9 && gx <= 19 && gy >= 15 && gy <= 24;
+      const bool handle =
+          (gx == 21 && gy >= 17 && gy <= 21) || (gx == 20 && (gy == 16 || gy == 22));
+      const bool saucer = gy == 25 && gx >= 6 && gx <= 22;
+      if (body || handle || saucer) {
+        const bool band = body && (gy == 18 || gy == 19);
+        r = band ? 0.75f : 0.92f, g = band ? 0.12f : 0.88f, b = band ? 0.10f : 0.78f;
+        if (body && gy == 15) r = 0.30f, g = 0.16f, b = 0.08f;  // the coffee
+      }
+      // Steam rising in a wave, thinning out.
+      for (const int sx : {11, 15}) {
+        const int wave = (gy / 2) % 2 ? 1 : 0;
+        if (gy >= 8 && gy <= 13 && gx == sx + wave) r = g = b = Quantise(0.45f + 0.04f * gy);
+      }
+      // Something watching from the dark.
+      if (gy == 21 && (gx == 2 || gx == 4)) r = 0.95f, g = 0.10f, b = 0.05f;
+      // Rounded corners.
+      const int cx = std::min(gx, kGrid - 1 - gx), cy = std::min(gy, kGrid - 1 - gy);
+      if (cx < kCorner && cy < kCorner) {
+        const float dx = kCorner - cx - 0.5f, dy = kCorner - cy - 0.5f;
+        if (dx * dx + dy * dy > kCorner * kCorner) a = 0;
+      }
+      for (int y = 0; y < kScale; ++y)
+        for (int x = 0; x < kScale; ++x)
+          img.Set(gx * kScale + x, gy * kScale + y, r, g, b, a);
+    }
+  return img;
+}
+
 }  // namespace
 
 void Image::Set(int x, int y, float r, float g, float b, float a) {
@@ -159,8 +209,8 @@ void Image::Set(int x, int y, float r, float g, float b, float a) {
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> kRecipes = {
-      {"Checker", Checker}, {"Tiles", Tiles}, {"Wood", Wood},   {"Metal", Metal},
-      {"Grill", Grill},     {"Brick", Brick}, {"Noise", Noise}, {"Splat", Splat},
+      {"Checker", Checker}, {"Tiles", Tiles}, {"Wood", Wood},   {"Metal", Metal}, {"Grill", Grill},
+      {"Brick", Brick},     {"Noise", Noise}, {"Splat", Splat}, {"Icon", Icon},
   };
   return kRecipes;
 }

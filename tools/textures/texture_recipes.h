@@ -17,11 +17,11 @@ struct Image {
 };
 
 struct Recipe {
-  std::string name;  // "texture:NAME" in materials
+  std::string name;  // "texture:NAME" in materials; "Icon" is the desktop and window icon
   Image (*paint)();
 };
 
-// Every texture the game uses.
+// Every texture the game uses, and its icon.
 const std::vector<Recipe>& Recipes();
 
 }  // namespace diner::tools

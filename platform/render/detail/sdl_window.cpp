@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/paths.h"
 #include "platform/core/world.h"
 #include "platform/input/keyboard_mouse_source.h"
 #include "platform/input/touch_rig.h"
 #include "platform/render/detail/sdl_keys.h"
+#include "platform/render/texture.h"
 
 namespace diner::detail {
 
@@ -38,6 +40,22 @@ const char* Unreachable(std::string_view driver) {
     if (socket[0] != '/' && !std::getenv("XDG_RUNTIME_DIR")) return "XDG_RUNTIME_DIR is not set";
   }
   return nullptr;
+}
+
+// The game's icon, painted by tools/textures, the same the desktop entry shows.
+void SetIcon(SDL_Window* window, World& world) {
+  std::string error;
+  const std::shared_ptr<Texture> icon =
+      Texture::LoadPng(GeneratedDir() + "/textures/Icon.png", error);
+  if (!icon) {
+    world.log.Warning("Window icon: " + error);
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon->pixels.data(), icon->width, icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);  // SDL keeps a copy
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -98,6 +116,7 @@ bool SdlWindow::Open(World& world, const EngineOptions& options, std::string& er
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  SetIcon(window_, world);
   SDL_StartTextInput();
 
   // Full-screen modes, smallest first, as the settings screen expects.

@@ -1,0 +1,201 @@
+// The settings screen: every setting stored and read back after a restart, bad stored values
+// falling back alone, the row values and the hover name following the language, and the rows
+// fitting the window or scrolling into it.
+#include <functional>
+#include <string>
+
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
+#include "player/player_controller.h"
+#include "story/dialog_controller.h"
+#include "tests/ui/screens_fixture.h"
+#include "ui/invert_look_bar.h"
+#include "ui/localization.h"
+#include "ui/settings_bar.h"
+#include "ui/text_speed_bar.h"
+
+namespace diner::test {
+namespace {
+
+constexpr const char* kRows = "/UI/Settings/View/Rows/";
+
+class SettingsScreenTest : public ScreensTest {
+ public:
+  void OpenSettings() {
+    ui->OpenSettings(false);
+    Run(0.1f);
+  }
+  template <class T>
+  T& RowPart(const std::string& path) const {
+    return *world->Find(kRows + path)->GetComponent<T>();
+  }
+  std::string TextOf(const std::string& path) const { return RowPart<Label>(path).text; }
+  PlayerController& Player() const { return *PlayerController::instance; }
+  float TypingScale() const { return DialogController::instance->typingTimeScale; }
+};
+
+struct StoredCase {
+  const char* name;
+  std::function<void(SettingsScreenTest&)> change;  // on the open settings screen
+  const char* key;
+  float stored;
+  std::function<void(SettingsScreenTest&)> check;  // after a restart, the screen open
+};
+
+TEST_F(SettingsScreenTest, EachSettingIsStoredAndReadBackAfterARestart) {
+  const StoredCase cases[] = {
+      {"field of view",
+       [](SettingsScreenTest& t) { t.RowPart<Slider>("FieldOfViewRow/Slider").SetValue(90); },
+       "fieldOfView", 90,
+       [](SettingsScreenTest& t) {
+         EXPECT_EQ(t.Player().FieldOfView(), 90);
+         EXPECT_EQ(t.Player().mainCamera->fieldOfView, 90);
+         EXPECT_EQ(t.RowPart<Slider>("FieldOfViewRow/Slider").value, 90);
+         EXPECT_EQ(t.TextOf("FieldOfViewRow/Value"), "90°");
+       }},
+      {"invert look",
+       [](SettingsScreenTest& t) { t.RowPart<InvertLookBar>("InvertLookRow").ClickNext(); },
+       "invertLook", 1,
+       [](SettingsScreenTest& t) {
+         EXPECT_TRUE(t.Player().invertLook);
+         EXPECT_EQ(t.RowPart<InvertLookBar>("InvertLookRow").currentSettingsGroupID, 1);
+         EXPECT_EQ(t.TextOf("InvertLookRow/Value"), "开");
+       }},
+      {"text speed",
+       [](SettingsScreenTest& t) { t.RowPart<TextSpeedBar>("TextSpeedRow").ClickPrevious(); },
+       "textSpeed", 0,
+       [](SettingsScreenTest& t) {
+         EXPECT_EQ(t.TypingScale(), 2);
+         EXPECT_EQ(t.TextOf("TextSpeedRow/Value"), "慢");
+       }},
+      {"language", [](SettingsScreenTest&) { Localization::instance->ToggleLanguage(); },
+       "language", 1,
+       [](SettingsScreenTest& t) {
+         EXPECT_TRUE(Localization::instance->English());
+         EXPECT_EQ(t.TextOf("LanguageRow/Value"), "English");
+       }},
+  };
+  for (const StoredCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stored().DeleteAll();
+    Launch();
+    OpenSettings();
+    c.change(*this);
+    EXPECT_EQ(Stored().GetFloat(c.key, -1), c.stored);
+    Launch();
+    OpenSettings();
+    c.check(*this);
+  }
+}
+
+struct BadCase {
+  const char* name;
+  std::function<void(Settings&)> write;
+  const char* key;
+};
+
+TEST_F(SettingsScreenTest, ABadStoredValueFallsBackAloneWithOneWarning) {
+  const BadCase cases[] = {
+      {"field of view far out", [](Settings& s) { s.SetFloat("fieldOfView", 500); }, "fieldOfView"},
+      {"field of view below the range", [](Settings& s) { s.SetFloat("fieldOfView", 10); },
+       "fieldOfView"},
+      {"invert neither 0 nor 1", [](Settings& s) { s.SetInt("invertLook", 2); }, "invertLook"},
+      {"invert as a fraction", [](Settings& s) { s.SetFloat("invertLook", 0.5f); }, "invertLook"},
+      {"text speed past the list", [](Settings& s) { s.SetInt("textSpeed", 4); }, "textSpeed"},
+      {"negative text speed", [](Settings& s) { s.SetInt("textSpeed", -1); }, "textSpeed"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stored().DeleteAll();
+    Stored().SetFloat(UIController::kSensitivityKey, 2.5f);
+    c.write(Stored());
+    Launch();
+    EXPECT_EQ(WarningsSince(0, c.key), 1);
+    EXPECT_EQ(Player().FieldOfView(), PlayerController::kNormalFov);
+    EXPECT_FALSE(Player().invertLook);
+    EXPECT_EQ(TypingScale(), 1);
+    EXPECT_FLOAT_EQ(Player().mouseSensitivity, 2.5f);  // nothing else is lost
+    OpenSettings();  // the rows show the default without a second warning
+    EXPECT_EQ(WarningsSince(0, c.key), 1);
+    EXPECT_EQ(TextOf("InvertLookRow/Value"), "关");
+    EXPECT_EQ(TextOf("TextSpeedRow/Value"), "正常");
+    EXPECT_EQ(TextOf("FieldOfViewRow/Value"), "60°");
+  }
+}
+
+TEST_F(SettingsScreenTest, RowValuesFollowTheLanguageSwitch) {
+  Launch("diner");
+  OpenSettings();
+  RowPart<TextSpeedBar>("TextSpeedRow").ClickNext();
+  EXPECT_EQ(TextOf("TextSpeedRow/Value"), "快");
+  Localization::instance->ToggleLanguage();
+  EXPECT_EQ(TextOf("TextSpeedRow/Value"), "Fast");
+  EXPECT_EQ(TextOf("InvertLookRow/Value"), "Off");
+  EXPECT_EQ(TextOf("FullScreenRow/Value"), "Off");
+  EXPECT_EQ(TextOf("InvertLookRow/Caption"), "Invert look");
+  Localization::instance->ToggleLanguage();
+  EXPECT_EQ(TextOf("TextSpeedRow/Value"), "快");
+  EXPECT_EQ(TextOf("FieldOfViewRow/Caption"), "视野");
+}
+
+TEST_F(SettingsScreenTest, TheHoverNameFollowsTheLanguageSwitch) {
+  Launch("diner");
+  world->Find("/UI/MainMenu")->SetActive(false);
+  ui->ResumeGame();
+  PlayerController::instance->Teleport(Vector3(1.9f, 1, 0.2f), 0);
+  PlayerController::instance->AimAt(world->Find("/Service/Bell")->Position());
+  Run(0.1f);
+  const Label& hover = *world->Find("/UI/HoverText")->GetComponent<Label>();
+  ASSERT_EQ(hover.text, "服务铃");
+  Localization::instance->ToggleLanguage();
+  EXPECT_EQ(hover.text, "Service bell");
+}
+
+// A row is inside the scroll view's window once scrolled to.
+bool Inside(const UiRect& outer, const UiRect& inner) {
+  constexpr float kSlack = 0.5f;
+  return inner.x >= outer.x - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
+         inner.y >= outer.y - kSlack && inner.YMax() <= outer.YMax() + kSlack;
+}
+
+TEST_F(SettingsScreenTest, TheRowsFitTheWindowOrScrollIntoView) {
+  const struct {
+    int width, height;
+    bool scrolls;
+  } cases[] = {{1280, 720, false}, {800, 600, false}, {1024, 768, false}, {2560, 1080, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Launch();
+    world->screen.SetActual({c.width, c.height, 60}, false);
+    OpenSettings();
+    const UiRect canvas = world->Find("/UI")->GetComponent<Canvas>()->Rect();
+    const UiRect panel = ElementRect(*world->Find("/UI/Settings"));
+    const UiRect title = ElementRect(*world->Find("/UI/Settings/Title"));
+    const UiRect back = ElementRect(*world->Find("/UI/Settings/Back"));
+    const UiRect view = ElementRect(*world->Find("/UI/Settings/View"));
+    EXPECT_TRUE(Inside(canvas, panel));
+    EXPECT_TRUE(Inside(panel, title) && Inside(panel, back) && Inside(panel, view));
+    EXPECT_LE(view.YMax(), title.y);  // rows never run under the title or the back button
+    EXPECT_GE(view.y, back.YMax());
+
+    auto* scroll = world->Find("/UI/Settings/View")->GetComponent<ScrollView>();
+    EXPECT_EQ(scroll->HiddenHeight() > 0, c.scrolls);
+    const auto& rows = world->Find("/UI/Settings/View/Rows")->Children();
+    ASSERT_GE(rows.size(), 8u);
+    scroll->SetVerticalNormalizedPosition(1);
+    EXPECT_TRUE(Inside(view, ElementRect(*rows.front())));
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_TRUE(Inside(view, ElementRect(*rows.back())));
+    if (!c.scrolls) {
+      for (const auto& row : rows)
+        EXPECT_TRUE(Inside(view, ElementRect(*row))) << row->Name();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace diner::test

@@ -1,0 +1,16 @@
+# cmake -DFILE=.../settings.json -DEXPECT="key=number;..." -P stored_keys.cmake: the stored
+# settings file holds each key with that number.
+file(READ ${FILE} json)
+foreach(pair IN LISTS EXPECT)
+  string(REPLACE "=" ";" parts ${pair})
+  list(GET parts 0 key)
+  list(GET parts 1 want)
+  string(JSON got ERROR_VARIABLE error GET "${json}" ${key})
+  if(error)
+    message(FATAL_ERROR "${FILE}: \"${key}\" is not stored (${error}):\n${json}")
+  endif()
+  if(NOT got EQUAL want)
+    message(FATAL_ERROR "${FILE}: \"${key}\" holds ${got}, expected ${want}")
+  endif()
+endforeach()
+message(STATUS "${FILE} holds ${EXPECT}")
