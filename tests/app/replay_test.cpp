@@ -77,6 +77,31 @@ TEST(Replay, AChangedBuildIsCaughtAtTheFirstFrameThatDiffersAndNamesWhat) {
       << printed;
 }
 
+// A script's teleport moves the world between frames, which no replay repeats: the replay
+// names the frame and says why.
+TEST(Replay, AWorldMovedWithoutInputIsNamedAsTheCause) {
+  const std::string path = FreshDir() + "/teleported.dinerrec";
+  std::string error;
+  {
+    RecordedWorld w;
+    w.recorder->WatchOutsideChanges();
+    ASSERT_TRUE(w.recorder->RecordTo(path, error)) << error;
+    ASSERT_EQ(w.world.LoadSceneNow("kitchen_room"), "");
+    w.Play(49);
+    w.world.Find("/StartPos")->SetLocalPosition({3, 1, 0});
+    w.Play(20);
+    ASSERT_TRUE(w.recorder->Finish(error)) << error;
+  }
+  Recording recording;
+  ASSERT_TRUE(LoadRecording(path, recording, error)) << error;
+  std::string printed;
+  const ReplayVerdict v = Replay(recording, &printed);
+  EXPECT_EQ(v.firstDifferent, 50u) << printed;
+  EXPECT_EQ(v.outsideFrame, 50u);
+  EXPECT_NE(printed.find("changed the world without input before frame 50"), std::string::npos)
+      << printed;
+}
+
 TEST(Replay, ReplayingNeverWritesThePlayersSettings) {
   KitchenSession s;
   const ReplayVerdict v = Replay(s.recording, [](World& w) {
