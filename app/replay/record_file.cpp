@@ -37,7 +37,10 @@ Value HeaderValue(const RecordHeader& h) {
 bool ReadHeader(std::string_view json, RecordHeader& h, std::string& error) {
   Value v;
   if (!ParseJson(json, v, error) || !v.IsObject()) {
-    error = "the header cannot be read" + (error.empty() ? "" : " (" + error + ")");
+    // The parser's message may quote the file's bytes, which need not be text at all.
+    const bool printable =
+        std::all_of(error.begin(), error.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    error = "the header cannot be read" + (error.empty() || !printable ? "" : " (" + error + ")");
     return false;
   }
   auto text = [&](const char* key, std::string& out) {
@@ -187,16 +190,16 @@ bool ReadFrame(std::string_view payload, uint32_t inputVersion, RecordedFrame& f
   f.screenHeight = in.I32();
   f.hash = in.U64();
   if (!in.Ok()) {
-    error = "ends early";
+    error = "it ends early";
     return false;
   }
   if (!(f.dt >= 0 && f.dt <= 3600) || f.screenWidth < 0 || f.screenHeight < 0) {
-    error = "holds a frame time or screen size that no frame has";
+    error = "its frame time or screen size is out of range";
     return false;
   }
   if (!InputFrame::Decode(in, inputVersion, f.input, error)) return false;
   if (!in.AtEnd()) {
-    error = "has bytes after its input";
+    error = "bytes follow its input";
     return false;
   }
   return true;
@@ -293,7 +296,7 @@ bool ReadRecording(std::string_view bytes, Recording& out, std::string& error) {
     } else if (tag == kFrame) {
       RecordedFrame f;
       if (!ReadFrame(payload, inputVersion, f, error)) {
-        error = "corrupt: frame " + std::to_string(out.frames.size() + 1) + " " + error;
+        error = "corrupt: frame " + std::to_string(out.frames.size() + 1) + ": " + error;
         return false;
       }
       f.scenesBefore = std::move(scenes);

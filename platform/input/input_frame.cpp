@@ -97,14 +97,14 @@ bool InputFrame::Decode(ByteReader& in, uint32_t version, InputFrame& out, std::
   const uint32_t keyCount = in.U32();
   // Each key takes 5 bytes: a count beyond what is left is a corrupt file, not an allocation.
   if (!in.Ok() || keyCount > in.Remaining() / 5) {
-    error = "a frame's key count runs past the end";
+    error = "its key count runs past the end";
     return false;
   }
   for (uint32_t i = 0; i < keyCount; ++i) {
     const uint32_t k = in.U32();
     const uint8_t bits = in.U8();
     if (k == 0 || k > 0xffff || bits > 7) {
-      error = "a frame holds key " + std::to_string(k) + " with state " + std::to_string(bits);
+      error = "it holds key " + std::to_string(k) + " with state " + std::to_string(bits);
       return false;
     }
     out.keys.emplace_back(static_cast<uint16_t>(k), bits);
@@ -120,7 +120,7 @@ bool InputFrame::Decode(ByteReader& in, uint32_t version, InputFrame& out, std::
   out.typed = typed;
   const uint32_t overrideCount = in.U32();
   if (!in.Ok() || overrideCount > in.Remaining() / 8) {
-    error = "a frame's axis count runs past the end";
+    error = "its axis count runs past the end";
     return false;
   }
   for (uint32_t i = 0; i < overrideCount; ++i) {
@@ -134,12 +134,12 @@ bool InputFrame::Decode(ByteReader& in, uint32_t version, InputFrame& out, std::
   out.cursorLocked = flags & kFlagLocked;
   out.cursorVisible = flags & kFlagVisible;
   if (!in.Ok()) {
-    error = "a frame ends early";
+    error = "it ends early";
     return false;
   }
   for (uint8_t b : out.buttons)
     if (b > 7) {
-      error = "a frame holds a button state of " + std::to_string(b);
+      error = "it holds a button state of " + std::to_string(b);
       return false;
     }
   return true;
