@@ -156,3 +156,8 @@ diner_cli_test(replay_with_script 2 "--replay takes the scene, seed, settings an
   --replay x.dinerrec --script y.script)
 diner_cli_test(record_unwritable 2 "cannot be written"
   --headless --seconds 1 --scene core_room --record ${replay_dir}/no/such/dir/x.dinerrec)
+# The same recording in a real window, at its recorded pace.
+diner_window_test(app_replay_in_a_window
+  COMMAND $<TARGET_FILE:diner> --replay ${replay_dir}/session.dinerrec
+  PROPERTIES FIXTURES_REQUIRED replay_session
+    PASS_REGULAR_EXPRESSION "session.dinerrec: all [0-9]+ frames match the recording")
