@@ -94,6 +94,9 @@ TEST(Replay, AWorldMovedWithoutInputIsNamedAsTheCause) {
   }
   Recording recording;
   ASSERT_TRUE(LoadRecording(path, recording, error)) << error;
+  // Only the frame after the move is marked: the frames themselves change nothing unseen.
+  for (size_t i = 0; i < recording.frames.size(); ++i)
+    EXPECT_EQ((recording.frames[i].flags & RecordedFrame::kOutside) != 0, i == 49) << i;
   std::string printed;
   const ReplayVerdict v = Replay(recording, &printed);
   EXPECT_EQ(v.firstDifferent, 50u) << printed;
