@@ -28,6 +28,7 @@ const char* Controls() {
          "  backquote (`)                    the developer console\n"
          "  F9                               save a bug report: the last 60 s of input, the log\n"
          "                                   and the settings, into the data directory\n"
+         "  F1 (with --dev)                  the inspector: objects, components, fields\n"
          "  touch (--touch on the desktop)   left half: walk stick; right half: look, tap to\n"
          "                                   press; buttons: crouch, use, drop or zoom\n";
 }
@@ -56,6 +57,7 @@ std::string CommandLine::Usage() {
              "                                 ~/.local/share/roadside-diner)\n"
              "  --touch                        show the on-screen touch controls\n"
              "  --verbose                      show every log line, not only warnings and errors\n"
+             "  --dev                          developer tools: F1 opens the inspector\n"
              "  --ads off|local                ads off (the default), or local house ads\n"
              "  --lang zh|en                   the texts' language for this run (else the stored\n"
              "                                 one)\n"
@@ -128,6 +130,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.verbose = true;
     else if (a == "--monkey")
       out.monkey = true;
+    else if (a == "--dev")
+      out.dev = true;
     else if (a == "--scene") {
       if (!value(out.scene)) return false;
     } else if (a == "--script") {
@@ -176,12 +180,17 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
   }
   if (!out.replay.empty()) {
     // The recording holds what these would set; another value would make it differ.
-    const std::pair<bool, const char*> clashes[] = {
-        {!out.script.empty(), "--script"}, {out.monkey, "--monkey"},
-        {!out.record.empty(), "--record"}, {!out.scene.empty(), "--scene"},
-        {out.seed.has_value(), "--seed"},  {out.seconds.has_value(), "--seconds"},
-        {out.fps.has_value(), "--fps"},    {out.touch, "--touch"},
-        {out.ads != "off", "--ads"},       {!out.lang.empty(), "--lang"}};
+    const std::pair<bool, const char*> clashes[] = {{!out.script.empty(), "--script"},
+                                                    {out.monkey, "--monkey"},
+                                                    {!out.record.empty(), "--record"},
+                                                    {!out.scene.empty(), "--scene"},
+                                                    {out.seed.has_value(), "--seed"},
+                                                    {out.seconds.has_value(), "--seconds"},
+                                                    {out.fps.has_value(), "--fps"},
+                                                    {out.touch, "--touch"},
+                                                    {out.ads != "off", "--ads"},
+                                                    {!out.lang.empty(), "--lang"},
+                                                    {out.dev, "--dev"}};
     for (const auto& [given, flag] : clashes)
       if (given) {
         error = std::string(

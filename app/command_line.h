@@ -16,6 +16,7 @@ struct CommandLine {
   bool touch = false;
   bool verbose = false;          // the terminal shows every log line, not only warnings and errors
   bool monkey = false;           // random input for --seconds, checking invariants every frame
+  bool dev = false;              // the developer tools: F1 opens the inspector
   std::optional<float> seconds;  // stop after this much game time
   std::string scene;             // a name under content/scenes or a path; "" for the start scene
   std::string script;

@@ -107,6 +107,7 @@ RecordHeader HeaderFor(const CommandLine& cl, const EngineOptions& options, cons
   h.seed = options.seed;
   h.fps = cl.fps.value_or(60);
   h.touch = options.touch;
+  h.dev = cl.dev;
   h.ads = cl.ads;
   h.lang = cl.lang;
   if (const auto* settings = world.GetService<Settings>()) h.settings = settings->ToText();
@@ -159,6 +160,7 @@ int Main(const std::vector<std::string>& args) {
   options.dataDir = cl.dataDir;
   options.ads = cl.ads == "local" ? AdsMode::Local : AdsMode::Off;
   options.language = cl.lang;
+  options.dev = cl.dev;
   if (cl.seed) options.seed = *cl.seed;
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts();

@@ -25,6 +25,7 @@ Value HeaderValue(const RecordHeader& h) {
   v.Set("seed", std::to_string(h.seed));  // all 64 bits, which a JSON number may not keep
   v.Set("fps", h.fps);
   v.Set("touch", h.touch);
+  v.Set("dev", h.dev);
   v.Set("ads", h.ads);
   v.Set("lang", h.lang);
   v.Set("settings", h.settings);
@@ -64,6 +65,7 @@ bool ReadHeader(std::string_view json, RecordHeader& h, std::string& error) {
   if (const Value* m = v.Find("fps"); m && m->IsInt())
     h.fps = static_cast<int>(std::clamp<int64_t>(m->AsInt(), 1, 1000));
   flag("touch", h.touch);
+  flag("dev", h.dev);
   text("ads", h.ads);
   text("lang", h.lang);
   text("settings", h.settings);

@@ -23,6 +23,7 @@ struct RecordHeader {
   uint64_t seed = 12345;    // the world's random generator
   int fps = 60;             // frames per second of a fixed-step run (frame times are kept anyway)
   bool touch = false;       // --touch
+  bool dev = false;         // --dev: the inspector, which holds the player while open
   std::string ads = "off";  // --ads
   std::string lang;         // --lang; "" for the stored language
   std::string settings;     // the stored settings at the start, in the settings file's form

@@ -14,6 +14,7 @@ EngineOptions ReplaySession::OptionsFor(const RecordHeader& header, bool window)
   EngineOptions options;
   options.headless = !window;
   options.touch = header.touch;
+  options.dev = header.dev;
   options.seed = header.seed;
   options.ads = header.ads == "local" ? AdsMode::Local : AdsMode::Off;
   options.language = header.lang;

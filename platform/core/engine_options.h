@@ -21,6 +21,7 @@ struct EngineOptions {
   std::string language;        // --lang zh|en: the texts' language for this run; empty: stored
   // Replays: stored settings from this text (a recording's), in memory only; dataDir unused.
   std::optional<std::string> settingsSnapshot;
+  bool dev = false;  // --dev: the developer tools (F1: the inspector)
 };
 
 }  // namespace diner

@@ -336,6 +336,39 @@ struct ArgTraits<C*> {
   }
 };
 
+//---- Field kinds ---------------------------------------------------------------------------------
+
+template <class M>
+constexpr FieldKind FieldKindOf() {
+  if constexpr (std::is_same_v<M, bool>)
+    return FieldKind::Bool;
+  else if constexpr (std::is_enum_v<M>)
+    return EnumNames<M>::kFlags ? FieldKind::Flags : FieldKind::Enum;
+  else if constexpr (std::is_integral_v<M>)
+    return FieldKind::Int;
+  else if constexpr (std::is_floating_point_v<M>)
+    return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, Vector2>)
+    return FieldKind::Vector2;
+  else if constexpr (std::is_same_v<M, Vector3>)
+    return FieldKind::Vector3;
+  else if constexpr (std::is_same_v<M, Quaternion>)
+    return FieldKind::Rotation;
+  else if constexpr (std::is_same_v<M, Color>)
+    return FieldKind::Color;
+  else
+    return FieldKind::Other;
+}
+
+// Sets the kind of a field holding an M and, for an enum, its named values.
+template <class M>
+void DescribeField(FieldInfo& f) {
+  f.kind = FieldKindOf<M>();
+  if constexpr (std::is_enum_v<M>)
+    for (const EnumEntry<M>& e : EnumNames<M>::kEntries)
+      f.choices.push_back({static_cast<int64_t>(e.value), e.name});
+}
+
 //---- The builder ---------------------------------------------------------------------------------
 
 template <class T>
@@ -357,6 +390,7 @@ class TypeBuilder {
   TypeBuilder& Field(const char* name, M T::*member) {
     FieldInfo f;
     f.name = name;
+    DescribeField<M>(f);
     f.read = [member](Component& c, const Value& v, ReadContext& ctx) {
       return FieldCodec<M>::Read(static_cast<T&>(c).*member, v, ctx);
     };
@@ -379,6 +413,7 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.authored = false;
+    DescribeField<M>(f);
     f.write = [member](const Component& c) {
       return FieldCodec<M>::Write(static_cast<const T&>(c).*member);
     };
@@ -391,6 +426,7 @@ class TypeBuilder {
     f.name = name;
     f.authored = false;
     f.computed = true;
+    DescribeField<std::decay_t<R>>(f);
     f.write = [getter](const Component& c) {
       return FieldCodec<std::decay_t<R>>::Write((static_cast<const T&>(c).*getter)());
     };

@@ -56,12 +56,24 @@ using Argument = std::variant<std::monostate, bool, int, float, std::string, Ref
 enum class ArgKind { None, Bool, Int, Float, String, Object };
 const char* ArgKindName(ArgKind kind);
 
+// What a field holds, for tools that show and edit fields by kind (the developer inspector).
+// Everything else (strings, references, assets, lists, events) is Other.
+enum class FieldKind { Other, Bool, Int, Float, Enum, Flags, Vector2, Vector3, Rotation, Color };
+
+// One named value of an enum field, as EnumNames registers it.
+struct EnumChoice {
+  int64_t value;
+  std::string_view name;
+};
+
 struct FieldInfo {
   std::string name;
   bool authored = true;  // false: read-only state, shown to automation and the console
   // Read through a getter, which may do work: a rigid body's velocity flushes pending physics
   // changes first. The state hash leaves these out, so hashing never changes the simulation.
   bool computed = false;
+  FieldKind kind = FieldKind::Other;
+  std::vector<EnumChoice> choices;  // Enum and Flags: every named value, in registered order
   std::function<bool(Component&, const Value&, ReadContext&)> read;  // authored fields only
   std::function<Value(const Component&)> write;
   std::function<void(const Component& from, Component& to)> copy;  // authored fields only

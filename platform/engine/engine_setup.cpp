@@ -6,6 +6,7 @@
 #include "platform/audio/audio_module.h"
 #include "platform/core/world.h"
 #include "platform/data/data_module.h"
+#include "platform/devtools/devtools_module.h"
 #include "platform/nav/nav_module.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
@@ -23,6 +24,7 @@ void InstallEngine(World& world, const EngineOptions& options) {
   InstallAnim(world, options);
   InstallAudio(world, options);
   InstallRender(world, options);
+  InstallDevtools(world, options);
   InstallUi(world, options);
   InstallApp(world, options);
   InstallAds(world, options);

@@ -1,6 +1,7 @@
 // Puts every engine service into a world, headless or windowed: the data services (scene
 // files, templates, stored settings), then physics, navigation, animation, audio, rendering,
-// the interface, the application services (quit, browser, scene reload) and the ad service.
+// the developer tools (with --dev), the interface, the application services (quit, browser,
+// scene reload) and the ad service.
 // The app, game tests and benchmarks all start a world this way.
 #pragma once
 

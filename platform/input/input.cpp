@@ -117,8 +117,9 @@ float Input::GetAxis(std::string_view name) const {
     return Clamp(value, -1.0f, 1.0f);
   }
   // Pixels grow downward; looking up is a positive "Mouse Y".
-  if (name == "Mouse X") return value + mouseDelta_.x * kMouseAxisPerPixel;
-  if (name == "Mouse Y") return value - mouseDelta_.y * kMouseAxisPerPixel;
+  const Vector2 motion = pointerTaken_ ? Vector2() : mouseDelta_;
+  if (name == "Mouse X") return value + motion.x * kMouseAxisPerPixel;
+  if (name == "Mouse Y") return value - motion.y * kMouseAxisPerPixel;
   return value;
 }
 
@@ -127,6 +128,9 @@ bool Input::GetMouseButton(int b) const {
 }
 bool Input::GetMouseButtonDown(int b) const {
   return b >= 0 && b < 3 && buttons_[b].down && !pointerTaken_;
+}
+bool Input::DeviceButton(int b) const {
+  return b >= 0 && b < 3 && buttons_[b].held;
 }
 bool Input::GetMouseButtonUp(int b) const {
   return b >= 0 && b < 3 && buttons_[b].up;

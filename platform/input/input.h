@@ -132,10 +132,16 @@ class Input {
   void ClearAxisOverride(std::string_view axis);
   void AddTypedText(std::string_view utf8) { typed_ += utf8; }
   void SetTouchMode(bool on) { touchMode_ = on; }
-  // The interface took the pointer or the keyboard this frame: the game does not see them.
+  // The interface took the pointer or the keyboard this frame: the game does not see them
+  // (a taken pointer's motion does not turn the "Mouse X" and "Mouse Y" axes either).
   void TakePointer() { pointerTaken_ = true; }
   void TakeKeyboard() { keyboardTaken_ = true; }
   bool PointerTaken() const { return pointerTaken_; }
+  bool KeyboardTaken() const { return keyboardTaken_; }
+  // Keys and buttons as the devices hold them, taken or not: for an interface layer that
+  // takes them and routes them itself.
+  bool DeviceKey(Key key) const { return Held(key); }
+  bool DeviceButton(int button) const;
 
  private:
   friend struct InputFrame;  // records and replays the fed state (platform/input/input_frame.h)

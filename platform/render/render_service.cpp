@@ -22,7 +22,18 @@ struct RenderService::Impl {
   uint64_t frame = 0;
   std::string windowError;  // why the window asked for is missing
   bool warnedNoCamera = false;
+  Ref<GameObject> outlined;  // SetOutlinedObject
 };
+
+namespace detail {
+
+bool IsOutlined(const Renderer& renderer, const CameraFrame& frame) {
+  const GameObject& owner = renderer.Owner();
+  return owner.Layer() == kOutlineLayer ||
+         (frame.outlinedObject && owner.IsChildOf(*frame.outlinedObject));
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -101,6 +112,20 @@ bool RenderService::Headless() const {
 
 const std::string& RenderService::WindowError() const {
   return impl_->windowError;
+}
+
+void RenderService::SetOutlinedObject(GameObject* object) {
+  impl_->outlined = object;
+}
+
+GameObject* RenderService::OutlinedObject() const {
+  return impl_->outlined.Get();
+}
+
+bool RenderService::IsOutlined(const Renderer& renderer) const {
+  detail::CameraFrame frame;
+  frame.outlinedObject = OutlinedObject();
+  return detail::IsOutlined(renderer, frame);
 }
 
 void RenderService::SetInterfaceDraw(std::function<void(int, int)> draw) {
@@ -194,6 +219,7 @@ void RenderService::BuildFrame(Camera& camera, const DrawSources& sources,
   frame.width = camera.PixelWidth();
   frame.height = camera.PixelHeight();
   frame.ambient = sources.sky ? sources.sky->ambientColor : Color(0.25f, 0.25f, 0.3f, 1);
+  frame.outlinedObject = OutlinedObject();
   const Vector3 eye = camera.Owner().Position();
   for (const Renderer* r : sources.renderers) {
     const int layer = r->Owner().Layer();
@@ -203,12 +229,11 @@ void RenderService::BuildFrame(Camera& camera, const DrawSources& sources,
     }
     const Material* m = r->SharedMaterial();
     (m && m->renderQueue >= 3000 ? frame.transparent : frame.opaque).push_back(r);
-    if (layer == detail::kOutlineLayer) frame.outlined.push_back(r);
+    if (detail::IsOutlined(*r, frame)) frame.outlined.push_back(r);
   }
   // Outlined renderers last: the stencil writes they need are switched on once.
-  std::stable_partition(frame.opaque.begin(), frame.opaque.end(), [](const Renderer* r) {
-    return r->Owner().Layer() != detail::kOutlineLayer;
-  });
+  std::stable_partition(frame.opaque.begin(), frame.opaque.end(),
+                        [&frame](const Renderer* r) { return !detail::IsOutlined(*r, frame); });
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
                    [eye](const Renderer* a, const Renderer* b) {
                      return (a->Owner().Position() - eye).SqrLength() >

@@ -14,6 +14,7 @@
 namespace diner {
 
 class World;
+class GameObject;
 class Camera;
 class Renderer;
 class ParticleSystem;
@@ -49,12 +50,21 @@ class RenderService final : public Service {
   // Feeds a touch to the on-screen controls (the window does this for real touches).
   void HandleTouch(const TouchEvent& touch);
 
+  //---- An outlined object ------------------------------------------------------------------------
+  // Draws the renderers of `object` and of its children with the hover outline, whatever
+  // their layer. Layers are left alone, so physics, rays, cameras and the hover highlight see
+  // the object as before. Held weakly: a destroyed object is outlined no more. Null: none.
+  void SetOutlinedObject(GameObject* object);
+  GameObject* OutlinedObject() const;
+  // Drawn with the outline this frame: on the outline layer (8) or part of the outlined object.
+  bool IsOutlined(const Renderer& renderer) const;
+
   //---- Figures of the last frame -----------------------------------------------------------------
   struct FrameStats {
     int cameras = 0;
     int renderersDrawn = 0;   // after layer culling, summed over cameras
     int renderersCulled = 0;  // skipped by a camera's culling mask
-    int outlined = 0;         // drawn with an outline (layer 8)
+    int outlined = 0;         // drawn with an outline (IsOutlined)
     int particles = 0;
     int drawCalls = 0;  // 0 in headless runs
   };

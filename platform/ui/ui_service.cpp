@@ -6,6 +6,7 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/detail/dev_layer.h"
 #include "platform/ui/detail/element_walk.h"
 #include "platform/ui/detail/font_atlas.h"
 #include "platform/ui/detail/gl_backend.h"
@@ -37,7 +38,9 @@ struct UiService::Impl {
   std::unique_ptr<detail::Painter> painter;
   std::unique_ptr<detail::GlBackend> gl;
   bool glFailed = false;
-  int64_t renderLayoutFrame = -1;  // the frame whose render phase has laid out
+  int64_t renderLayoutFrame = -1;         // the frame whose render phase has laid out
+  std::function<void()> devWidgets;       // SetDevLayer
+  std::unique_ptr<detail::DevLayer> dev;  // made for the first layer; after `font`, gone first
 
   detail::FontAtlas& Font(Log& log) {
     if (!font) {
@@ -222,6 +225,25 @@ void UiService::DrawFrame(int width, int height) {
     }
   }
   impl_->gl->Draw(impl_->painter->List(), impl_->painter->Textures(), *impl_->font, width, height);
+  if (!impl_->devWidgets) return;
+  BuildDevLayer(width, height);
+  if (const ImDrawData* data = impl_->dev->DrawData())
+    for (int i = 0; i < data->CmdListsCount; ++i)
+      impl_->gl->Draw(*data->CmdLists[i], {}, *impl_->font, width, height);
+}
+
+void UiService::SetDevLayer(std::function<void()> widgets) {
+  impl_->devWidgets = std::move(widgets);
+}
+
+bool UiService::HasDevLayer() const {
+  return static_cast<bool>(impl_->devWidgets);
+}
+
+void UiService::BuildDevLayer(int width, int height) {
+  detail::FontAtlas& font = impl_->Font(world_.log);
+  if (!impl_->dev) impl_->dev = std::make_unique<detail::DevLayer>(font);
+  impl_->dev->Build(world_, width, height, impl_->devWidgets);
 }
 
 //---- Input -------------------------------------------------------------------------------------
@@ -333,7 +355,8 @@ void UiService::RoutePointer() {
 
 void UiService::RouteKeyboard() {
   TextInput* field = focused_.Get();
-  if (!field) return;
+  // A developer tool that took the keyboard has the typing too.
+  if (!field || world_.input.KeyboardTaken()) return;
   if (!field->IsActiveAndEnabled()) {
     focused_ = nullptr;
     return;
@@ -372,6 +395,8 @@ void UiService::RouteKeyboard() {
 
 void UiService::OnRenderPhase() {
   Layout();
+  // Windowed, DrawFrame builds the layer; headless, nothing draws, but the tool still runs.
+  if (impl_->devWidgets && !drawing_) BuildDevLayer(world_.screen.Width(), world_.screen.Height());
 }
 
 void UiService::OnEndOfFrame() {

@@ -5,6 +5,7 @@
 // render phase, layout again and (windowed) the draw lists, drawn after the 3D scene.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,16 @@ class UiService : public Service {
   // Builds this frame's draw lists for a window of the given size and returns the number of
   // vertices; the windowed backend then hands them to OpenGL. Benchmarks call it headless.
   int BuildDrawLists(int width, int height);
+  //---- The developer layer ------------------------------------------------------------------
+  // Dear ImGui's own windows over every canvas, for developer tools: `widgets` runs once a
+  // frame in the render phase, between ImGui's NewFrame and Render, in a context of its own
+  // that shares the interface font and is fed the frame's pointer, wheel, keys and typed text.
+  // Headless runs build the windows too (and draw nothing), so a tool behaves the same there.
+  // The layer does not take the input: its tool does (Input::TakePointer, TakeKeyboard).
+  // An empty function removes the layer.
+  void SetDevLayer(std::function<void()> widgets);
+  bool HasDevLayer() const;
+
   // Builds and draws with OpenGL; the render service's interface hook calls it with the
   // context current. Not for headless runs.
   void DrawFrame(int width, int height);
@@ -93,6 +104,7 @@ class UiService : public Service {
   void RouteKeyboard();
   void LayoutForRender();
   int Paint(int width, int height);
+  void BuildDevLayer(int width, int height);
   bool RouteOpenDropdown(const PointerEvent& e, bool down, bool up);
   void UpdateHover(GameObject* hit, const PointerEvent& e);
 

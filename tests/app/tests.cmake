@@ -161,3 +161,13 @@ diner_window_test(app_replay_in_a_window
   COMMAND $<TARGET_FILE:diner> --replay ${replay_dir}/session.dinerrec
   PROPERTIES FIXTURES_REQUIRED replay_session
     PASS_REGULAR_EXPRESSION "session.dinerrec: all [0-9]+ frames match the recording")
+
+# The inspector: F1 opens it in a --dev run and the player waits; without --dev F1 does nothing.
+diner_cli_test(inspector_f1_with_dev 0 "inspector_f1.script: .*0 failed"
+  --dev --script ${app_tests_dir}/scripts/inspector_f1.script --data-dir ${app_data_dir})
+diner_cli_test(inspector_f1_without_dev 1 "inspector_f1.script:10: FAILED expect-log Inspector opened"
+  --script ${app_tests_dir}/scripts/inspector_f1.script --data-dir ${app_data_dir})
+# The same in a real window, where the inspector's window is drawn with GL over the game.
+diner_window_test(app_inspector_f1_window
+  COMMAND $<TARGET_FILE:diner> --dev --window --script ${app_tests_dir}/scripts/inspector_f1.script
+    --data-dir ${app_data_dir})

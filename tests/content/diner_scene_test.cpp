@@ -1,6 +1,7 @@
 // The diner as authored: it loads (every template, asset and path it names exists, or the load
-// fails), each customer of each night has its order and thanks among the dialogs, every dialog
-// line has a speaker and a text, and each beat of the story has reactions that answer it.
+// fails), each customer of each night has its order and thanks among the dialogs, every order
+// can be made, every dialog line has a speaker and a text, and each beat of the story has
+// reactions that answer it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
 #include "interaction/interactable.h"
+#include "kitchen/item_ids.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
 #include "platform/engine/engine_setup.h"
@@ -124,6 +126,52 @@ TEST_F(DinerScene, EveryBeatOfTheStoryIsAnswered) {
   // The owner's call turns the view to each station in turn.
   for (int step = 0; step < 4; ++step)
     EXPECT_TRUE(answered.contains("dialog0step" + std::to_string(step))) << step;
+}
+
+// An order the kitchen cannot make holds the night up for good, and the nights between them
+// meet every rule of the judge at least once.
+TEST_F(DinerScene, EveryOrderCanBeMadeAndTheNightsMeetEveryRuleOfTheJudge) {
+  using Item = Customer::OrdedItem;
+  auto toppings = [](const Item& i) {
+    return std::vector<bool>{i.wantLettuce, i.wantCheddar, i.wantKetchup, i.wantMustard};
+  };
+  std::set<int> ids;
+  std::set<std::pair<size_t, bool>> toppingWanted;  // {topping, wanted} on a bun
+  bool twoIdentical = false, oneIdTwoWays = false;
+  for (size_t day = 0; day < flow->days.size(); ++day)
+    for (const Asset<Template>& customer : flow->days[day].customerTemplates) {
+      const Customer* c = customer ? customer->root->GetComponent<Customer>() : nullptr;
+      if (!c || day >= c->dayOrders.size()) continue;
+      SCOPED_TRACE(customer.name + " on night " + std::to_string(day + 1));
+      const std::vector<Item>& items = c->dayOrders[day].orderItems;
+      for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        ids.insert(item.objectID);
+        for (size_t k = 0; k < i; ++k)
+          if (items[k].objectID == item.objectID)
+            (toppings(items[k]) == toppings(item) ? twoIdentical : oneIdTwoWays) = true;
+        const bool bun =
+            item.objectID == item_id::kBurgerBun || item.objectID == item_id::kHotdogBun;
+        if (!bun) {
+          EXPECT_TRUE(item.objectID == item_id::kAssembledHotdog ||
+                      item.objectID == item_id::kCoffee)
+              << "nothing the kitchen serves has id " << item.objectID;
+          // The tray's hot dog and a coffee take no topping: one asked for cannot be made.
+          EXPECT_EQ(toppings(item), std::vector<bool>(4, false)) << "item " << i;
+          continue;
+        }
+        // The board lays cheddar on burger buns only.
+        EXPECT_FALSE(item.objectID == item_id::kHotdogBun && item.wantCheddar) << "item " << i;
+        for (size_t t = 0; t < 4; ++t)
+          toppingWanted.insert({t, toppings(item)[t]});
+      }
+    }
+  for (const int id :
+       {item_id::kBurgerBun, item_id::kHotdogBun, item_id::kAssembledHotdog, item_id::kCoffee})
+    EXPECT_TRUE(ids.contains(id)) << "no order for id " << id;
+  EXPECT_EQ(toppingWanted.size(), 8u) << "a topping is never wanted, or never unwanted";
+  EXPECT_TRUE(twoIdentical) << "no order has two identical items";
+  EXPECT_TRUE(oneIdTwoWays) << "no order has two entries of one id with other toppings";
 }
 
 // A dialog number that names nothing plays nothing and raises nothing: the beat is lost.

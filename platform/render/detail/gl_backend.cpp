@@ -475,16 +475,16 @@ class GlBackend final : public RenderBackend {
     return unit;
   }
 
-  // Draws renderers, marking the outline layer's pixels in the stencil buffer.
+  // Draws renderers, marking the outlined ones' pixels in the stencil buffer.
   void DrawList(const std::vector<const Renderer*>& list, const CameraFrame& f) {
     currentProgram_ = 0;
     currentMaterial_ = nullptr;
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    // Stencil writes only for the outline layer; the test is off for everything else.
+    // Stencil writes only for the outlined; the test is off for everything else.
     int stencil = -1;
     for (const Renderer* r : list) {
-      const int want = r->Owner().Layer() == kOutlineLayer ? 1 : 0;
+      const int want = IsOutlined(*r, f) ? 1 : 0;
       if (want != stencil)
         (stencil = want) ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
       DrawRenderer(*r, f);

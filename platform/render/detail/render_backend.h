@@ -12,6 +12,7 @@
 
 namespace diner {
 class World;
+class GameObject;
 class Camera;
 class Renderer;
 class ParticleSystem;
@@ -45,9 +46,13 @@ struct CameraFrame {
   std::vector<LightData> lights;
   std::vector<const Renderer*> opaque;       // queue below 3000
   std::vector<const Renderer*> transparent;  // queue 3000 and above, far to near
-  std::vector<const Renderer*> outlined;     // on the outline layer (also in the lists above)
+  std::vector<const Renderer*> outlined;     // IsOutlined (also in the lists above)
   std::vector<const ParticleSystem*> particles;
+  const GameObject* outlinedObject = nullptr;  // outlined with its children, whatever the layer
 };
+
+// Drawn with the outline: on the outline layer, or part of the frame's outlined object.
+bool IsOutlined(const Renderer& renderer, const CameraFrame& frame);
 
 class RenderBackend {
  public:
