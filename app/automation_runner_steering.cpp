@@ -130,7 +130,7 @@ std::string AutomationRunner::CrosshairHit(const Steering& s, const GameObject& 
       onTarget = true;
       return "";
     }
-    if (!hit.collider->isTrigger)
+    if (!hit.collider->IsTrigger())
       return "the crosshair ray hits " + object->Path() + " at " + Metres(hit.distance);
   }
   return "the crosshair ray hits nothing";

@@ -163,7 +163,7 @@ std::string MonkeyDriver::CheckItems() {
   for (GrabObject* item : world_.FindAll<GrabObject>()) {
     if (item->isEquiped()) ++inHand;
     const Rigidbody* rb = item->getMyRb();
-    if (!bounds || item->isEquiped() || !rb || rb->isKinematic ||
+    if (!bounds || item->isEquiped() || !rb || rb->IsKinematic() ||
         bounds->Contains(item->Owner().Position()))
       continue;
     int frames = 1;

@@ -33,14 +33,14 @@ constexpr float kStep = 0.02f;
 GameObject* StaticBox(World& world, const char* name, Vector3 position, Vector3 size) {
   GameObject* box = world.CreateObject(name);
   box->SetPosition(position);
-  box->AddComponent<BoxCollider>()->size = size;
+  box->AddComponent<BoxCollider>()->SetSize(size);
   return box;
 }
 
 template <class T>
 T* Station(World& world, const char* name, Vector3 position, Vector3 size) {
   GameObject* object = StaticBox(world, name, position, size);
-  object->GetComponent<BoxCollider>()->isTrigger = true;
+  object->GetComponent<BoxCollider>()->SetTrigger(true);
   return object->AddComponent<T>();
 }
 
@@ -50,8 +50,8 @@ T* Item(World& world, GameObject* parent, int id, Vector3 position) {
   object->SetPosition(position);
   auto* mesh = object->AddComponent<MeshRenderer>();
   mesh->size = Vector3(0.1f, 0.04f, 0.1f);
-  object->AddComponent<Rigidbody>()->mass = 0.1f;
-  object->AddComponent<BoxCollider>()->size = mesh->size;
+  object->AddComponent<Rigidbody>()->SetMass(0.1f);
+  object->AddComponent<BoxCollider>()->SetSize(mesh->size);
   T* item = object->AddComponent<T>();
   item->grabObjectID = id;
   return item;

@@ -26,8 +26,8 @@ GameObject* Body(World& world, GameObject* parent, const char* name, Vector3 pos
                  Vector3 size) {
   GameObject* object = world.CreateObject(name, parent);
   object->SetPosition(position);
-  object->AddComponent<Rigidbody>()->mass = 0.1f;
-  object->AddComponent<BoxCollider>()->size = size;
+  object->AddComponent<Rigidbody>()->SetMass(0.1f);
+  object->AddComponent<BoxCollider>()->SetSize(size);
   return object;
 }
 
@@ -42,7 +42,7 @@ void BM_KnifeCutQuery100Items(benchmark::State& state) {
   GameManager::instance->currentGrabObjects = items;
   GameObject* floor = world.CreateObject("Floor");
   floor->SetPosition(Vector3(0, -0.5f, 0));
-  floor->AddComponent<BoxCollider>()->size = Vector3(20, 1, 20);
+  floor->AddComponent<BoxCollider>()->SetSize(Vector3(20, 1, 20));
   auto* player = world.CreateObject("Player")->AddComponent<PlayerController>();
   player->interactableMask =
       static_cast<int>(LayerMask::Of({kDefaultLayer, kInteractableLayer, kHighlightedLayer}).bits);
@@ -60,7 +60,7 @@ void BM_KnifeCutQuery100Items(benchmark::State& state) {
   for (int i = 0; i < 100; ++i)
     world.Frame(kStep);  // settle: the items asleep
   knife->Throw(true, false);
-  blade->GetComponent<Rigidbody>()->isKinematic = true;  // moved by hand below
+  blade->GetComponent<Rigidbody>()->SetKinematic(true);  // moved by hand below
 
   float x = -1.6f;
   for (auto _ : state) {

@@ -19,12 +19,12 @@ namespace {
 void BuildRoom(World& world) {
   GameObject* floor = world.CreateObject("Floor");
   floor->SetPosition(Vector3(0, -0.5f, 0));
-  floor->AddComponent<BoxCollider>()->size = Vector3(20, 1, 20);
+  floor->AddComponent<BoxCollider>()->SetSize(Vector3(20, 1, 20));
   floor->AddComponent<NavWalkable>();
   auto block = [&](Vector3 at, Vector3 size) {
     GameObject* o = world.CreateObject("Block");
     o->SetPosition(at);
-    o->AddComponent<BoxCollider>()->size = size;
+    o->AddComponent<BoxCollider>()->SetSize(size);
   };
   block(Vector3(0, 0.5f, 3), Vector3(8, 1, 0.8f));  // counter
   for (int i = 0; i < 4; ++i)

@@ -50,11 +50,11 @@ struct Scene {
     physics = &PhysicsWorld::Of(world);
     GameObject* floor = world.CreateObject("Floor");
     floor->SetPosition(Vector3(0, -0.5f, 0));
-    floor->AddComponent<BoxCollider>()->size = Vector3(40, 1, 40);
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(40, 1, 40));
     for (Vector3 p : starts) {
       GameObject* o = world.CreateObject("Item");
       o->SetPosition(p);
-      o->AddComponent<BoxCollider>()->size = Vector3(0.3f, 0.3f, 0.3f);
+      o->AddComponent<BoxCollider>()->SetSize(Vector3(0.3f, 0.3f, 0.3f));
       if (bodies) o->AddComponent<Rigidbody>();
       items.push_back(o);
     }
@@ -288,7 +288,7 @@ void BM_CharacterMove50_Wrapper(benchmark::State& state) {
   GameObject* player = s.world.CreateObject("Player");
   player->SetPosition(Vector3(0, 1.01f, 0));
   auto* cc = player->AddComponent<CharacterController>();
-  cc->radius = 0.4f;
+  cc->SetRadius(0.4f);
   s.world.time.deltaTime = 1 / 60.0f;
   cc->Move(Vector3(0, -0.1f, 0));
   int i = 0;

@@ -30,7 +30,7 @@ GameObject* Box(World& world, const char* name, Vector3 position, Vector3 size, 
   GameObject* o = world.CreateObject(name);
   o->SetLayer(layer);
   o->SetPosition(position);
-  o->AddComponent<BoxCollider>()->size = size;
+  o->AddComponent<BoxCollider>()->SetSize(size);
   return o;
 }
 

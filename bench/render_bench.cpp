@@ -10,10 +10,10 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include "bench/bench_options.h"
+#include "bench/process_memory.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/render/camera.h"
@@ -28,14 +28,6 @@ namespace {
 constexpr int kObjects = 500;
 constexpr int kLights = 8;
 constexpr int kOutlined = 40;
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
 
 PrimitiveShape ShapeOf(int i) {
   static const PrimitiveShape kShapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere,

@@ -46,7 +46,7 @@ struct StoryRig {
   void AddBox(const char* name, Vector3 position, Vector3 size) {
     GameObject* box = world.CreateObject(name);
     box->SetPosition(position);
-    box->AddComponent<BoxCollider>()->size = size;
+    box->AddComponent<BoxCollider>()->SetSize(size);
   }
 };
 
@@ -60,7 +60,7 @@ void ScareChecks(benchmark::State& state, bool inView) {
     const Vector3 at(x, 1.6f, inView ? 6.0f : -6.0f);
     GameObject* object = rig.world.CreateObject("Scare" + std::to_string(i));
     object->SetPosition(at);
-    object->AddComponent<BoxCollider>()->size = Vector3(0.2f, 0.2f, 0.2f);
+    object->AddComponent<BoxCollider>()->SetSize(Vector3(0.2f, 0.2f, 0.2f));
     auto* scare = object->AddComponent<JumpScareObject>();
     scare->reactionName = "Scare";
     scare->checkPointColliders = inView;
@@ -69,7 +69,7 @@ void ScareChecks(benchmark::State& state, bool inView) {
     for (const float dy : {0.4f, -0.4f}) {
       GameObject* point = rig.world.CreateObject("Marker", object);
       point->SetLocalPosition(Vector3(0, dy, 0));
-      point->AddComponent<BoxCollider>()->size = Vector3(0.1f, 0.1f, 0.1f);
+      point->AddComponent<BoxCollider>()->SetSize(Vector3(0.1f, 0.1f, 0.1f));
       scare->points.push_back(point);
     }
     scares.push_back(scare);
@@ -100,7 +100,7 @@ void DoorFrame(benchmark::State& state, bool swinging) {
   StoryRig rig;
   GameObject* object = rig.world.CreateObject("Door");
   object->SetPosition(Vector3(1.5f, 1, 3));
-  object->AddComponent<BoxCollider>()->size = Vector3(0.05f, 2, 1);
+  object->AddComponent<BoxCollider>()->SetSize(Vector3(0.05f, 2, 1));
   auto* door = object->AddComponent<CabinetDoor>();
   rig.world.Frame(kFrame);
   for (auto _ : state) {

@@ -109,7 +109,7 @@ void GrabObject::DisableGrabObject() {
 }
 
 void GrabObject::FreezeObj() {
-  if (Rigidbody* rb = getMyRb()) rb->useGravity = false;
+  if (Rigidbody* rb = getMyRb()) rb->SetUseGravity(false);
 }
 
 Rigidbody* GrabObject::getMyRb() {
@@ -134,17 +134,17 @@ void GrabObject::Equip(GameObject* parentTransform, bool resetRot) {
     if (!holder_)
       if (PlayerController* player = PlayerController::instance.Get()) holder_ = player->grabHolder;
     if (GameObject* h = holder_.Get()) Owner().SetParent(h, true);
-    rb->constraints = RigidbodyConstraints::None;
-    rb->isKinematic = false;
+    rb->SetConstraints(RigidbodyConstraints::None);
+    rb->SetKinematic(false);
     equiped_ = true;
-    rb->interpolation = false;
+    rb->SetInterpolation(false);
     Owner().SetLayer(kHeldItemLayer);
-    savedMass_ = rb->mass;
-    rb->mass = kHeldMass;
+    savedMass_ = rb->Mass();
+    rb->SetMass(kHeldMass);
     return;
   }
   Owner().SetParent(parentTransform, true);
-  rb->constraints = RigidbodyConstraints::FreezeAll;
+  rb->SetConstraints(RigidbodyConstraints::FreezeAll);
   placeRotationRoutine_ = StartPlacing(*this, RotateToPlaceRoutine(this));
   placePositionRoutine_ = StartPlacing(*this, MoveToPlaceRoutine(this));
 }
@@ -184,12 +184,12 @@ void GrabObject::Throw(bool addForce, bool addTorque) {
     hasHome_ = true;
   }
   Rigidbody* rb = getMyRb();
-  if (rb) rb->mass = savedMass_;
+  if (rb) rb->SetMass(savedMass_);
   Owner().SetParent(LooseParent(), true);
   if (rb) {
-    rb->constraints = RigidbodyConstraints::None;
-    rb->useGravity = true;
-    rb->interpolation = true;
+    rb->SetConstraints(RigidbodyConstraints::None);
+    rb->SetUseGravity(true);
+    rb->SetInterpolation(true);
     const PlayerController* player = PlayerController::instance.Get();
     const Camera* camera = player ? player->mainCamera.Get() : nullptr;
     if (addForce && camera) {
@@ -214,10 +214,10 @@ void GrabObject::SetOnPlace(GameObject* placeTransform, GrabObject* otherGrabObj
   if (setParentOfGrabObj && otherGrabObj) Owner().SetParent(&otherGrabObj->Owner(), true);
   ResetScale();
   if (Rigidbody* rb = getMyRb()) {
-    rb->useGravity = false;
-    rb->interpolation = false;
-    rb->isKinematic = true;
-    rb->constraints = RigidbodyConstraints::FreezeAll;
+    rb->SetUseGravity(false);
+    rb->SetInterpolation(false);
+    rb->SetKinematic(true);
+    rb->SetConstraints(RigidbodyConstraints::FreezeAll);
   }
 }
 

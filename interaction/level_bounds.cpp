@@ -50,12 +50,12 @@ void LevelBounds::PutBack(GrabObject& item, Vector3 place) {
 }
 
 void LevelBounds::FixedUpdate() {
-  const std::vector<GrabObject*> items = GetWorld().FindAll<GrabObject>();
+  const std::vector<GrabObject*> items = GetWorld().Enabled<GrabObject>();
   const float now = GetWorld().time.time;
   for (GrabObject* item : items) {
     // In the hand or on a spot, an item goes where its holder goes.
     Rigidbody* rb = item->getMyRb();
-    if (item->isEquiped() || item->IsPlacing() || !rb || rb->isKinematic) continue;
+    if (item->isEquiped() || item->IsPlacing() || !rb || rb->IsKinematic()) continue;
     const Vector3 p = item->Owner().Position();
     Seen& seen = Record(*item);
     if (Contains(p)) {

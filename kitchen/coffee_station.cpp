@@ -60,7 +60,7 @@ void CoffeeStation::OnTriggerOrCollision(GrabObject& tempGrabObj) {
 
 void CoffeeStation::TakeCup(Cup& cup) {
   currentCraftingObj = &cup;
-  if (Rigidbody* body = cup.getMyRb()) body->isKinematic = true;
+  if (Rigidbody* body = cup.getMyRb()) body->SetKinematic(true);
   cup.Equip(cupPos.Get(), true);
   cup.ResetScale();
   // Not takeable while it is being filled.

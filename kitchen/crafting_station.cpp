@@ -55,7 +55,7 @@ void CraftingStation::OnTriggerOrCollision(GrabObject& tempGrabObj) {
 
 void CraftingStation::TakeBun(GrabObject& bun) {
   currentCraftingObj = &bun;
-  if (Rigidbody* body = bun.getMyRb()) body->isKinematic = true;
+  if (Rigidbody* body = bun.getMyRb()) body->SetKinematic(true);
   bun.Equip(bunPos.Get(), true);
   bun.ResetScale();
 }

@@ -65,7 +65,7 @@ void Knife::Throw(bool addForce, bool addTorque) {
   flying_ = addForce;
   GrabObject::Throw(addForce, false);
   if (addForce)
-    if (Rigidbody* body = getMyRb()) body->constraints = RigidbodyConstraints::FreezeRotation;
+    if (Rigidbody* body = getMyRb()) body->SetConstraints(RigidbodyConstraints::FreezeRotation);
 }
 
 //---- Flight --------------------------------------------------------------------------------------
@@ -89,7 +89,7 @@ void Knife::CutAround() {
 
 void Knife::OnCollisionEnter(const Collision& collision) {
   Rigidbody* body = getMyRb();
-  if (!flying_ || !body || body->isKinematic || isEquiped()) return;
+  if (!flying_ || !body || body->IsKinematic() || isEquiped()) return;
   const PlayerController* player = PlayerController::instance.Get();
   if (player && collision.gameObject == &player->Owner()) return;
 
@@ -107,8 +107,8 @@ void Knife::OnCollisionEnter(const Collision& collision) {
 void Knife::Stick() {
   stuck_ = true;
   Rigidbody* body = getMyRb();
-  body->constraints = RigidbodyConstraints::None;
-  body->isKinematic = true;
+  body->SetConstraints(RigidbodyConstraints::None);
+  body->SetKinematic(true);
   flying_ = false;
   Owner().SetPosition(Owner().Position() + Owner().Forward() * kStickDepth);
   if (AudioObject* sound = knifeAudio.Get()) sound->PlayAudioOnThisObject();

@@ -98,20 +98,20 @@ void MakingStation::MakeHotdog() {
   item->SetInteractableName(kHotdogName);
 
   auto* body = hotdog->AddComponent<Rigidbody>();
-  body->mass = kHotdogMass;
+  body->SetMass(kHotdogMass);
   if (const Rigidbody* from = middle->getMyRb()) {
-    body->drag = from->drag;
-    body->angularDrag = from->angularDrag;
-    body->interpolation = from->interpolation;
-    body->collisionDetectionMode = from->collisionDetectionMode;
+    body->SetDrag(from->Drag());
+    body->SetAngularDrag(from->AngularDrag());
+    body->SetInterpolation(from->Interpolation());
+    body->SetCollisionDetection(from->CollisionDetection());
   }
-  body->useGravity = false;
-  body->isKinematic = false;
-  body->constraints = RigidbodyConstraints::FreezeAll;
+  body->SetUseGravity(false);
+  body->SetKinematic(false);
+  body->SetConstraints(RigidbodyConstraints::FreezeAll);
 
   auto* box = hotdog->AddComponent<BoxCollider>();
-  box->size = kHotdogBoxSize;
-  box->center = kHotdogBoxCenter;
+  box->SetSize(kHotdogBoxSize);
+  box->SetCenter(kHotdogBoxCenter);
 
   for (const ObjectPosition& position : objectPositions)
     if (GrabObject* part = position.grabObjOnPos.Get()) part->Owner().SetParent(hotdog, true);

@@ -13,8 +13,8 @@ Rigidbody* FreePiece(GrabObject& piece) {
   if (Collider* collider = piece.Owner().GetComponent<Collider>()) collider->SetEnabled(true);
   Rigidbody* body = piece.getMyRb();
   if (!body) return nullptr;
-  body->isKinematic = false;
-  body->useGravity = true;
+  body->SetKinematic(false);
+  body->SetUseGravity(true);
   return body;
 }
 

@@ -160,12 +160,12 @@ bool PlayerController::CanStandUp() const {
 
 void PlayerController::SetControllerHeight(float height) {
   CharacterController* controller = characterController_.Get();
-  if (!controller || controller->height == height) return;
-  controller->height = height;
-  const Vector3 c = controller->center;
-  controller->center = height >= kStandingHeight
-                           ? Vector3()
-                           : Vector3(c.x, (crouchValue - kStandingHeight) * 0.5f, c.z);
+  if (!controller || controller->Height() == height) return;
+  controller->SetHeight(height);
+  const Vector3 c = controller->Center();
+  controller->SetCenter(height >= kStandingHeight
+                            ? Vector3()
+                            : Vector3(c.x, (crouchValue - kStandingHeight) * 0.5f, c.z));
 }
 
 bool PlayerController::isGroudned() const {

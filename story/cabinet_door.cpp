@@ -74,7 +74,7 @@ void CabinetDoor::SetAngles(Vector3 angles) {
 
 bool CabinetDoor::IsPassable() const {
   const Collider* collider = doorCollider.Get();
-  return collider && collider->isTrigger;
+  return collider && collider->IsTrigger();
 }
 
 void CabinetDoor::UpdateDoorName() {
@@ -109,16 +109,16 @@ void CabinetDoor::LoosenCollider() {
   auto* mesh = Owner().GetComponent<MeshCollider>();
   // A press during a swing finds the collider already loosened; the shape to go back to is
   // the one from before the first press.
-  if (!loosened_) meshWasConvex_ = mesh && mesh->convex;
+  if (!loosened_) meshWasConvex_ = mesh && mesh->Convex();
   loosened_ = true;
-  if (mesh) mesh->convex = true;
-  if (Collider* collider = doorCollider.Get()) collider->isTrigger = true;
+  if (mesh) mesh->SetConvex(true);
+  if (Collider* collider = doorCollider.Get()) collider->SetTrigger(true);
 }
 
 void CabinetDoor::RestoreCollider() {
-  if (Collider* collider = doorCollider.Get()) collider->isTrigger = false;
+  if (Collider* collider = doorCollider.Get()) collider->SetTrigger(false);
   if (loosened_ && !meshWasConvex_)
-    if (auto* mesh = Owner().GetComponent<MeshCollider>()) mesh->convex = false;
+    if (auto* mesh = Owner().GetComponent<MeshCollider>()) mesh->SetConvex(false);
   loosened_ = false;
 }
 

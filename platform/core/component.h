@@ -37,6 +37,13 @@ class Component : public Object {
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 
+  //---- Change counter ----------------------------------------------------------------------------
+  // Bumped by every write of an authored field through a setter or the registry (scene load,
+  // Instantiate, the console, automation) and by a change of the object's layer, so a service
+  // mirroring the fields compares this one number instead of each field.
+  uint64_t FieldsVersion() const { return fieldsVersion_; }
+  void MarkFieldsChanged() { ++fieldsVersion_; }
+
   //---- Life cycle hooks -----------------------------------------------------------------------
   virtual void Awake() {}      // once, when the component first exists on an active object
   virtual void OnEnable() {}   // becoming active and enabled
@@ -68,6 +75,15 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking() const;
 
+ protected:
+  // Setters of mirrored fields: writes and counts a change only when the value differs.
+  template <class T>
+  void SetField(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkFieldsChanged();
+  }
+
  private:
   friend class GameObject;
   friend class World;
@@ -81,7 +97,8 @@ class Component : public Object {
   bool removing_ = false;       // Destroy(component) was called
   // Index in the world's list for each per-frame hook (fixed, update, late), -1 when not listed.
   int hookSlots_[3] = {-1, -1, -1};
-  int indexSlot_ = -1;  // index in the world's list of its type, -1 when not listed
+  int indexSlot_ = -1;          // index in the world's list of its type, -1 when not listed
+  uint64_t fieldsVersion_ = 1;  // see FieldsVersion
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

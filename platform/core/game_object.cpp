@@ -18,7 +18,12 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetLayer(int layer) {
-  layer_ = std::clamp(layer, 0, 31);
+  layer = std::clamp(layer, 0, 31);
+  if (layer == layer_) return;
+  layer_ = layer;
+  // Colliders, bodies and renderers mirror the layer with their fields: one counter tells them.
+  for (const auto& c : components_)
+    c->MarkFieldsChanged();
 }
 
 std::string GameObject::Path() const {

@@ -392,6 +392,7 @@ class TypeBuilder {
     f.name = name;
     DescribeField<M>(f);
     f.read = [member](Component& c, const Value& v, ReadContext& ctx) {
+      c.MarkFieldsChanged();  // also after a refused value: the read may have written part of it
       return FieldCodec<M>::Read(static_cast<T&>(c).*member, v, ctx);
     };
     f.write = [member](const Component& c) {
@@ -399,6 +400,7 @@ class TypeBuilder {
     };
     f.copy = [member](const Component& from, Component& to) {
       static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+      to.MarkFieldsChanged();
     };
     f.remap = [member](Component& c, const RefRemap& map) {
       FieldCodec<M>::Remap(static_cast<T&>(c).*member, map);

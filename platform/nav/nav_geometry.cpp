@@ -51,7 +51,8 @@ void NavGeometry::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool isWalkable) 
 NavGeometry CollectNavGeometry(const World& world) {
   NavGeometry g;
   for (Collider* c : world.FindAll<Collider>()) {
-    if (!c->IsActiveAndEnabled() || c->isTrigger || dynamic_cast<CharacterController*>(c)) continue;
+    if (!c->IsActiveAndEnabled() || c->IsTrigger() || dynamic_cast<CharacterController*>(c))
+      continue;
     // Things that move (bodies, walkers) are neither ground nor obstacles.
     if (c->Owner().GetComponentInParent<Rigidbody>() ||
         c->Owner().GetComponentInParent<NavMeshAgent>())
@@ -62,17 +63,17 @@ NavGeometry CollectNavGeometry(const World& world) {
     const size_t firstVertex = g.vertices.size();
     const size_t firstTriangle = g.triangles.size();
     if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
-      AddBox(g, o, box->center, box->size, walkable);
+      AddBox(g, o, box->Center(), box->Size(), walkable);
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
-      const float d = sphere->radius * 2;
-      AddBox(g, o, sphere->center, Vector3(d, d, d), walkable);  // a blocky stand-in suffices
+      const float d = sphere->Radius() * 2;
+      AddBox(g, o, sphere->Center(), Vector3(d, d, d), walkable);  // a blocky stand-in suffices
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(c)) {
-      const float d = capsule->radius * 2;
+      const float d = capsule->Radius() * 2;
       Vector3 size(d, d, d);
-      size[std::clamp(capsule->direction, 0, 2)] = std::max(d, capsule->height);
-      AddBox(g, o, capsule->center, size, walkable);
-    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(c); mesh && mesh->mesh) {
-      const MeshData& m = *mesh->mesh.Get();
+      size[std::clamp(capsule->Direction(), 0, 2)] = std::max(d, capsule->Height());
+      AddBox(g, o, capsule->Center(), size, walkable);
+    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(c); mesh && mesh->Mesh()) {
+      const MeshData& m = *mesh->Mesh().Get();
       for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
         const uint32_t a = m.indices[i], b = m.indices[i + 1], d = m.indices[i + 2];
         if (a >= m.positions.size() || b >= m.positions.size() || d >= m.positions.size()) continue;

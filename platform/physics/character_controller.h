@@ -27,9 +27,14 @@ class CharacterController final : public Collider {
 
  public:
   //---- Authored (all changeable at run time, e.g. height and center for crouching) -----------
-  float height = 2;         // end to end, caps included (m); at least 2 × radius in effect
-  float radius = 0.5f;      // m
-  Vector3 center;           // local offset of the capsule's centre
+  // The capsule, behind setters so the physics world sees a change by FieldsVersion.
+  float Height() const { return height; }  // end to end, caps included (m); ≥ 2 × radius in effect
+  void SetHeight(float h) { SetField(height, h); }
+  float Radius() const { return radius; }  // m
+  void SetRadius(float r) { SetField(radius, r); }
+  Vector3 Center() const { return center; }  // local offset of the capsule's centre
+  void SetCenter(Vector3 c) { SetField(center, c); }
+  // Read by each Move, never mirrored.
   float skinWidth = 0.08f;  // contact gap kept around the capsule (m); keep it near 10 % of radius
   float stepOffset = 0.3f;  // highest step climbed without jumping (m)
   float slopeLimit = 45;    // steepest walkable slope (degrees)
@@ -45,6 +50,9 @@ class CharacterController final : public Collider {
   Vector3 Velocity() const { return velocity_; }
 
  private:
+  float height = 2;
+  float radius = 0.5f;
+  Vector3 center;
   CollisionFlags flags_ = CollisionFlags::None;
   Vector3 velocity_;
 };

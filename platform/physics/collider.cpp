@@ -77,8 +77,8 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
   const Bounds b = GetBounds();
   if (const auto* box = dynamic_cast<const BoxCollider*>(this)) {
     const GameObject& o = Owner();
-    const Vector3 half = Scale(box->size, o.LossyScale()) * 0.5f;
-    const Vector3 c = o.Position() + o.Rotation() * Scale(box->center, o.LossyScale());
+    const Vector3 half = Scale(box->Size(), o.LossyScale()) * 0.5f;
+    const Vector3 c = o.Position() + o.Rotation() * Scale(box->Center(), o.LossyScale());
     Vector3 local = o.Rotation().Inverse() * (point - c);
     local = {Clamp(local.x, -std::fabs(half.x), std::fabs(half.x)),
              Clamp(local.y, -std::fabs(half.y), std::fabs(half.y)),

@@ -21,8 +21,10 @@ class Collider : public Component {
  public:
   ~Collider() override = 0;  // only the shapes below are made
 
-  //---- Authored --------------------------------------------------------------------------------
-  bool isTrigger = false;  // reports enter, stay and exit instead of blocking; switchable any time
+  //---- Authored (behind setters: the physics world sees a change by FieldsVersion) -------------
+  // Reports enter, stay and exit instead of blocking; switchable any time.
+  bool IsTrigger() const { return isTrigger; }
+  void SetTrigger(bool on) { SetField(isTrigger, on); }
 
   // The enabled body this collider belongs to, or null for a static collider.
   Rigidbody* AttachedRigidbody() const;
@@ -38,6 +40,7 @@ class Collider : public Component {
  protected:
   Collider() = default;
   friend class PhysicsWorld;
+  bool isTrigger = false;
   detail::ColliderSlot* slot_ = nullptr;  // set while the collider is in the physics world
 };
 

@@ -2,6 +2,8 @@
 // only; on a dynamic body the mesh's convex hull is used and a warning is logged once.
 #pragma once
 
+#include <utility>
+
 #include "platform/core/asset.h"
 #include "platform/core/mesh_data.h"
 #include "platform/physics/collider.h"
@@ -12,8 +14,18 @@ class MeshCollider final : public Collider {
   DINER_COMPONENT(MeshCollider)
 
  public:
-  Asset<MeshData> mesh;  // "mesh:NAME"; a collider without a mesh collides with nothing
-  bool convex = false;   // the convex hull instead of the triangles; switchable any time
+  // "mesh:NAME"; a collider without a mesh collides with nothing.
+  const Asset<MeshData>& Mesh() const { return mesh; }
+  void SetMesh(Asset<MeshData> m) {
+    mesh = std::move(m);
+    MarkFieldsChanged();
+  }
+  bool Convex() const { return convex; }  // the convex hull instead of the triangles
+  void SetConvex(bool on) { SetField(convex, on); }
+
+ private:
+  Asset<MeshData> mesh;
+  bool convex = false;
 };
 
 }  // namespace diner

@@ -59,10 +59,6 @@ float Volume(const btCollisionShape& shape) {
   return std::max(1e-9f, d.x() * d.y() * d.z());
 }
 
-inline bool ShapeChanged(const ColliderSlot& s) {
-  return !detail::SameShape(*s.collider, s.desc);
-}
-
 }  // namespace
 
 PhysicsWorld::Impl::Impl(World& w, const PhysicsSettings& s) : world(w), settings(s) {
@@ -208,8 +204,9 @@ static btTransform SlotPose(const ColliderSlot& s) {
 void PhysicsWorld::Impl::PlaceSlot(ColliderSlot& s) {
   Collider& c = *s.collider;
   if (!c.IsActiveAndEnabled()) return;
-  s.isTrigger = !s.isCharacter && c.isTrigger;
+  s.isTrigger = !s.isCharacter && c.IsTrigger();
   s.version = c.Owner().TransformVersion();
+  s.fieldsVersion = c.FieldsVersion();
   s.desc = DescribeShape(s, true);
   BodyActor* b = s.isCharacter ? nullptr : OwnerBodyOf(c);
   s.body = b;
@@ -218,7 +215,7 @@ void PhysicsWorld::Impl::PlaceSlot(ColliderSlot& s) {
   s.info.layer = c.Owner().Layer();
   s.info.trigger = s.isTrigger;
   s.info.hasBody = b != nullptr || s.isCharacter;
-  s.info.dynamic = b && !b->rb->isKinematic;
+  s.info.dynamic = b && !b->rb->IsKinematic();
   s.info.bodyKey = b ? static_cast<const void*>(b) : s.isCharacter ? &s : nullptr;
   if (b && !s.isTrigger) {
     auto at = std::lower_bound(
@@ -313,7 +310,8 @@ PartLayout LayOutParts(PhysicsWorld::Impl& w, BodyActor& a, Vector3 pos, Quatern
   for (ColliderSlot* s : a.parts) {
     s->desc = w.DescribeShape(*s, true);
     s->version = s->collider->Owner().TransformVersion();
-    s->shape = w.BuildShape(*s, !a.rb->isKinematic);
+    s->fieldsVersion = s->collider->FieldsVersion();
+    s->shape = w.BuildShape(*s, !a.rb->IsKinematic());
     const btTransform world = SlotPose(*s);
     const Vector3 lp = inv * (FromBt(world.getOrigin()) - pos);
     const Quaternion lr = (inv * FromBt(world.getRotation())).Normalized();
@@ -478,6 +476,7 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
   const BodyFields was = a.fields;
   const BodyFields now = BodyFields::Of(*a.rb);
   a.fields = now;
+  a.fieldsVersion = a.rb->FieldsVersion();
   bool readd = false;
   const float mass = std::max(1e-4f, now.mass);
   if (force || now.isKinematic != was.isKinematic || mass != a.mass) {
@@ -499,8 +498,8 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
 
 void PhysicsWorld::Impl::RefreshBody(BodyActor& a) {
   GameObject& owner = *a.owner;
-  if (a.inWorld && !a.dirtyShape && a.fields.Same(BodyFields::Of(*a.rb)) &&
-      owner.Layer() == a.info.layer) {
+  // The layer counts among the fields: a change of it bumps the version too.
+  if (a.inWorld && !a.dirtyShape && a.rb->FieldsVersion() == a.fieldsVersion) {
     if (owner.TransformVersion() != a.version) TeleportBody(a);
     return;
   }
@@ -523,7 +522,7 @@ void PhysicsWorld::Impl::TeleportBody(BodyActor& a) {
   const Quaternion rot = owner.Rotation();
   const btTransform pose = ToBt(pos + rot * a.com, rot);
   a.body->setWorldTransform(pose);
-  if (!a.rb->isKinematic) {
+  if (!a.rb->IsKinematic()) {
     // Kinematic bodies keep the old pose here so Bullet derives their velocity from the move.
     a.body->setInterpolationWorldTransform(pose);
     a.body->activate(true);
@@ -571,11 +570,8 @@ void PhysicsWorld::Impl::SyncColliders() {
   for (size_t i = 0; i < slots.size(); ++i) {
     ColliderSlot& s = *slots[i];
     if (!s.inWorld && !s.body) continue;
-    const Collider& c = *s.collider;
-    const GameObject& o = *s.owner;
-    // Unmoved, same kind, same shape, same layer (a body's parts take its layer): nothing to do.
-    if (o.TransformVersion() == s.version && (s.isCharacter || c.isTrigger == s.isTrigger) &&
-        (!s.object || o.Layer() == s.info.layer) && !ShapeChanged(s))
+    // Unmoved and no field or layer written since: nothing to do.
+    if (s.owner->TransformVersion() == s.version && s.collider->FieldsVersion() == s.fieldsVersion)
       continue;
     SyncSlot(s);
   }
@@ -586,14 +582,16 @@ void PhysicsWorld::Impl::SyncSlot(ColliderSlot& s) {
   GameObject& o = c.Owner();
   const uint64_t version = o.TransformVersion();
   const bool moved = version != s.version;
+  s.fieldsVersion = c.FieldsVersion();
   BodyActor* owner = s.isCharacter ? nullptr : moved ? OwnerBodyOf(c) : s.body;
-  const bool trigger = !s.isCharacter && c.isTrigger;
+  const bool trigger = !s.isCharacter && c.IsTrigger();
   if (trigger != s.isTrigger || owner != s.body) {
     Unplace(s);
     PlaceSlot(s);
     return;
   }
-  const bool reshaped = moved ? !(DescribeShape(s, true) == s.desc) : ShapeChanged(s);
+  const bool reshaped =
+      moved ? !(DescribeShape(s, true) == s.desc) : !detail::SameShape(*s.collider, s.desc);
   if (s.body && !s.object) {  // a part of a compound
     if (reshaped) {
       s.body->dirtyShape = true;
@@ -691,7 +689,7 @@ void PhysicsWorld::Impl::Interpolate() {
   const float alpha = Clamp01((time.time - time.fixedTime) / time.fixedDeltaTime);
   for (size_t i = 0; i < bodies.size(); ++i) {
     BodyActor& a = *bodies[i];
-    if (a.settled || !a.inWorld || a.rb->isKinematic || !a.rb->interpolation) continue;
+    if (a.settled || !a.inWorld || a.rb->IsKinematic() || !a.rb->Interpolation()) continue;
     GameObject& owner = a.rb->Owner();
     if (owner.TransformVersion() != a.version) continue;  // code moved it: leave it there
     owner.SetPositionAndRotation(LerpUnclamped(a.prevPos, a.curPos, alpha),

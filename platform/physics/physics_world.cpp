@@ -128,7 +128,7 @@ int PhysicsWorld::BodyCount() const {
 int PhysicsWorld::AwakeBodyCount() const {
   int n = 0;
   for (const auto& b : impl_->bodies)
-    n += b->inWorld && !b->rb->isKinematic && b->body->isActive() ? 1 : 0;
+    n += b->inWorld && !b->rb->IsKinematic() && b->body->isActive() ? 1 : 0;
   return n;
 }
 

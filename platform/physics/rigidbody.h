@@ -1,6 +1,6 @@
 // A body moved by the physics simulation. The colliders on its object and on children without
 // a body of their own form one compound shape, which collides and answers queries with the
-// layer of the body's own object. Fields may be written at any time: the body picks them up
+// layer of the body's own object. Fields may be set at any time: the body picks them up
 // before the next step or query that touches it.
 #pragma once
 
@@ -69,18 +69,24 @@ class Rigidbody final : public Component {
  public:
   ~Rigidbody() override;
 
-  //---- Authored --------------------------------------------------------------------------------
-  float mass = 1;             // kg; values below 1e-4 are treated as 1e-4
-  float drag = 0;             // linear damping per second (0: none)
-  float angularDrag = 0.05f;  // angular damping per second
-  bool useGravity = true;
-  bool isKinematic = false;  // moved only by its transform; pushes dynamic bodies
-  RigidbodyConstraints constraints = RigidbodyConstraints::None;
-  bool interpolation = false;  // draw between steps: the transform is eased each frame
-  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
-
+  //---- Authored ----------------------------------------------------------------------------------
+  // Behind setters so the simulation sees a change by one counter (FieldsVersion).
   float Mass() const { return mass; }
-  void SetMass(float kg) { mass = kg; }
+  void SetMass(float kg) { SetField(mass, kg); }
+  float Drag() const { return drag; }
+  void SetDrag(float perSecond) { SetField(drag, perSecond); }
+  float AngularDrag() const { return angularDrag; }
+  void SetAngularDrag(float perSecond) { SetField(angularDrag, perSecond); }
+  bool UseGravity() const { return useGravity; }
+  void SetUseGravity(bool on) { SetField(useGravity, on); }
+  bool IsKinematic() const { return isKinematic; }
+  void SetKinematic(bool on) { SetField(isKinematic, on); }
+  RigidbodyConstraints Constraints() const { return constraints; }
+  void SetConstraints(RigidbodyConstraints c) { SetField(constraints, c); }
+  bool Interpolation() const { return interpolation; }
+  void SetInterpolation(bool on) { SetField(interpolation, on); }
+  CollisionDetectionMode CollisionDetection() const { return collisionDetectionMode; }
+  void SetCollisionDetection(CollisionDetectionMode m) { SetField(collisionDetectionMode, m); }
 
   //---- Motion ------------------------------------------------------------------------------------
   // World velocity of the centre of mass (m/s). Zero while the body is not in the world.
@@ -117,6 +123,15 @@ class Rigidbody final : public Component {
   void OnDisable() override;
 
  private:
+  float mass = 1;             // kg; values below 1e-4 are treated as 1e-4
+  float drag = 0;             // linear damping per second (0: none)
+  float angularDrag = 0.05f;  // angular damping per second
+  bool useGravity = true;
+  bool isKinematic = false;  // moved only by its transform; pushes dynamic bodies
+  RigidbodyConstraints constraints = RigidbodyConstraints::None;
+  bool interpolation = false;  // draw between steps: the transform is eased each frame
+  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+
   friend struct detail::BodyActor;
   friend class PhysicsWorld;
   detail::BodyActor* Actor() const;  // builds the body when it is due; null outside the world

@@ -10,8 +10,14 @@ class SphereCollider final : public Collider {
   DINER_COMPONENT(SphereCollider)
 
  public:
-  Vector3 center;       // local offset
-  float radius = 0.5f;  // m, scaled by the largest axis of the world scale
+  Vector3 Center() const { return center; }  // local offset
+  void SetCenter(Vector3 c) { SetField(center, c); }
+  float Radius() const { return radius; }  // m, scaled by the largest axis of the world scale
+  void SetRadius(float r) { SetField(radius, r); }
+
+ private:
+  Vector3 center;
+  float radius = 0.5f;
 };
 
 }  // namespace diner

@@ -14,6 +14,7 @@ class GameObject;
 class Decal : public Renderer {
   DINER_COMPONENT(Decal)
  public:
+  Decal() : Renderer(RendererKind::Decal) {}
   Vector2 size = Vector2(0.1f, 0.1f);  // metres along local X and Z
   float offset = 0.002f;               // metres above the surface, against z-fighting
 

@@ -15,6 +15,7 @@ namespace diner {
 class MeshRenderer : public Renderer {
   DINER_COMPONENT(MeshRenderer)
  public:
+  MeshRenderer() : Renderer(RendererKind::Mesh) {}
   Asset<MeshData> mesh;                            // drawn when set, else the primitive
   PrimitiveShape primitive = PrimitiveShape::Box;  // procedural shape, sized by `size`
   Vector3 size = Vector3::One();                   // metres, see PrimitiveShape

@@ -3,6 +3,7 @@
 // culling mask holds the object's layer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,9 +14,16 @@
 
 namespace diner {
 
+// What a renderer draws, fixed by its class, so the backend tells kinds apart without a type
+// test for each renderer it draws.
+enum class RendererKind : uint8_t { None, Mesh, Decal };
+
 class Renderer : public Component {
   DINER_COMPONENT(Renderer)
  public:
+  Renderer() = default;
+  RendererKind Kind() const { return kind_; }
+
   std::vector<Asset<Material>> materials;  // one per sub-mesh; the first draws the whole mesh
 
   //---- Materials ---------------------------------------------------------------------------------
@@ -38,10 +46,12 @@ class Renderer : public Component {
   bool IsDrawn() const { return IsActiveAndEnabled(); }
 
  protected:
+  explicit Renderer(RendererKind kind) : kind_(kind) {}
   // The local box; the base has none.
   virtual bool LocalBounds(Vector3& min, Vector3& max) const;
 
  private:
+  RendererKind kind_ = RendererKind::None;
   uint64_t materialVersion_ = 1;
   bool ownsFirst_ = false;  // materials[0] is this renderer's own copy
 };

@@ -209,7 +209,7 @@ TEST_F(PaymentTest, TheBellRingsWhenPressedOrHit) {
   bell->Press();
   EXPECT_EQ(Raised("ServiceBellSound"), 1);
   GameObject* thrown = MakeBox(world, "Thrown", Vector3(0, 1, 2), Vector3(0.1f, 0.1f, 0.1f));
-  thrown->AddComponent<Rigidbody>()->mass = 0.2f;
+  thrown->AddComponent<Rigidbody>()->SetMass(0.2f);
   Seconds(1);
   EXPECT_GE(Raised("ServiceBellSound"), 2);
 }

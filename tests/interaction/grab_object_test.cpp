@@ -36,7 +36,7 @@ class GrabTest : public PlayerWorld {
   }
   CountingGrab* MakeItem(const std::string& name, Vector3 position) {
     GameObject* o = MakeBox(world, name, position, Vector3(0.2f, 0.2f, 0.2f));
-    o->AddComponent<Rigidbody>()->mass = 0.5f;
+    o->AddComponent<Rigidbody>()->SetMass(0.5f);
     return o->AddComponent<CountingGrab>();
   }
   // The drop sounds spawned so far, by volume.
@@ -59,8 +59,8 @@ TEST_F(GrabTest, TakingAnItemIntoTheHandFreezesLightensAndLayersIt) {
   EXPECT_TRUE(item->isEquiped());
   EXPECT_EQ(item->Owner().Parent(), rig.holder);
   EXPECT_EQ(item->Owner().Layer(), kHeldItemLayer);
-  EXPECT_FALSE(Body(item).useGravity);
-  EXPECT_FLOAT_EQ(Body(item).mass, 0.01f);
+  EXPECT_FALSE(Body(item).UseGravity());
+  EXPECT_FLOAT_EQ(Body(item).Mass(), 0.01f);
   EXPECT_FLOAT_EQ(item->SavedMass(), 0.5f);
   EXPECT_EQ(rig.player->getGrabObj(), item);
 }
@@ -99,8 +99,8 @@ TEST_F(GrabTest, ThrowPushesAlongTheViewWhileDropOnlyLetsGo) {
     input().SetButtonState(c.button, false);
     EXPECT_FALSE(rig.player->hasGrabObj());
     EXPECT_FALSE(cup->isEquiped());
-    EXPECT_FLOAT_EQ(Body(cup).mass, 0.5f);
-    EXPECT_TRUE(Body(cup).useGravity);
+    EXPECT_FLOAT_EQ(Body(cup).Mass(), 0.5f);
+    EXPECT_TRUE(Body(cup).UseGravity());
     EXPECT_EQ(cup->Owner().Parent(), loose);
     EXPECT_EQ(cup->Owner().Layer(), kInteractableLayer);
     // The impulse is 40 x 0.02 along the view; the pull's last velocity was close to zero.
@@ -161,8 +161,8 @@ TEST_F(GrabTest, PlacingEasesIntoPositionIn015sAndIntoRotationIn025s) {
   EXPECT_FALSE(item->canInteract);
   EXPECT_FALSE(item->Owner().GetComponent<Collider>()->IsEnabled());
   EXPECT_EQ(item->Owner().Layer(), kDefaultLayer);
-  EXPECT_TRUE(Body(item).isKinematic);
-  EXPECT_EQ(Body(item).constraints, RigidbodyConstraints::FreezeAll);
+  EXPECT_TRUE(Body(item).IsKinematic());
+  EXPECT_EQ(Body(item).Constraints(), RigidbodyConstraints::FreezeAll);
   bool clicked = false;
   for (const auto& root : world.Roots())
     clicked |= root->Name().rfind("combine", 0) == 0;
@@ -279,8 +279,8 @@ TEST_F(GrabTest, ImpactsBreakOrClatterByTheirSpeedAndWhatWasHit) {
     if (c.held) rig.player->EquipGrabObj(plate);
     if (c.placing) plate->SetOnPlace(world.CreateObject("Spot"), nullptr, false);
     Rigidbody& body = Body(plate);
-    body.isKinematic = false;
-    body.constraints = RigidbodyConstraints::None;
+    body.SetKinematic(false);
+    body.SetConstraints(RigidbodyConstraints::None);
     // By the time the callback runs the impact has stopped the body; only the contact keeps
     // the speed it struck with.
     body.SetVelocity(Vector3::Zero());
@@ -327,8 +327,8 @@ TEST_F(GrabTest, ADroppedPlateBreaksFromEveryHeightAboveItsBreakSpeed) {
     GameObject* o =
         MakeBox(world, "Plate", Vector3(3, c.height + 0.0125f, -3), Vector3(0.22f, 0.025f, 0.22f));
     auto* body = o->AddComponent<Rigidbody>();
-    body->mass = 0.2f;
-    body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+    body->SetMass(0.2f);
+    body->SetCollisionDetection(CollisionDetectionMode::Continuous);
     auto* plate = o->AddComponent<CountingGrab>();
     plate->breakable = true;
     const Ref<CountingGrab> left(plate);
@@ -364,10 +364,10 @@ TEST_F(GrabTest, ThrownItemsNeverGainSpeedFromAnEdgeOrCorner) {
       GameObject* o = MakeBox(world, "Bun", rig.holder->Position(), Vector3(0.13f, 0.07f, 0.13f),
                               kInteractableLayer);
       auto* body = o->AddComponent<Rigidbody>();
-      body->mass = 0.1f;
-      body->angularDrag = 0.5f;
-      body->interpolation = true;
-      body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+      body->SetMass(0.1f);
+      body->SetAngularDrag(0.5f);
+      body->SetInterpolation(true);
+      body->SetCollisionDetection(CollisionDetectionMode::Continuous);
       auto* bun = o->AddComponent<CountingGrab>();
       rig.body->SetRotation(Quaternion::Euler(0, yaw, 0));
       Frames(2);

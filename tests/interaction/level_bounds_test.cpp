@@ -29,7 +29,7 @@ class LevelBoundsTest : public PlayerWorld {
   }
   CountingGrab* MakeItem(const std::string& name, Vector3 position) {
     GameObject* o = MakeBox(world, name, position, Vector3(0.2f, 0.2f, 0.2f));
-    o->AddComponent<Rigidbody>()->mass = 0.5f;
+    o->AddComponent<Rigidbody>()->SetMass(0.5f);
     return o->AddComponent<CountingGrab>();
   }
   // Sends `g` far out, moving fast, as if thrown through a gap.

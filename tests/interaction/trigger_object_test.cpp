@@ -19,12 +19,12 @@ class TriggerTest : public PlayerWorld {
 
   CountingStation* MakeStation(const std::string& name, Vector3 position) {
     GameObject* o = MakeBox(world, name, position, Vector3(1, 1, 1));
-    o->GetComponent<BoxCollider>()->isTrigger = true;
+    o->GetComponent<BoxCollider>()->SetTrigger(true);
     return o->AddComponent<CountingStation>();
   }
   GrabObject* MakeItem(const std::string& name, Vector3 position) {
     GameObject* o = MakeBox(world, name, position, Vector3(0.2f, 0.2f, 0.2f));
-    o->AddComponent<Rigidbody>()->mass = 0.2f;
+    o->AddComponent<Rigidbody>()->SetMass(0.2f);
     return o->AddComponent<GrabObject>();
   }
   int Count(const std::string& call) const {

@@ -105,7 +105,7 @@ TEST_F(CoffeeTest, CupAndCapsuleInEitherOrderBrewOnceThePowerIsOn) {
     EXPECT_TRUE(machine->fakeCapsuleObj->ActiveSelf());
     EXPECT_EQ(cup->Owner().Parent(), machine->cupPos.Get());
     EXPECT_FALSE(cup->canInteract);
-    EXPECT_TRUE(cup->getMyRb()->isKinematic);
+    EXPECT_TRUE(cup->getMyRb()->IsKinematic());
     if (!c.powered) {
       Seconds(12);
       EXPECT_FALSE(machine->IsBrewing());

@@ -189,7 +189,7 @@ TEST_F(CraftingTest, TheBunIsHeldOnceAndASecondBunIsIgnored) {
   GrabObject* first = Offer(item_id::kBurgerBun);
   EXPECT_EQ(station->currentCraftingObj.Get(), first);
   EXPECT_EQ(first->Owner().Parent(), station->bunPos.Get());
-  EXPECT_TRUE(first->getMyRb()->isKinematic);
+  EXPECT_TRUE(first->getMyRb()->IsKinematic());
   EXPECT_TRUE(first->canInteract);  // the bun stays pickable
   Frames(20);
   EXPECT_FALSE(first->IsPlacing());

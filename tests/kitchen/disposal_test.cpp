@@ -18,8 +18,8 @@ class DisposalTest : public StationWorld {
   Asset<Template> ItemTemplate(const std::string& name, int id) {
     auto made = std::make_shared<Template>();
     made->root = world.CreateDetached(name);
-    made->root->AddComponent<Rigidbody>()->mass = 0.2f;
-    made->root->AddComponent<BoxCollider>()->size = Vector3(0.1f, 0.1f, 0.1f);
+    made->root->AddComponent<Rigidbody>()->SetMass(0.2f);
+    made->root->AddComponent<BoxCollider>()->SetSize(Vector3(0.1f, 0.1f, 0.1f));
     made->root->AddComponent<GrabObject>()->grabObjectID = id;
     return {name, made};
   }
@@ -100,18 +100,18 @@ TEST_F(DisposalTest, BinsThrowAwayWhatTouchesThemButNotTheItemInHand) {
 
 TEST_F(DisposalTest, ACutItemBurstsIntoItsPieces) {
   auto* item = MakeItem<ExplodeGrabObj>("Tomato", 16, Vector3(0, 1, 0));
-  item->getMyRb()->isKinematic = true;
+  item->getMyRb()->SetKinematic(true);
   item->explosionForce = 0.1f;
   for (int i = 0; i < 3; ++i) {
     GameObject* piece = world.CreateObject("Slice" + std::to_string(i), &item->Owner());
     piece->SetLocalPosition(Vector3(0.04f * (i - 1), 0, 0));
     piece->SetActive(false);
     auto* body = piece->AddComponent<Rigidbody>();
-    body->mass = 0.02f;
-    body->isKinematic = true;
-    body->useGravity = false;
+    body->SetMass(0.02f);
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
     auto* box = piece->AddComponent<BoxCollider>();
-    box->size = Vector3(0.03f, 0.01f, 0.05f);
+    box->SetSize(Vector3(0.03f, 0.01f, 0.05f));
     box->SetEnabled(false);
     item->allExplodePieces.push_back(piece->AddComponent<GrabObject>());
   }
@@ -135,8 +135,8 @@ TEST_F(DisposalTest, ACutItemBurstsIntoItsPieces) {
     EXPECT_TRUE(piece->Owner().ActiveInHierarchy());
     EXPECT_EQ(piece->Owner().Parent(), items);
     EXPECT_TRUE(piece->Owner().GetComponent<Collider>()->IsEnabled());
-    EXPECT_FALSE(piece->getMyRb()->isKinematic);
-    EXPECT_TRUE(piece->getMyRb()->useGravity);
+    EXPECT_FALSE(piece->getMyRb()->IsKinematic());
+    EXPECT_TRUE(piece->getMyRb()->UseGravity());
     const Vector3 tilt = piece->Owner().EulerAngles();
     EXPECT_TRUE(tilt.x <= 35.01f || tilt.x >= 359.9f) << tilt.x;
   }

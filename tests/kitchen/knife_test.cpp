@@ -33,7 +33,7 @@ class KnifeTest : public StationWorld {
   // A 25 cm blade along +z with its tip, sound and continuous collision.
   Knife* MakeKnife() {
     Knife* k = MakeItem<Knife>("Knife", item_id::kKnife, kAway, Vector3(0.02f, 0.02f, 0.25f));
-    k->getMyRb()->collisionDetectionMode = CollisionDetectionMode::Continuous;
+    k->getMyRb()->SetCollisionDetection(CollisionDetectionMode::Continuous);
     k->knifePoint = world.CreateObject("Tip", &k->Owner());
     k->knifePoint->SetLocalPosition(Vector3(0, 0, 0.125f));
     GameObject* sound = world.CreateObject("Stick", &k->Owner());
@@ -54,13 +54,13 @@ class KnifeTest : public StationWorld {
   // A sealed pack of two sausages held still inside it, floating at `at`.
   HotdogPackage* MakePackage(Vector3 at) {
     auto* pack = MakeItem<HotdogPackage>("Pack", 15, at, Vector3(0.12f, 0.06f, 0.1f));
-    pack->getMyRb()->isKinematic = true;
+    pack->getMyRb()->SetKinematic(true);
     pack->explosionForce = 0.2f;
     for (int i = 0; i < 2; ++i) {
       Hotdog* sausage = MakeItem<Hotdog>("Sausage" + std::to_string(i), item_id::kSausage,
                                          at + Vector3(0.14f * i - 0.07f, 0, 0));
       sausage->Owner().SetParent(&pack->Owner(), true);
-      sausage->getMyRb()->isKinematic = true;
+      sausage->getMyRb()->SetKinematic(true);
       sausage->Owner().GetComponent<Collider>()->SetEnabled(false);
       pack->allHotdogs.push_back(sausage);
     }
@@ -87,7 +87,7 @@ TEST_F(KnifeTest, AThrowCutsThePackOnItsWayAndSticksInTheWall) {
   const Ref<GameObject> packObject = &pack->Owner();
   Release(true);
   EXPECT_TRUE(knife->IsFlying());
-  EXPECT_EQ(knife->getMyRb()->constraints, RigidbodyConstraints::FreezeRotation);
+  EXPECT_EQ(knife->getMyRb()->Constraints(), RigidbodyConstraints::FreezeRotation);
   const float roll = knife->Owner().EulerAngles().z;
   EXPECT_TRUE(roll <= 5.01f || roll >= 354.99f) << roll;
 
@@ -100,8 +100,8 @@ TEST_F(KnifeTest, AThrowCutsThePackOnItsWayAndSticksInTheWall) {
     ASSERT_NE(sausage, nullptr);
     EXPECT_EQ(sausage->Owner().Parent(), items);
     EXPECT_TRUE(sausage->Owner().GetComponent<Collider>()->IsEnabled());
-    EXPECT_FALSE(sausage->getMyRb()->isKinematic);
-    EXPECT_TRUE(sausage->getMyRb()->useGravity);
+    EXPECT_FALSE(sausage->getMyRb()->IsKinematic());
+    EXPECT_TRUE(sausage->getMyRb()->UseGravity());
   }
   Frames(1);
   for (const auto& entry : pack->allHotdogs)
@@ -113,8 +113,8 @@ TEST_F(KnifeTest, AThrowCutsThePackOnItsWayAndSticksInTheWall) {
     Frames(1);
   ASSERT_TRUE(knife->IsStuck());
   EXPECT_FALSE(knife->IsFlying());
-  EXPECT_TRUE(knife->getMyRb()->isKinematic);
-  EXPECT_EQ(knife->getMyRb()->constraints, RigidbodyConstraints::None);
+  EXPECT_TRUE(knife->getMyRb()->IsKinematic());
+  EXPECT_EQ(knife->getMyRb()->Constraints(), RigidbodyConstraints::None);
   EXPECT_TRUE(knife->knifeAudio->Source()->IsPlaying());
   // 0.1 m into the wall: the tip well past its face.
   EXPECT_GT(knife->knifePoint->Position().z, 0.5f + 0.06f);
@@ -136,11 +136,11 @@ TEST_F(KnifeTest, ADroppedKnifeOnlyFalls) {
   HotdogPackage* pack = MakePackage(rig.holder->Position() + Vector3(0.1f, -0.3f, 0.12f));
   Release(false);
   EXPECT_FALSE(knife->IsFlying());
-  EXPECT_EQ(knife->getMyRb()->constraints, RigidbodyConstraints::None);
+  EXPECT_EQ(knife->getMyRb()->Constraints(), RigidbodyConstraints::None);
   Frames(60);
   EXPECT_FALSE(pack->IsCut());
   EXPECT_FALSE(knife->IsStuck());
-  EXPECT_FALSE(knife->getMyRb()->isKinematic);
+  EXPECT_FALSE(knife->getMyRb()->IsKinematic());
 }
 
 // What the knife does on a contact while it flies.
@@ -206,9 +206,9 @@ TEST_F(KnifeTest, EachItemIsCutOnceHoweverLongTheKnifePasses) {
   Frames(1);
   knife->Owner().SetPosition(Vector3(3, 1.2f, 0));
   knife->Throw(true, false);
-  knife->getMyRb()->isKinematic = true;  // held still beside them
+  knife->getMyRb()->SetKinematic(true);  // held still beside them
   for (GrabObject* item : {static_cast<GrabObject*>(burst), static_cast<GrabObject*>(counted)}) {
-    item->getMyRb()->isKinematic = true;
+    item->getMyRb()->SetKinematic(true);
     item->Owner().SetPosition(knife->knifePoint->Position() + Vector3(0.1f, 0, 0));
   }
   Frames(10);

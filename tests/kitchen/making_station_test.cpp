@@ -72,7 +72,7 @@ TEST_F(MakingTest, PartsAreTakenOnlyInAssemblyOrder) {
 TEST_F(MakingTest, ThreePartsBecomeOneHotdog) {
   GrabObject* parts[] = {Offer(item_id::kBurgerBun), Offer(item_id::kHotdogBun),
                          Offer(item_id::kSausage)};
-  parts[1]->getMyRb()->drag = 0.7f;
+  parts[1]->getMyRb()->SetDrag(0.7f);
   for (GrabObject* part : parts) {
     EXPECT_FALSE(part->canInteract);
     EXPECT_EQ(part->Owner().Layer(), kDefaultLayer);
@@ -92,17 +92,17 @@ TEST_F(MakingTest, ThreePartsBecomeOneHotdog) {
   EXPECT_EQ(item->interactableName, "热狗");
   auto* body = hotdog->GetComponent<Rigidbody>();
   ASSERT_NE(body, nullptr);
-  EXPECT_FLOAT_EQ(body->mass, 0.13f);
-  EXPECT_FLOAT_EQ(body->drag, 0.7f);
-  EXPECT_FALSE(body->useGravity);
-  EXPECT_FALSE(body->isKinematic);
-  EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezeAll);
+  EXPECT_FLOAT_EQ(body->Mass(), 0.13f);
+  EXPECT_FLOAT_EQ(body->Drag(), 0.7f);
+  EXPECT_FALSE(body->UseGravity());
+  EXPECT_FALSE(body->IsKinematic());
+  EXPECT_EQ(body->Constraints(), RigidbodyConstraints::FreezeAll);
   auto* box = hotdog->GetComponent<BoxCollider>();
   ASSERT_NE(box, nullptr);
-  EXPECT_FLOAT_EQ(box->size.x, 0.37f);
-  EXPECT_FLOAT_EQ(box->size.y, 0.17f);
-  EXPECT_FLOAT_EQ(box->size.z, 0.218f);
-  EXPECT_FLOAT_EQ(box->center.y, -0.015f);
+  EXPECT_FLOAT_EQ(box->Size().x, 0.37f);
+  EXPECT_FLOAT_EQ(box->Size().y, 0.17f);
+  EXPECT_FLOAT_EQ(box->Size().z, 0.218f);
+  EXPECT_FLOAT_EQ(box->Center().y, -0.015f);
 
   Frames(1);
   for (const auto& position : station->objectPositions)

@@ -37,7 +37,7 @@ class SauceTest : public StationWorld {
     bottle->decal = {"Splat", splat};
     Frames(1);
     // Hold the bun still in the air and keep the pointer on the view's centre.
-    bun->getMyRb()->isKinematic = true;
+    bun->getMyRb()->SetKinematic(true);
     world.input.SetPointerPosition(
         Vector2(world.screen.Width() / 2.0f, world.screen.Height() / 2.0f));
     Frames(1);

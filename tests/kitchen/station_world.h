@@ -80,8 +80,8 @@ class StationWorld : public ::testing::Test {
     auto* mesh = object->AddComponent<SkinnedMeshRenderer>();
     mesh->size = size;
     mesh->morphScales = {Vector3(1, 0.5f, 1), Vector3(1, 2, 1)};
-    object->AddComponent<Rigidbody>()->mass = 0.1f;
-    object->AddComponent<BoxCollider>()->size = size;
+    object->AddComponent<Rigidbody>()->SetMass(0.1f);
+    object->AddComponent<BoxCollider>()->SetSize(size);
     T* item = object->AddComponent<T>();
     item->grabObjectID = id;
     if constexpr (std::is_base_of_v<Meat, T>) {
@@ -102,8 +102,8 @@ class StationWorld : public ::testing::Test {
     GameObject* object = world.CreateObject(name);
     object->SetPosition(position);
     auto* box = object->AddComponent<BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
+    box->SetSize(size);
+    box->SetTrigger(true);
     return object->AddComponent<T>();
   }
 

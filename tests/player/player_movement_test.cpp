@@ -82,8 +82,8 @@ TEST_F(PlayerWorld, CrouchedPlayerStaysDownUnderAShelfUntilTheHeadIsClear) {
   Settle();
   input().SetKeyState(Key::LeftControl, true);
   Frames(60);
-  EXPECT_EQ(rig.controller->height, rig.player->crouchValue);
-  EXPECT_NEAR(rig.controller->center.y, -0.6f, 1e-6f);
+  EXPECT_EQ(rig.controller->Height(), rig.player->crouchValue);
+  EXPECT_NEAR(rig.controller->Center().y, -0.6f, 1e-6f);
   EXPECT_EQ(rig.player->CameraHeight(), 0);
   const float lowEye = eye().Position().y;
   EXPECT_LT(lowEye, rig.body->Position().y + 0.1f);
@@ -92,13 +92,13 @@ TEST_F(PlayerWorld, CrouchedPlayerStaysDownUnderAShelfUntilTheHeadIsClear) {
   GameObject* shelf = MakeBox(world, "Shelf", Vector3(0, 1.4f, 0), Vector3(2, 0.3f, 2));
   input().SetKeyState(Key::LeftControl, false);
   Frames(30);
-  EXPECT_EQ(rig.controller->height, rig.player->crouchValue);
+  EXPECT_EQ(rig.controller->Height(), rig.player->crouchValue);
   EXPECT_EQ(rig.player->CameraHeight(), 0);
 
   world.Destroy(shelf);
   Frames(2);
-  EXPECT_EQ(rig.controller->height, PlayerController::kStandingHeight);
-  EXPECT_EQ(rig.controller->center, Vector3());
+  EXPECT_EQ(rig.controller->Height(), PlayerController::kStandingHeight);
+  EXPECT_EQ(rig.controller->Center(), Vector3());
   EXPECT_EQ(rig.player->CameraHeight(), PlayerController::kStandingCamera);
   Frames(60);
   EXPECT_GT(eye().Position().y, lowEye + 0.45f);
@@ -184,11 +184,11 @@ TEST_F(PlayerWorld, StartReadsTheControllerAsksForTheFrameRateAndPlacesTheCamera
 
 TEST_F(PlayerWorld, SetControllerHeightKeepsTheCapsuleBottomInPlace) {
   Frames(1);
-  rig.controller->center = Vector3(0.1f, 0, 0.2f);
+  rig.controller->SetCenter(Vector3(0.1f, 0, 0.2f));
   rig.player->SetControllerHeight(0.8f);
-  EXPECT_EQ(rig.controller->center, Vector3(0.1f, -0.6f, 0.2f));
+  EXPECT_EQ(rig.controller->Center(), Vector3(0.1f, -0.6f, 0.2f));
   rig.player->SetControllerHeight(2);
-  EXPECT_EQ(rig.controller->center, Vector3());
+  EXPECT_EQ(rig.controller->Center(), Vector3());
 }
 
 TEST_F(PlayerWorld, LockCursorFreesOrCapturesThePointer) {

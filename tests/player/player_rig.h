@@ -52,7 +52,7 @@ inline GameObject* MakeBox(World& world, const std::string& name, Vector3 positi
   GameObject* box = world.CreateObject(name);
   box->SetLayer(layer);
   box->SetPosition(position);
-  box->AddComponent<BoxCollider>()->size = size;
+  box->AddComponent<BoxCollider>()->SetSize(size);
   return box;
 }
 

@@ -64,7 +64,7 @@ class CabinetDoorTest : public StoryWorld {
     if (meshCollider) {
       collider = object->AddComponent<MeshCollider>();
     } else {
-      object->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.8f, 0.03f);
+      object->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f, 0.8f, 0.03f));
       collider = object->GetComponent<Collider>();
     }
     auto* door = object->AddComponent<CabinetDoor>();
@@ -106,7 +106,7 @@ TEST_P(DoorSwingTest, SwingsOnTheHingeAxisAlongTheShortArc) {
     door->Press();
     EXPECT_EQ(door->interactableName, opening ? "关闭" : "打开");
     EXPECT_TRUE(Playing(door->audioObject.Get()));
-    EXPECT_TRUE(collider->isTrigger);
+    EXPECT_TRUE(collider->IsTrigger());
     float left = std::fabs(c.openPos);
     for (int frame = 0; frame < 30; ++frame) {
       Frames(1);
@@ -125,7 +125,7 @@ TEST_P(DoorSwingTest, SwingsOnTheHingeAxisAlongTheShortArc) {
     EXPECT_FALSE(door->IsSwinging());
     EXPECT_NEAR(Apart(Hinge(*door), target), 0, 1e-3f);
     EXPECT_EQ(door->isOpen, opening);
-    EXPECT_FALSE(collider->isTrigger);  // the player is 3 m away
+    EXPECT_FALSE(collider->IsTrigger());  // the player is 3 m away
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(CabinetDoorTest, ALockedDoorRattlesSilentlyAndStaysSolid) {
     Frames(1);
     ++frames;
     widest = std::max(widest, Hinge(*door));
-    EXPECT_FALSE(collider->isTrigger);
+    EXPECT_FALSE(collider->IsTrigger());
   }
   EXPECT_NEAR(widest, 3, 0.5f);
   EXPECT_LE(frames * kFrame, 0.14f + 3 * kFrame);
@@ -200,7 +200,7 @@ TEST_F(CabinetDoorTest, APlayerWithinReachKeepsTheDoorPassableUntilSteppingAway)
   auto* mesh = door->Owner().GetComponent<MeshCollider>();
   ASSERT_EQ(door->doorCollider.Get(), mesh);
   door->Press();
-  EXPECT_TRUE(mesh->convex);
+  EXPECT_TRUE(mesh->Convex());
   Seconds(0.2f);
   door->Press();  // pressed again mid-swing: the shape to return to is still the authored one
   MarkLog();
@@ -212,8 +212,8 @@ TEST_F(CabinetDoorTest, APlayerWithinReachKeepsTheDoorPassableUntilSteppingAway)
   EXPECT_GE(LinesLogged(), 30u);
   rig.player->Teleport(Vector3(0, 1, -1.5f), 0);
   Frames(2);
-  EXPECT_FALSE(mesh->isTrigger);
-  EXPECT_FALSE(mesh->convex);
+  EXPECT_FALSE(mesh->IsTrigger());
+  EXPECT_FALSE(mesh->Convex());
   EXPECT_FALSE(door->IsSwinging());
 }
 

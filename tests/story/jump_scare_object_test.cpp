@@ -28,7 +28,7 @@ class JumpScareTest : public StoryWorld {
     GameObject* object = world.CreateObject("Scare");
     object->SetPosition(position);
     object->SetEulerAngles(Vector3(0, yaw, 0));
-    object->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+    object->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f, 0.5f, 0.5f));
     auto* scare = object->AddComponent<T>();
     scare->reactionName = kReaction;
     return scare;
@@ -38,7 +38,7 @@ class JumpScareTest : public StoryWorld {
     GameObject* point = world.CreateObject("Marker" + std::to_string(scare.points.size()),
                                            underScare ? &scare.Owner() : nullptr);
     point->SetPosition(position);
-    if (collider) point->AddComponent<BoxCollider>()->size = Vector3(0.2f, 0.2f, 0.2f);
+    if (collider) point->AddComponent<BoxCollider>()->SetSize(Vector3(0.2f, 0.2f, 0.2f));
     scare.points.push_back(point);
     return point;
   }

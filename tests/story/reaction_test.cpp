@@ -177,12 +177,12 @@ TEST(ReactionControllerStart, SubscribesEveryReactionObjectUnderTheHolderInactiv
 TEST_F(ReactionTest, ATriggerBoxFiresOnceForThePlayerAndIgnoresItems) {
   GameObject* box = MakePoint("Box", Vector3(0, 1, 4));
   auto* volume = box->AddComponent<BoxCollider>();
-  volume->size = Vector3(2, 2, 2);
-  volume->isTrigger = true;
+  volume->SetSize(Vector3(2, 2, 2));
+  volume->SetTrigger(true);
   box->AddComponent<TriggerBox>()->reactionName = "EnteredHall";
 
   GameObject* crate = MakeBox(world, "Crate", Vector3(0, 2.5f, 4), Vector3(0.2f, 0.2f, 0.2f));
-  crate->AddComponent<Rigidbody>()->mass = 1;
+  crate->AddComponent<Rigidbody>()->SetMass(1);
   Seconds(1);  // falls through the volume onto the floor
   EXPECT_EQ(Raised("EnteredHall"), 0);
 

@@ -19,7 +19,7 @@ Vector3 Abs(Vector3 v) {
 }  // namespace
 
 const MeshData* MeshOf(const MeshCollider& c) {
-  return c.mesh.Get();
+  return c.Mesh().Get();
 }
 
 int ShapeTypeOf(const Collider& c) {

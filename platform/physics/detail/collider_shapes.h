@@ -68,35 +68,35 @@ const MeshData* MeshOf(const MeshCollider& c);
 
 //---- The shapes ---------------------------------------------------------------------------------
 
-struct BoxShape : ShapeOf<BoxCollider, ShapeField<&BoxCollider::center, &ShapeDesc::center>,
-                          ShapeField<&BoxCollider::size, &ShapeDesc::size>> {
+struct BoxShape : ShapeOf<BoxCollider, ShapeField<&BoxCollider::Center, &ShapeDesc::center>,
+                          ShapeField<&BoxCollider::Size, &ShapeDesc::size>> {
   static std::unique_ptr<btCollisionShape> Build(const ShapeDesc& d, ShapeBuild& b);
 };
 
 struct SphereShape
-    : ShapeOf<SphereCollider, ShapeField<&SphereCollider::center, &ShapeDesc::center>,
-              ShapeField<&SphereCollider::radius, &ShapeDesc::radius>> {
+    : ShapeOf<SphereCollider, ShapeField<&SphereCollider::Center, &ShapeDesc::center>,
+              ShapeField<&SphereCollider::Radius, &ShapeDesc::radius>> {
   static std::unique_ptr<btCollisionShape> Build(const ShapeDesc& d, ShapeBuild& b);
 };
 
 struct CapsuleShape
-    : ShapeOf<CapsuleCollider, ShapeField<&CapsuleCollider::center, &ShapeDesc::center>,
-              ShapeField<&CapsuleCollider::radius, &ShapeDesc::radius>,
-              ShapeField<&CapsuleCollider::height, &ShapeDesc::height>,
-              ShapeField<&CapsuleCollider::direction, &ShapeDesc::direction>> {
+    : ShapeOf<CapsuleCollider, ShapeField<&CapsuleCollider::Center, &ShapeDesc::center>,
+              ShapeField<&CapsuleCollider::Radius, &ShapeDesc::radius>,
+              ShapeField<&CapsuleCollider::Height, &ShapeDesc::height>,
+              ShapeField<&CapsuleCollider::Direction, &ShapeDesc::direction>> {
   static std::unique_ptr<btCollisionShape> Build(const ShapeDesc& d, ShapeBuild& b);
 };
 
 struct MeshShape : ShapeOf<MeshCollider, ShapeField<&MeshOf, &ShapeDesc::mesh>,
-                           ShapeField<&MeshCollider::convex, &ShapeDesc::convex>> {
+                           ShapeField<&MeshCollider::Convex, &ShapeDesc::convex>> {
   static std::unique_ptr<btCollisionShape> Build(const ShapeDesc& d, ShapeBuild& b);
 };
 
 // The character's capsule: upright, along Y, its own scale.
 struct CharacterShape
-    : ShapeOf<CharacterController, ShapeField<&CharacterController::center, &ShapeDesc::center>,
-              ShapeField<&CharacterController::radius, &ShapeDesc::radius>,
-              ShapeField<&CharacterController::height, &ShapeDesc::height>> {
+    : ShapeOf<CharacterController, ShapeField<&CharacterController::Center, &ShapeDesc::center>,
+              ShapeField<&CharacterController::Radius, &ShapeDesc::radius>,
+              ShapeField<&CharacterController::Height, &ShapeDesc::height>> {
   static constexpr bool kUpright = true;
   static std::unique_ptr<btCollisionShape> Build(const ShapeDesc& d, ShapeBuild& b) {
     return CapsuleShape::Build(d, b);

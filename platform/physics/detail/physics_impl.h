@@ -91,6 +91,7 @@ struct ColliderSlot {
   Collider* collider = nullptr;
   const GameObject* owner = nullptr;  // the collider's object
   uint64_t version = 0;               // transform version of the collider's object when last placed
+  uint64_t fieldsVersion = 0;         // the collider's FieldsVersion when last placed or synced
   bool inWorld = false;
   bool isTrigger = false;
   bool isCharacter = false;
@@ -105,25 +106,18 @@ struct ColliderSlot {
   btTransform local;                          // pose in the body's frame (parts)
 };
 
-// A body's authored fields as last applied to Bullet. Before each step the body's fields are
-// compared with this one record; only a difference leads to ApplyBodyFields.
+// A body's authored fields as last applied to Bullet. When the body's FieldsVersion moves, its
+// fields are compared with this record so that only what differs is applied.
 struct BodyFields {
   float mass = -1, drag = -1, angularDrag = -1;
   bool useGravity = true, isKinematic = false, continuous = false;
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
   static BodyFields Of(const Rigidbody& rb) {
-    return {rb.mass,        rb.drag,
-            rb.angularDrag, rb.useGravity,
-            rb.isKinematic, rb.collisionDetectionMode == CollisionDetectionMode::Continuous,
-            rb.constraints};
-  }
-  // Bit for bit, and without a branch per field.
-  bool Same(const BodyFields& o) const {
-    return ((Bits(mass) ^ Bits(o.mass)) | (Bits(drag) ^ Bits(o.drag)) |
-            (Bits(angularDrag) ^ Bits(o.angularDrag)) | (useGravity ^ o.useGravity) |
-            (isKinematic ^ o.isKinematic) | (continuous ^ o.continuous) |
-            (static_cast<int>(constraints) ^ static_cast<int>(o.constraints))) == 0;
+    return {rb.Mass(),        rb.Drag(),
+            rb.AngularDrag(), rb.UseGravity(),
+            rb.IsKinematic(), rb.CollisionDetection() == CollisionDetectionMode::Continuous,
+            rb.Constraints()};
   }
 };
 
@@ -132,9 +126,10 @@ struct BodyActor {
   Rigidbody* rb = nullptr;
   GameObject* owner = nullptr;  // the body's object
   std::unique_ptr<btRigidBody> body;
-  uint64_t version = 0;  // owner transform version we last wrote or read
-  BodyFields fields;     // as last applied
-  float mass = -1;       // the mass as applied (at least 1e-4 kg)
+  uint64_t version = 0;        // owner transform version we last wrote or read
+  BodyFields fields;           // as last applied
+  uint64_t fieldsVersion = 0;  // the Rigidbody's FieldsVersion when its fields were applied
+  float mass = -1;             // the mass as applied (at least 1e-4 kg)
   bool inWorld = false;
   bool dirtyShape = true;
   bool activeBefore = false;  // awake when the step began
@@ -198,6 +193,47 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
       body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
   }
+
+  // Bullet rebuilds its islands and walks them for the solver at every step, which for a
+  // resting pile is most of the step: a union of every touching pair, then a sort. When every
+  // dynamic body sleeps and nothing awake that pushes touches one, the islands can only come
+  // out all asleep, the solver gets nothing, and both are skipped.
+  void calculateSimulationIslands() override {
+    islandsAtRest_ = IslandsAtRest();
+    if (!islandsAtRest_) btDiscreteDynamicsWorld::calculateSimulationIslands();
+  }
+  void solveConstraints(btContactSolverInfo& info) override {
+    if (!islandsAtRest_) btDiscreteDynamicsWorld::solveConstraints(info);
+  }
+
+ private:
+  // Bullet's island building wakes a sleeping dynamic body touched (through a manifold, with or
+  // without contacts) by an awake kinematic object that responds to contacts.
+  static bool Wakes(const btCollisionObject& k, const btCollisionObject& other) {
+    return k.isKinematicObject() && k.getActivationState() != ISLAND_SLEEPING &&
+           k.hasContactResponse() && !other.isStaticOrKinematicObject();
+  }
+  // Only pairs with an awake side ran their algorithm this step (Dispatcher::Ran), and an
+  // awake kinematic object's pairs are among them: their manifolds are the ones to look at.
+  bool IslandsAtRest() {
+    if (getNumConstraints() > 0) return false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      const btRigidBody& b = *m_nonStaticRigidBodies[i];
+      if (!b.isStaticOrKinematicObject() && b.getActivationState() != ISLAND_SLEEPING) return false;
+    }
+    for (btCollisionAlgorithm* algorithm : static_cast<Dispatcher*>(m_dispatcher1)->Ran()) {
+      manifolds_.resize(0);
+      algorithm->getAllContactManifolds(manifolds_);
+      for (int i = 0; i < manifolds_.size(); ++i) {
+        const btPersistentManifold& m = *manifolds_[i];
+        if (Wakes(*m.getBody0(), *m.getBody1()) || Wakes(*m.getBody1(), *m.getBody0()))
+          return false;
+      }
+    }
+    return true;
+  }
+  btManifoldArray manifolds_;
+  bool islandsAtRest_ = false;
 };
 
 // A pair of slot ids, smaller first.

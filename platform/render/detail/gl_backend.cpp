@@ -385,7 +385,8 @@ class GlBackend final : public RenderBackend {
   }
 
   GlMesh* MeshOf(const Renderer& r) {
-    if (const auto* mr = dynamic_cast<const MeshRenderer*>(&r)) {
+    if (r.Kind() == RendererKind::Mesh) {
+      const auto* mr = static_cast<const MeshRenderer*>(&r);
       const MeshData* m = mr->Mesh();
       if (!m) return nullptr;
       std::vector<float> weights(static_cast<size_t>(mr->BlendShapeCount()));
@@ -393,7 +394,8 @@ class GlBackend final : public RenderBackend {
         weights[i] = mr->GetBlendShapeWeight(static_cast<int>(i));
       return meshes_.Get(r, *m, mr->MeshVersion(), weights, mr->WeightsVersion());
     }
-    if (const auto* d = dynamic_cast<const Decal*>(&r)) {
+    if (r.Kind() == RendererKind::Decal) {
+      const auto* d = static_cast<const Decal*>(&r);
       DecalMesh& dm = decals_[&r];
       if (dm.life != r.LifeToken() || dm.size != d->size || dm.offset != d->offset) {
         dm.life = r.LifeToken();
@@ -514,7 +516,7 @@ class GlBackend final : public RenderBackend {
       currentMaterial_ = m;
       currentMaterialVersion_ = m->Version();
     }
-    const bool decal = dynamic_cast<const Decal*>(&r) != nullptr;
+    const bool decal = r.Kind() == RendererKind::Decal;
     if (decal) {
       glEnable(GL_POLYGON_OFFSET_FILL);
       glPolygonOffset(-1, -4);

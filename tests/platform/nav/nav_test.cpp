@@ -22,11 +22,11 @@ struct RoomFixture {
     InstallNav(world, EngineOptions{});
     GameObject* floor = world.CreateObject("Floor");
     floor->SetPosition(Vector3(0, -0.5f, 0));
-    floor->AddComponent<BoxCollider>()->size = Vector3(20, 1, 20);
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(20, 1, 20));
     floor->AddComponent<NavWalkable>();
     wall = world.CreateObject("Wall");
     wall->SetPosition(Vector3(-2, 1, 0));
-    wall->AddComponent<BoxCollider>()->size = Vector3(16, 2, 0.4f);
+    wall->AddComponent<BoxCollider>()->SetSize(Vector3(16, 2, 0.4f));
     walker = world.CreateObject("Walker");
     walker->SetPosition(Vector3(-5, 0, -6));
     agent = walker->AddComponent<NavMeshAgent>();
@@ -130,7 +130,7 @@ TEST(NavMeshAgent, UnreachableGoalGivesAPartialPathToTheNearestPoint) {
   // Close the gap: the far side is cut off.
   GameObject* plug = f.world.CreateObject("Plug");
   plug->SetPosition(Vector3(8, 1, 0));
-  plug->AddComponent<BoxCollider>()->size = Vector3(4.2f, 2, 0.4f);
+  plug->AddComponent<BoxCollider>()->SetSize(Vector3(4.2f, 2, 0.4f));
   f.Nav().Bake();
   ASSERT_TRUE(f.agent->SetDestination(Vector3(-5, 0, 6)));
   EXPECT_LT(f.agent->Destination().z, 0);
@@ -142,7 +142,7 @@ TEST(NavWorld, BakesWhenASceneHasLoaded) {
   InstallNav(world, EngineOptions{});
   world.SetSceneLoader([](World& w, std::string_view) {
     GameObject* floor = w.CreateObject("Floor");
-    floor->AddComponent<BoxCollider>()->size = Vector3(6, 0.2f, 6);
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(6, 0.2f, 6));
     floor->AddComponent<NavWalkable>();
     return std::string();
   });
@@ -171,7 +171,7 @@ TEST(NavWorld, RefusesCollidersBeyondTheWorldAndNamesThem) {
     RoomFixture f;
     GameObject* far = f.world.CreateObject(c.name);
     far->SetPosition(c.position);
-    far->AddComponent<BoxCollider>()->size = c.size;
+    far->AddComponent<BoxCollider>()->SetSize(c.size);
     const std::string error = f.Nav().Bake();
     EXPECT_NE(error.find(std::string("/") + c.name + " reaches beyond"), std::string::npos)
         << c.name << ": " << error;
@@ -181,7 +181,7 @@ TEST(NavWorld, RefusesCollidersBeyondTheWorldAndNamesThem) {
 
 TEST(NavWorld, RefusesAGridTooWideForTheCellSize) {
   RoomFixture f;
-  f.world.CreateObject("Field")->AddComponent<BoxCollider>()->size = Vector3(9000, 1, 1);
+  f.world.CreateObject("Field")->AddComponent<BoxCollider>()->SetSize(Vector3(9000, 1, 1));
   EXPECT_EQ(f.Nav().Bake(), "the walkable area is too large for the cell size");
 }
 

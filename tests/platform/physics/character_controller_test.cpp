@@ -30,7 +30,7 @@ struct WalkFixture : PhysicsFixture {
     GameObject* ramp = world.CreateObject("Ramp");
     ramp->SetPosition(Vector3(0, 0, z));
     ramp->SetEulerAngles(Vector3(-degrees, 0, 0));  // rising toward +z
-    ramp->AddComponent<BoxCollider>()->size = Vector3(4, 0.1f, 20);
+    ramp->AddComponent<BoxCollider>()->SetSize(Vector3(4, 0.1f, 20));
     return ramp;
   }
   GameObject* body;
@@ -59,7 +59,7 @@ TEST(CharacterController, IsBlockedByWallsAndBodiesAndSlidesAlongThem) {
   EXPECT_GT(f.body->Position().x, 1.5f);           // slid sideways along it
   EXPECT_TRUE(HasAny(f.cc->Flags(), CollisionFlags::Sides));
   GameObject* crate = f.Box("Crate", Vector3(-3, 0.5f, 2), Vector3::One());
-  crate->GetComponent<Rigidbody>()->mass = 50;
+  crate->GetComponent<Rigidbody>()->SetMass(50);
   f.Walk(Vector3(-3, 0, 0), 2);
   EXPECT_GT(f.body->Position().x, crate->Position().x + 0.9f);
 }
@@ -108,9 +108,9 @@ TEST(CharacterController, DoesNotTunnelThroughAThinWallAt10MetresPerSecond) {
 TEST(CharacterController, CrouchesUnderALowBeamByChangingHeightAndCentre) {
   WalkFixture f;
   f.Box("Beam", Vector3(0, 1.5f, 4), Vector3(10, 1, 1), false);  // clearance 1 m
-  f.cc->radius = 0.35f;  // a capsule is never shorter than its width
-  f.cc->height = 0.8f;
-  f.cc->center = Vector3(0, -0.6f, 0);  // feet stay where they are
+  f.cc->SetRadius(0.35f);  // a capsule is never shorter than its width
+  f.cc->SetHeight(0.8f);
+  f.cc->SetCenter(Vector3(0, -0.6f, 0));  // feet stay where they are
   f.Walk(Vector3(0, 0, 2), 3);
   EXPECT_GT(f.body->Position().z, 5);
   EXPECT_NEAR(f.body->Position().y, 1, 0.02f);
@@ -120,7 +120,7 @@ TEST(CharacterController, CrouchesUnderALowBeamByChangingHeightAndCentre) {
 TEST(CharacterController, HeldItemsDoNotBlockThePlayer) {
   WalkFixture f;
   GameObject* held = f.Box("Held", Vector3(0, 1, 1.5f), Vector3(1, 1, 1), true, kHandLayer);
-  held->GetComponent<Rigidbody>()->useGravity = false;
+  held->GetComponent<Rigidbody>()->SetUseGravity(false);
   f.Walk(Vector3(0, 0, 3), 1);
   EXPECT_GT(f.body->Position().z, 2.5f);
 }

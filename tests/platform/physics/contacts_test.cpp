@@ -85,7 +85,7 @@ TEST(Collisions, EnterReachesTheColliderObjectAndTheBodyObjectOnce) {
   item->AddComponent<Rigidbody>();
   auto* bodyLog = item->AddComponent<ContactLog>();
   GameObject* shell = f.world.CreateObject("Shell", item);
-  shell->AddComponent<BoxCollider>()->size = Vector3(0.4f, 0.4f, 0.4f);
+  shell->AddComponent<BoxCollider>()->SetSize(Vector3(0.4f, 0.4f, 0.4f));
   auto* shellLog = shell->AddComponent<ContactLog>();
   f.Run(2);
   EXPECT_EQ(bodyLog->Count("hit Floor"), 1);
@@ -150,8 +150,8 @@ TEST(Triggers, ATriggerRidingOnABodyMovesWithItEveryStep) {
   GameObject* item = f.Box("Item", Vector3(0, 3, 0), Vector3(0.2f, 0.2f, 0.2f));
   GameObject* sensor = f.world.CreateObject("Sensor", item);
   auto* box = sensor->AddComponent<BoxCollider>();
-  box->size = Vector3(0.6f, 0.6f, 0.6f);
-  box->isTrigger = true;
+  box->SetSize(Vector3(0.6f, 0.6f, 0.6f));
+  box->SetTrigger(true);
   for (int i = 0; i < 20; ++i) {
     f.world.Frame(0.02f);
     EXPECT_NEAR(box->GetBounds().center.y, item->Position().y, 1e-4f) << i;

@@ -36,8 +36,8 @@ TEST(Impacts, ADroppedBodyReportsItsFreeFallSpeedOnTheStepItStrikes) {
         f.Floor();
         GameObject* item = f.Box("Item", Vector3(0, height + d.size.y * 0.5f, 0), d.size);
         auto* body = item->GetComponent<Rigidbody>();
-        body->mass = 0.2f;
-        body->collisionDetectionMode = mode;
+        body->SetMass(0.2f);
+        body->SetCollisionDetection(mode);
         auto* log = item->AddComponent<ContactLog>();
         int steps = 0;
         while (log->entries.empty() && steps < 100) {
@@ -63,14 +63,14 @@ TEST(Impacts, AFastBodyStrikesThePartOfACompoundItFallsOn) {
   GameObject* tray = f.Box("Rim", Vector3(0.5f, 0.05f, 0), Vector3(0.1f, 0.1f, 0.6f));
   GameObject* board = f.Box("Board", Vector3(0, 0.025f, 0), Vector3(0.6f, 0.05f, 0.6f), false);
   board->SetParent(tray, true);
-  tray->GetComponent<Rigidbody>()->mass = 2;
+  tray->GetComponent<Rigidbody>()->SetMass(2);
   auto* rim = tray->AddComponent<ContactLog>();
   auto* struck = board->AddComponent<ContactLog>();
   f.Run(1);
   GameObject* plate = f.Box("Plate", Vector3(-0.1f, 1.5f, 0), Vector3(0.22f, 0.025f, 0.22f));
   auto* body = plate->GetComponent<Rigidbody>();
-  body->mass = 0.2f;
-  body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+  body->SetMass(0.2f);
+  body->SetCollisionDetection(CollisionDetectionMode::Continuous);
   rim->entries.clear();
   struck->entries.clear();
   f.Run(1);
@@ -89,8 +89,8 @@ TEST(Impacts, AFlungSpinningBodyLeavesTheFloorNoFasterThanItFell) {
     f.Floor();
     GameObject* bun = f.Box("Bun", Vector3(0, 0.5f, 0), Vector3(0.13f, 0.07f, 0.13f));
     auto* body = bun->GetComponent<Rigidbody>();
-    body->mass = 0.1f;
-    body->collisionDetectionMode = CollisionDetectionMode::Continuous;
+    body->SetMass(0.1f);
+    body->SetCollisionDetection(CollisionDetectionMode::Continuous);
     f.world.Frame(kStep);
     body->SetAngularVelocity(spin);
     f.world.Frame(kStep);

@@ -30,7 +30,7 @@ struct MeshFixture : PhysicsFixture {
     bin = world.CreateObject("Bin");
     bin->SetLocalScale(Vector3(2, 2, 2));
     collider = bin->AddComponent<MeshCollider>();
-    collider->mesh = world.assets.Get<MeshData>("bin");
+    collider->SetMesh(world.assets.Get<MeshData>("bin"));
   }
   GameObject* bin;
   MeshCollider* collider;
@@ -42,12 +42,12 @@ TEST(MeshCollider, ConvexFlagSwitchesBetweenHullAndTrianglesAtRunTime) {
   RaycastHit hit = f.Physics().Raycast(Vector3(0, 5, 0), Vector3::Down());
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit.point.y, -1, 1e-3f);
-  f.collider->convex = true;
+  f.collider->SetConvex(true);
   f.Run(0.02f);
   hit = f.Physics().Raycast(Vector3(0, 5, 0), Vector3::Down());
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit.point.y, 1, 0.02f);  // the hull closes the top
-  f.collider->convex = false;
+  f.collider->SetConvex(false);
   f.Run(0.02f);
   EXPECT_NEAR(f.Physics().Raycast(Vector3(0, 5, 0), Vector3::Down()).point.y, -1, 1e-3f);
 }
@@ -76,7 +76,7 @@ TEST(Rigidbody, MovedOrReparentedByCodeFollowsItsTransformAndKeepsItsVelocity) {
   GameObject* holder = f.world.CreateObject("Holder");
   GameObject* item = f.Box("Item", Vector3(0, 5, 0));
   auto* rb = item->GetComponent<Rigidbody>();
-  rb->useGravity = false;
+  rb->SetUseGravity(false);
   rb->SetVelocity(Vector3(1, 0, 0));
   f.Run(0.02f);
   item->SetParent(holder);

@@ -16,7 +16,7 @@ GameObject* PhysicsFixture::Floor(float top, Vector3 size, int layer) {
   GameObject* floor = world.CreateObject("Floor");
   floor->SetLayer(layer);
   floor->SetPosition(Vector3(0, top - size.y * 0.5f, 0));
-  floor->AddComponent<BoxCollider>()->size = size;
+  floor->AddComponent<BoxCollider>()->SetSize(size);
   return floor;
 }
 
@@ -25,7 +25,7 @@ GameObject* PhysicsFixture::Box(const std::string& name, Vector3 position, Vecto
   GameObject* box = world.CreateObject(name);
   box->SetLayer(layer);
   box->SetPosition(position);
-  box->AddComponent<BoxCollider>()->size = size;
+  box->AddComponent<BoxCollider>()->SetSize(size);
   if (body) box->AddComponent<Rigidbody>();
   return box;
 }
@@ -34,8 +34,8 @@ GameObject* PhysicsFixture::Trigger(const std::string& name, Vector3 position, V
   GameObject* t = world.CreateObject(name);
   t->SetPosition(position);
   auto* box = t->AddComponent<BoxCollider>();
-  box->size = size;
-  box->isTrigger = true;
+  box->SetSize(size);
+  box->SetTrigger(true);
   return t;
 }
 

@@ -47,18 +47,18 @@ TEST(Rigidbody, FieldsChangedByCodeTakeEffect) {
   PhysicsFixture f;
   GameObject* box = f.Box("Box", Vector3(0, 10, 0));
   auto* rb = box->GetComponent<Rigidbody>();
-  rb->useGravity = false;
+  rb->SetUseGravity(false);
   f.Run(1);
   EXPECT_FLOAT_EQ(box->Position().y, 10);
-  rb->useGravity = true;
-  rb->constraints = RigidbodyConstraints::FreezePositionY;
+  rb->SetUseGravity(true);
+  rb->SetConstraints(RigidbodyConstraints::FreezePositionY);
   f.Run(0.5f);
   EXPECT_FLOAT_EQ(box->Position().y, 10);
-  rb->constraints = RigidbodyConstraints::None;
-  rb->isKinematic = true;
+  rb->SetConstraints(RigidbodyConstraints::None);
+  rb->SetKinematic(true);
   f.Run(0.5f);
   EXPECT_FLOAT_EQ(box->Position().y, 10);
-  rb->isKinematic = false;
+  rb->SetKinematic(false);
   f.Run(0.5f);
   EXPECT_LT(box->Position().y, 9);
 }
@@ -76,8 +76,8 @@ TEST(Rigidbody, ForceModesChangeVelocityAsDocumented) {
     PhysicsFixture f;
     GameObject* box = f.Box("Box", Vector3(0, 10, 0));
     auto* rb = box->GetComponent<Rigidbody>();
-    rb->mass = 2;
-    rb->useGravity = false;
+    rb->SetMass(2);
+    rb->SetUseGravity(false);
     rb->AddForce(Vector3(4, 0, 0), c.mode);
     f.Run(0.02f);
     EXPECT_NEAR(rb->Velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
@@ -90,7 +90,7 @@ TEST(Rigidbody, ExplosionWithRadiusZeroPushesAtFullStrengthAnywhere) {
   GameObject* far = f.Box("Far", Vector3(50, 0, 0));
   for (GameObject* o : {near, far}) {
     auto* rb = o->GetComponent<Rigidbody>();
-    rb->useGravity = false;
+    rb->SetUseGravity(false);
     rb->AddExplosionForce(3, Vector3(), 0, 0, ForceMode::VelocityChange);
   }
   EXPECT_NEAR(near->GetComponent<Rigidbody>()->Velocity().x, 3, 1e-4f);
@@ -116,10 +116,10 @@ TEST(Rigidbody, ChildCollidersFormOneBody) {
   item->AddComponent<Rigidbody>();
   GameObject* left = f.world.CreateObject("Left", item);
   left->SetLocalPosition(Vector3(-1, 0, 0));
-  left->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+  left->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f, 0.5f, 0.5f));
   GameObject* right = f.world.CreateObject("Right", item);
   right->SetLocalPosition(Vector3(1, 0, 0));
-  right->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+  right->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f, 0.5f, 0.5f));
   f.Run(3);
   // Both halves rest on the floor together, level, under the one body.
   EXPECT_NEAR(left->Position().y, 0.25f, 0.02f);
@@ -135,7 +135,7 @@ TEST(Rigidbody, KinematicBodyAndStaticColliderFollowTheirTransforms) {
   PhysicsFixture f;
   GameObject* wall = f.Box("Wall", Vector3(0, 0, 5), Vector3::One(), false);
   GameObject* lift = f.Box("Lift", Vector3(10, 0, 0));
-  lift->GetComponent<Rigidbody>()->isKinematic = true;
+  lift->GetComponent<Rigidbody>()->SetKinematic(true);
   f.Run(0.02f);
   wall->SetPosition(Vector3(0, 0, 8));
   lift->SetPosition(Vector3(10, 3, 0));
@@ -145,13 +145,30 @@ TEST(Rigidbody, KinematicBodyAndStaticColliderFollowTheirTransforms) {
   EXPECT_NEAR(f.Physics().Raycast(Vector3(10, 10, 0), Vector3::Down()).point.y, 3.5f, 1e-3f);
 }
 
+// While every body sleeps the step skips Bullet's islands; an awake kinematic body pushing into
+// a sleeping one must still wake it, as the islands would.
+TEST(Rigidbody, AKinematicBodyPushesASleepingPileAwake) {
+  PhysicsFixture f;
+  f.Floor(0);
+  GameObject* box = f.Box("Box", Vector3(0, 0.5f, 0));
+  GameObject* pusher = f.Box("Pusher", Vector3(-3, 0.5f, 0));
+  pusher->GetComponent<Rigidbody>()->SetKinematic(true);
+  f.Run(2);
+  ASSERT_TRUE(box->GetComponent<Rigidbody>()->IsSleeping());
+  for (int i = 0; i < 100; ++i) {
+    pusher->GetComponent<Rigidbody>()->MovePosition(Vector3(-3 + 0.04f * i, 0.5f, 0));
+    f.world.Frame(0.02f);
+  }
+  EXPECT_GT(box->Position().x, 0.5f);
+}
+
 TEST(Rigidbody, WorldScaleAppliesToShapes) {
   PhysicsFixture f;
   GameObject* parent = f.world.CreateObject("Parent");
   parent->SetLocalScale(Vector3(2, 2, 2));
   GameObject* ball = f.world.CreateObject("Ball", parent);
   ball->SetLocalScale(Vector3(1, 3, 1));
-  ball->AddComponent<SphereCollider>()->radius = 0.5f;  // 0.5 × 2 × 3 = 3
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);  // 0.5 × 2 × 3 = 3
   const RaycastHit hit = f.Physics().Raycast(Vector3(0, 0, -10), Vector3::Forward());
   EXPECT_NEAR(hit.distance, 7, 1e-3f);
 }
@@ -179,7 +196,7 @@ TEST(Rigidbody, ContinuousItemAt40MetresPerSecondStopsOnAThinCounter) {
   (void)counter;
   GameObject* item = f.Box("Item", Vector3(0, 3, 0), Vector3(0.1f, 0.1f, 0.1f));
   auto* rb = item->GetComponent<Rigidbody>();
-  rb->collisionDetectionMode = CollisionDetectionMode::Continuous;
+  rb->SetCollisionDetection(CollisionDetectionMode::Continuous);
   rb->SetVelocity(Vector3(0, -40, 0));
   f.Run(1);
   EXPECT_GT(item->Position().y, 1.0f);
@@ -189,8 +206,8 @@ TEST(Rigidbody, InterpolatedBodyIsDrawnBetweenSteps) {
   PhysicsFixture f;
   GameObject* box = f.Box("Box", Vector3());
   auto* rb = box->GetComponent<Rigidbody>();
-  rb->useGravity = false;
-  rb->interpolation = true;
+  rb->SetUseGravity(false);
+  rb->SetInterpolation(true);
   rb->SetVelocity(Vector3(1, 0, 0));
   f.world.Frame(0.02f);  // one step: 0 -> 0.02
   f.world.Frame(0.01f);  // no step: halfway between the last two poses
