@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <utility>
 
 #include "app/number_text.h"
 #include "app/script_parser.h"
@@ -25,6 +26,8 @@ const char* Controls() {
          "  Left Control                     crouch\n"
          "  Escape                           pause (in the test rooms: free the cursor)\n"
          "  backquote (`)                    the developer console\n"
+         "  F9                               save a bug report: the last 60 s of input, the log\n"
+         "                                   and the settings, into the data directory\n"
          "  F1 (with --dev)                  the inspector: objects, components, fields\n"
          "  touch (--touch on the desktop)   left half: walk stick; right half: look, tap to\n"
          "                                   press; buttons: crouch, use, drop or zoom\n"
@@ -47,6 +50,13 @@ std::string CommandLine::Usage() {
              "                                 or a path to a .scene.json file\n"
              "  --script FILE [--window]       run an automation script; exit 0 when it passes,\n"
              "                                 1 when an expectation fails, 2 on a script error\n"
+             "  --record FILE                  also write the session (seed, settings, every\n"
+             "                                 frame's input and state hash) into FILE; works\n"
+             "                                 with play, --headless, --script and --monkey\n"
+             "  --replay FILE [--headless]     play a recording back (in a window at its pace, or\n"
+             "                                 headless as fast as it can) and check every "
+             "frame's\n"
+             "                                 state; exit 1 naming the first frame that differs\n"
              "  --data-dir DIR                 where settings and the night reached are stored\n"
              "                                 (default $XDG_DATA_HOME/roadside-diner, else\n"
              "                                 ~/.local/share/roadside-diner)\n"
@@ -131,6 +141,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.scene)) return false;
     } else if (a == "--script") {
       if (!value(out.script)) return false;
+    } else if (a == "--record") {
+      if (!value(out.record)) return false;
+    } else if (a == "--replay") {
+      if (!value(out.replay)) return false;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir)) return false;
     } else if (a == "--ads") {
@@ -169,7 +183,29 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
     error = "--monkey needs --seconds S (and no --script)";
     return false;
   }
-  if (out.headless && !out.seconds && out.script.empty()) {
+  if (!out.replay.empty()) {
+    // The recording holds what these would set; another value would make it differ.
+    const std::pair<bool, const char*> clashes[] = {{!out.script.empty(), "--script"},
+                                                    {out.monkey, "--monkey"},
+                                                    {!out.record.empty(), "--record"},
+                                                    {!out.scene.empty(), "--scene"},
+                                                    {out.seed.has_value(), "--seed"},
+                                                    {out.seconds.has_value(), "--seconds"},
+                                                    {out.fps.has_value(), "--fps"},
+                                                    {out.touch, "--touch"},
+                                                    {out.ads != "off", "--ads"},
+                                                    {!out.lang.empty(), "--lang"},
+                                                    {out.dev, "--dev"}};
+    for (const auto& [given, flag] : clashes)
+      if (given) {
+        error = std::string(
+                    "--replay takes the scene, seed, settings and options from the "
+                    "recording; it cannot be combined with ") +
+                flag;
+        return false;
+      }
+  }
+  if (out.headless && !out.seconds && out.script.empty() && out.replay.empty()) {
     error = "--headless needs --seconds S (or a --script)";
     return false;
   }

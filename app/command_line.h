@@ -20,6 +20,8 @@ struct CommandLine {
   std::optional<float> seconds;  // stop after this much game time
   std::string scene;             // a name under content/scenes or a path; "" for the start scene
   std::string script;
+  std::string record;  // write the session's seed, settings and every frame's input here
+  std::string replay;  // play this recording back and check every frame against it
   std::string dataDir;
   std::optional<uint64_t> seed;
   std::optional<int> fps;

@@ -29,6 +29,10 @@ void FrameLoop::HandleInterrupts() {
   std::signal(SIGTERM, OnInterrupt);
 }
 
+bool FrameLoop::Interrupted() {
+  return interrupted != 0;
+}
+
 bool FrameLoop::SceneLoadsOk(const World& world) {
   const auto* scenes = world.GetService<SceneFiles>();
   if (!scenes || scenes->LastError().empty()) return true;

@@ -26,6 +26,8 @@ class FrameLoop {
   static bool HasWindow(const World& world);
   // Makes Ctrl-C and SIGTERM ask the running loop to quit.
   static void HandleInterrupts();
+  // True once Ctrl-C or SIGTERM has asked to quit.
+  static bool Interrupted();
 
  private:
   // False (with the error printed) when a scene load requested during the frame failed.

@@ -1,5 +1,6 @@
 // diner: the game's executable. Plays in a window, runs headless for a while, or runs an
 // automation script; see CommandLine::Usage().
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,6 +10,9 @@
 #include "app/command_line.h"
 #include "app/frame_loop.h"
 #include "app/monkey_driver.h"
+#include "app/replay/frame_recorder.h"
+#include "app/replay/record_file.h"
+#include "app/replay/replay_session.h"
 #include "app/script_parser.h"
 #include "app/start_scene.h"
 #include "app/terminal_log.h"
@@ -16,13 +20,25 @@
 #include "platform/core/world.h"
 #include "platform/data/json_value.h"
 #include "platform/data/scene_files.h"
+#include "platform/data/settings.h"
 #include "platform/engine/engine_setup.h"
+#include "platform/ui/ui_service.h"
 
 namespace diner {
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kAuthoringError = 2;
+constexpr int kReplayError = 1;
+
+#ifndef DINER_COMMIT
+#define DINER_COMMIT ""
+#endif
+
+std::string BuildId() {
+  const std::string commit = DINER_COMMIT;
+  return std::string(CommandLine::Version()) + (commit.empty() ? "" : " (" + commit + ")");
+}
 
 std::string StartScene() {
   for (const char* name : kStartScenes) {
@@ -56,6 +72,68 @@ int RunScript(World& world, const CommandLine& cl) {
   return AutomationRunner(world, options, std::cout).Run(script, cl.script);
 }
 
+int RunReplay(const CommandLine& cl) {
+  Recording recording;
+  std::string error;
+  if (!LoadRecording(cl.replay, recording, error)) {
+    std::cerr << "diner: " << cl.replay << ": " << error << "\n";
+    return kReplayError;
+  }
+  if (std::string why = ReplaySession::CannotReplay(recording); !why.empty()) {
+    std::cerr << "diner: " << cl.replay << ": " << why << "\n";
+    return kReplayError;
+  }
+  World world;
+  TerminalLog terminal(world.log, cl.verbose);
+  const bool window = !cl.headless;
+  InstallEngine(world, ReplaySession::OptionsFor(recording.header, window));
+  FrameLoop::HandleInterrupts();
+  if (window && !FrameLoop::HasWindow(world)) return FrameLoop::kNoWindow;
+  ReplaySession session(world, recording, cl.replay);
+  return session.Run(window, std::cout, FrameLoop::Interrupted);
+}
+
+// Where F9 puts bug reports: beside the settings, as the data module chooses their folder.
+std::string ReportDir(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) return cl.dataDir;
+  const char* testRun = std::getenv("DINER_HEADLESS");
+  return testRun && *testRun ? "" : Settings::DefaultDataDir();
+}
+
+RecordHeader HeaderFor(const CommandLine& cl, const EngineOptions& options, const World& world) {
+  RecordHeader h;
+  h.build = BuildId();
+  h.scene = cl.scene.empty() && cl.script.empty() ? StartScene() : cl.scene;
+  h.seed = options.seed;
+  h.fps = cl.fps.value_or(60);
+  h.touch = options.touch;
+  h.dev = cl.dev;
+  h.ads = cl.ads;
+  h.lang = cl.lang;
+  if (const auto* settings = world.GetService<Settings>()) h.settings = settings->ToText();
+  h.script = cl.script;
+  return h;
+}
+
+int Run(World& world, const CommandLine& cl) {
+  if (!cl.script.empty()) {
+    if (cl.window && !FrameLoop::HasWindow(world)) return FrameLoop::kNoWindow;
+    return RunScript(world, cl);
+  }
+  const std::string scene = cl.scene.empty() ? StartScene() : cl.scene;
+  if (std::string e = world.LoadSceneNow(scene); !e.empty()) {
+    std::cerr << "diner: " << e << "\n";
+    return kAuthoringError;
+  }
+  if (cl.monkey)
+    return MonkeyDriver(world, cl.seed.value_or(1), std::cout)
+        .Run(*cl.seconds, cl.fps.value_or(60));
+  if (cl.headless)
+    return FrameLoop::RunHeadless(world, *cl.seconds, cl.fps.value_or(60), std::cout);
+  if (cl.fps) world.time.targetFrameRate = *cl.fps;
+  return FrameLoop::RunWindowed(world, cl.seconds);
+}
+
 int Main(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string error;
@@ -72,6 +150,8 @@ int Main(const std::vector<std::string>& args) {
     return 0;
   }
 
+  if (!cl.replay.empty()) return RunReplay(cl);
+
   World world;
   TerminalLog terminal(world.log, cl.verbose);
   EngineOptions options;
@@ -85,23 +165,26 @@ int Main(const std::vector<std::string>& args) {
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts();
 
-  if (!cl.script.empty()) {
-    if (cl.window && !FrameLoop::HasWindow(world)) return FrameLoop::kNoWindow;
-    return RunScript(world, cl);
+  // Play in a window keeps the last minute for F9; --record writes the whole session. The
+  // recorder goes in before the interface, which reads input in the same phase.
+  const bool bugReports = cl.script.empty() && !cl.headless && !cl.monkey;
+  FrameRecorder* recorder = nullptr;
+  if (bugReports || !cl.record.empty()) {
+    recorder = world.AddServiceBefore<UiService>(
+        std::make_unique<FrameRecorder>(world, HeaderFor(cl, options, world)));
+    if (!cl.record.empty() && !recorder->RecordTo(cl.record, error)) {
+      std::cerr << "diner: " << error << "\n";
+      return kUsageError;
+    }
+    if (bugReports) recorder->KeepBugReports(ReportDir(cl));
+    if (!cl.script.empty()) recorder->WatchOutsideChanges();
   }
-
-  const std::string scene = cl.scene.empty() ? StartScene() : cl.scene;
-  if (std::string e = world.LoadSceneNow(scene); !e.empty()) {
-    std::cerr << "diner: " << e << "\n";
-    return kAuthoringError;
+  const int code = Run(world, cl);
+  if (recorder && !recorder->Finish(error)) {
+    std::cerr << "diner: " << error << "\n";
+    return code == 0 ? kReplayError : code;
   }
-  if (cl.monkey)
-    return MonkeyDriver(world, cl.seed.value_or(1), std::cout)
-        .Run(*cl.seconds, cl.fps.value_or(60));
-  if (cl.headless)
-    return FrameLoop::RunHeadless(world, *cl.seconds, cl.fps.value_or(60), std::cout);
-  if (cl.fps) world.time.targetFrameRate = *cl.fps;
-  return FrameLoop::RunWindowed(world, cl.seconds);
+  return code;
 }
 
 }  // namespace

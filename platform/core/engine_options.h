@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace diner {
@@ -18,7 +19,9 @@ struct EngineOptions {
   std::string dataDir;         // where stored settings live; empty: $XDG_DATA_HOME/roadside-diner
   AdsMode ads = AdsMode::Off;  // --ads local: the house-ad stand-in
   std::string language;        // --lang zh|en: the texts' language for this run; empty: stored
-  bool dev = false;            // --dev: the developer tools (F1: the inspector)
+  // Replays: stored settings from this text (a recording's), in memory only; dataDir unused.
+  std::optional<std::string> settingsSnapshot;
+  bool dev = false;  // --dev: the developer tools (F1: the inspector)
 };
 
 }  // namespace diner

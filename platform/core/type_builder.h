@@ -427,6 +427,7 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.authored = false;
+    f.computed = true;
     DescribeField<std::decay_t<R>>(f);
     f.write = [getter](const Component& c) {
       return FieldCodec<std::decay_t<R>>::Write((static_cast<const T&>(c).*getter)());

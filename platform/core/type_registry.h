@@ -69,6 +69,9 @@ struct EnumChoice {
 struct FieldInfo {
   std::string name;
   bool authored = true;  // false: read-only state, shown to automation and the console
+  // Read through a getter, which may do work: a rigid body's velocity flushes pending physics
+  // changes first. The state hash leaves these out, so hashing never changes the simulation.
+  bool computed = false;
   FieldKind kind = FieldKind::Other;
   std::vector<EnumChoice> choices;  // Enum and Flags: every named value, in registered order
   std::function<bool(Component&, const Value&, ReadContext&)> read;  // authored fields only

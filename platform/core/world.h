@@ -65,6 +65,17 @@ class World {
     services_.push_back({std::type_index(typeid(T)), std::move(service)});
     return raw;
   }
+  // The same, placed before the service of exactly type Before (at the end without one), so
+  // its hooks run first in every phase: a replay's input goes in before the interface reads it.
+  template <class Before, class T>
+  T* AddServiceBefore(std::unique_ptr<T> service) {
+    T* raw = service.get();
+    auto at = services_.begin();
+    while (at != services_.end() && at->type != std::type_index(typeid(Before)))
+      ++at;
+    services_.insert(at, {std::type_index(typeid(T)), std::move(service)});
+    return raw;
+  }
   // The service of exactly type T, or null when the world runs without it.
   template <class T>
   T* GetService() const {

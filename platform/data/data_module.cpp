@@ -39,6 +39,10 @@ void InstallData(World& world, const EngineOptions& options) {
   auto* scenes = world.AddService(std::make_unique<SceneFiles>(world, *templates));
   world.SetSceneLoader([scenes](World&, std::string_view name) { return scenes->Load(name); });
 
+  if (options.settingsSnapshot) {
+    world.AddService(Settings::FromText(world.log, *options.settingsSnapshot));
+    return;
+  }
   std::string dir = options.dataDir;
   const char* testRun = std::getenv("DINER_HEADLESS");
   if (dir.empty() && !(testRun && *testRun)) dir = Settings::DefaultDataDir();

@@ -207,6 +207,15 @@ void Settings::Load() {
   if (!root.IsObject()) return KeepAside("does not hold an object", false);
 
   std::vector<std::string> dropped;
+  Take(root, dropped);
+  if (dropped.empty()) return;
+  std::string names;
+  for (const std::string& k : dropped)
+    names += (names.empty() ? "\"" : ", \"") + k + "\"";
+  KeepAside("holds values that are not numbers: " + names + " dropped", true);
+}
+
+void Settings::Take(const Value& root, std::vector<std::string>& dropped) {
   for (const auto& [key, v] : root.AsObject()) {
     if (v.IsInt() && v.AsInt() >= std::numeric_limits<int>::min() &&
         v.AsInt() <= std::numeric_limits<int>::max()) {
@@ -217,11 +226,29 @@ void Settings::Load() {
       dropped.push_back(key);
     }
   }
-  if (dropped.empty()) return;
-  std::string names;
-  for (const std::string& k : dropped)
-    names += (names.empty() ? "\"" : ", \"") + k + "\"";
-  KeepAside("holds values that are not numbers: " + names + " dropped", true);
+}
+
+std::unique_ptr<Settings> Settings::FromText(Log& log, std::string_view text) {
+  auto settings = std::make_unique<Settings>(log, "");
+  Value root;
+  std::string error;
+  std::vector<std::string> dropped;
+  if (!ParseJson(text, root, error) || !root.IsObject())
+    log.Warning("settings: the recorded settings cannot be read; starting from defaults");
+  else
+    settings->Take(root, dropped);
+  return settings;
+}
+
+std::string Settings::ToText() const {
+  Value root{Value::Members{}};
+  for (const auto& [key, stored] : values_) {
+    if (auto* i = std::get_if<int>(&stored))
+      root.AsObject().emplace_back(key, Value(*i));
+    else
+      root.AsObject().emplace_back(key, Value(ShortestDouble(std::get<float>(stored))));
+  }
+  return ToJson(root) + "\n";
 }
 
 void Settings::KeepAside(const std::string& reason, bool copy) {
@@ -241,14 +268,7 @@ void Settings::KeepAside(const std::string& reason, bool copy) {
 
 void Settings::Save() {
   if (dir_.empty() || writeFailed_) return;
-  Value root{Value::Members{}};
-  for (const auto& [key, stored] : values_) {
-    if (auto* i = std::get_if<int>(&stored))
-      root.AsObject().emplace_back(key, Value(*i));
-    else
-      root.AsObject().emplace_back(key, Value(ShortestDouble(std::get<float>(stored))));
-  }
-  const std::string error = WriteAtomically(dir_, FilePath(), ToJson(root) + "\n");
+  const std::string error = WriteAtomically(dir_, FilePath(), ToText());
   if (error.empty()) return;
   writeFailed_ = true;
   log_.Warning("settings: cannot write " + FilePath() + " (" + error +

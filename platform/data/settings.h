@@ -8,21 +8,29 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/core/service.h"
 
 namespace diner {
 
 class Log;
+class Value;
 
 class Settings final : public Service {
  public:
   // Reads `dataDir`/settings.json. An empty `dataDir` keeps everything in memory only.
   Settings(Log& log, std::string dataDir);
 
+  // Values read from `text` (the file's form, as ToText gives it) and kept in memory only:
+  // a replay plays with the settings it recorded and never touches the player's file.
+  static std::unique_ptr<Settings> FromText(Log& log, std::string_view text);
+  // The values in the file's form.
+  std::string ToText() const;
   // $XDG_DATA_HOME/roadside-diner, else ~/.local/share/roadside-diner; "" without a home.
   static std::string DefaultDataDir();
 
@@ -54,6 +62,8 @@ class Settings final : public Service {
   // False, with a warning, for a key the file could not hold (not valid UTF-8).
   bool StorableKey(std::string_view key) const;
   void Load();
+  // Takes the values of a parsed file; the keys of values that are not numbers in `dropped`.
+  void Take(const Value& root, std::vector<std::string>& dropped);
   void KeepAside(const std::string& reason, bool copy);
   void Save();
 

@@ -106,6 +106,7 @@ class Input {
   InputBindings bindings;  // which keys and pad buttons the actions are; set, not fed
 
  private:
+  friend struct InputFrame;  // records and replays the fed state (platform/input/input_frame.h)
   struct KeyState {
     bool held = false, down = false, up = false;
   };

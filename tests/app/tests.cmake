@@ -134,6 +134,34 @@ diner_cli_test(monkey_reports_a_lost_item 1
   --monkey --seconds 5 --seed 7 --scene ${app_tests_dir}/scripts/lost_item.scene.json
   --data-dir ${app_data_dir})
 
+# Recording and replaying. The GoogleTest cases link the replay library; the runs below record
+# a scripted session and replay it without the script.
+if(TARGET test_app)
+  target_link_libraries(test_app PRIVATE diner_replay)
+endif()
+set(replay_dir ${CMAKE_CURRENT_BINARY_DIR}/replay-runs)
+file(MAKE_DIRECTORY ${replay_dir})
+add_test(NAME app_replay_record
+  COMMAND diner --script ${app_tests_dir}/scripts/replay_session.script
+          --record ${replay_dir}/session.dinerrec --data-dir ${replay_dir}/data)
+set_tests_properties(app_replay_record PROPERTIES FIXTURES_SETUP replay_session)
+diner_cli_test(replay_matches 0 "session.dinerrec: all [0-9]+ frames match the recording"
+  --headless --replay ${replay_dir}/session.dinerrec)
+set_tests_properties(app_replay_matches PROPERTIES FIXTURES_REQUIRED replay_session)
+diner_cli_test(replay_not_a_recording 1 "replay_session.script: not a diner recording"
+  --headless --replay ${app_tests_dir}/scripts/replay_session.script)
+diner_cli_test(replay_missing 1 "no_such.dinerrec: cannot be read"
+  --headless --replay ${replay_dir}/no_such.dinerrec)
+diner_cli_test(replay_with_script 2 "--replay takes the scene, seed, settings and options from the recording; it cannot be combined with --script"
+  --replay x.dinerrec --script y.script)
+diner_cli_test(record_unwritable 2 "cannot be written"
+  --headless --seconds 1 --scene core_room --record ${replay_dir}/no/such/dir/x.dinerrec)
+# The same recording in a real window, at its recorded pace.
+diner_window_test(app_replay_in_a_window
+  COMMAND $<TARGET_FILE:diner> --replay ${replay_dir}/session.dinerrec
+  PROPERTIES FIXTURES_REQUIRED replay_session
+    PASS_REGULAR_EXPRESSION "session.dinerrec: all [0-9]+ frames match the recording")
+
 # The inspector: F1 opens it in a --dev run and the player waits; without --dev F1 does nothing.
 diner_cli_test(inspector_f1_with_dev 0 "inspector_f1.script: .*0 failed"
   --dev --script ${app_tests_dir}/scripts/inspector_f1.script --data-dir ${app_data_dir})
