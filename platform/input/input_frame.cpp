@@ -39,6 +39,17 @@ InputFrame InputFrame::Capture(const Input& input) {
   f.touchMode = input.touchMode_;
   f.cursorLocked = input.cursorLocked_;
   f.cursorVisible = input.cursorVisible_;
+  f.padConnected = input.padConnected_;
+  for (size_t b = 0; b < kPadButtons; ++b) {
+    const auto& s = input.padButtons_[b];
+    f.padButtons[b] = Bits(s.held, s.down, s.up);
+  }
+  for (size_t a = 0; a < kPadAxes; ++a)
+    f.padAxes[a] = input.padAxes_[a];
+  for (size_t a = 0; a < InputBindings::kActionCount; ++a) {
+    const auto& s = input.actionFeeds_[a];
+    f.actionFeeds[a] = Bits(s.held, s.down, s.up);
+  }
   return f;
 }
 
@@ -64,6 +75,13 @@ void InputFrame::Apply(Input& input) const {
   input.touchMode_ = touchMode;
   input.cursorLocked_ = cursorLocked;
   input.cursorVisible_ = cursorVisible;
+  input.padConnected_ = padConnected;
+  for (size_t b = 0; b < kPadButtons; ++b)
+    set(input.padButtons_[b], padButtons[b]);
+  for (size_t a = 0; a < kPadAxes; ++a)
+    input.padAxes_[a] = padAxes[a];
+  for (size_t a = 0; a < InputBindings::kActionCount; ++a)
+    set(input.actionFeeds_[a], actionFeeds[a]);
 }
 
 void InputFrame::Encode(std::string& out) const {
@@ -85,6 +103,13 @@ void InputFrame::Encode(std::string& out) const {
   }
   w.U8(static_cast<uint8_t>((touchMode ? kFlagTouch : 0) | (cursorLocked ? kFlagLocked : 0) |
                             (cursorVisible ? kFlagVisible : 0)));
+  w.U8(padConnected ? 1 : 0);
+  for (uint8_t b : padButtons)
+    w.U8(b);
+  for (float a : padAxes)
+    w.F32(a);
+  for (uint8_t b : actionFeeds)
+    w.U8(b);
 }
 
 bool InputFrame::Decode(ByteReader& in, uint32_t version, InputFrame& out, std::string& error) {
@@ -133,16 +158,28 @@ bool InputFrame::Decode(ByteReader& in, uint32_t version, InputFrame& out, std::
   out.touchMode = flags & kFlagTouch;
   out.cursorLocked = flags & kFlagLocked;
   out.cursorVisible = flags & kFlagVisible;
+  if (version >= 2) {
+    out.padConnected = in.U8() != 0;
+    for (uint8_t& b : out.padButtons)
+      b = in.U8();
+    for (float& a : out.padAxes)
+      a = in.F32();
+    for (uint8_t& b : out.actionFeeds)
+      b = in.U8();
+  }
   if (!in.Ok()) {
     error = "it ends early";
     return false;
   }
-  for (uint8_t b : out.buttons)
-    if (b > 7) {
-      error = "it holds a button state of " + std::to_string(b);
-      return false;
-    }
-  return true;
+  auto bitsValid = [&](const auto& states) {
+    for (uint8_t b : states)
+      if (b > 7) {
+        error = "it holds a button state of " + std::to_string(b);
+        return false;
+      }
+    return true;
+  };
+  return bitsValid(out.buttons) && bitsValid(out.padButtons) && bitsValid(out.actionFeeds);
 }
 
 }  // namespace diner

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/input_bindings.h"
+#include "platform/input/pad.h"
 
 namespace diner {
 
@@ -20,7 +22,7 @@ class ByteReader;
 class Input;
 
 struct InputFrame {
-  static constexpr uint32_t kVersion = 1;
+  static constexpr uint32_t kVersion = 2;  // 2: the gamepad and held actions
   // Per key or button: bit 0 held, bit 1 went down, bit 2 came up this frame.
   static constexpr uint8_t kHeld = 1, kDown = 2, kUp = 4;
 
@@ -34,6 +36,13 @@ struct InputFrame {
   bool touchMode = false;
   bool cursorLocked = false;
   bool cursorVisible = true;
+  // From version 2.
+  static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+  static constexpr size_t kPadAxes = static_cast<size_t>(PadAxis::Count);
+  bool padConnected = false;
+  uint8_t padButtons[kPadButtons] = {};                   // bits as for keys, by PadButton number
+  float padAxes[kPadAxes] = {};                           // sticks -1..1, triggers 0..1
+  uint8_t actionFeeds[InputBindings::kActionCount] = {};  // actions a source holds itself
 
   static InputFrame Capture(const Input& input);
   // Replaces the fed state of `input` with this frame's (what the interface took this frame

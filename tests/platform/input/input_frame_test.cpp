@@ -30,6 +30,11 @@ Input BusyInput() {
   in.SetTouchMode(true);
   in.SetCursorLocked(true);
   in.SetCursorVisible(false);
+  in.SetPadConnected(true);
+  in.SetPadButtonState(PadButton::A, true);
+  in.SetPadAxis(PadAxis::RightX, -0.5f);
+  in.SetPadAxis(PadAxis::LeftTrigger, 0.9f);
+  in.SetActionState(InputAction::Crouch, true);
   return in;
 }
 
@@ -62,6 +67,28 @@ TEST(InputFrame, ABusyFrameSurvivesEncodeDecodeAndApplyUnchanged) {
   EXPECT_TRUE(replayed.GetMouseButtonDown(1));
   EXPECT_EQ(replayed.TypedText(), "咖啡 ok");
   EXPECT_TRUE(replayed.CursorLocked());
+  EXPECT_TRUE(replayed.PadConnected());
+  EXPECT_TRUE(replayed.GetPadButtonDown(PadButton::A));
+  EXPECT_TRUE(replayed.GetPadButton(PadButton::LeftTrigger));
+  EXPECT_EQ(replayed.GetPadAxis(PadAxis::RightX), original.GetPadAxis(PadAxis::RightX));
+  EXPECT_TRUE(replayed.GetAction(InputAction::Crouch));
+}
+
+// Recordings made before the gamepad was recorded still load, with no pad.
+TEST(InputFrame, AFirstVersionFrameReadsWithoutAPad) {
+  InputFrame frame = InputFrame::Capture(BusyInput());
+  std::string bytes;
+  frame.Encode(bytes);
+  const size_t padBytes =
+      1 + InputFrame::kPadButtons + 4 * InputFrame::kPadAxes + InputBindings::kActionCount;
+  ByteReader in(std::string_view(bytes).substr(0, bytes.size() - padBytes));
+  InputFrame decoded;
+  std::string error;
+  ASSERT_TRUE(InputFrame::Decode(in, 1, decoded, error)) << error;
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_FALSE(decoded.padConnected);
+  EXPECT_EQ(decoded.padButtons[static_cast<size_t>(PadButton::A)], 0);
+  EXPECT_EQ(decoded.keys, frame.keys);
 }
 
 TEST(InputFrame, EveryCutOrBadVersionIsAnErrorNotACrash) {
