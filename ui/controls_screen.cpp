@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "ui/localization.h"
 #include "ui/stored_bindings.h"
 
 namespace diner {
@@ -76,12 +77,17 @@ void ControlsScreen::OnEnable() {
   Refresh();
 }
 
+// The action's name in the player's language.
+std::string ControlsScreen::ActionName(InputAction action) {
+  return Localization::Text(std::string(ActionLabel(action)));
+}
+
 std::string ControlsScreen::RowText(int index) const {
   if (index < 0 || index >= InputBindings::kActionCount) return "";
   const auto action = static_cast<InputAction>(index);
   const std::string key =
       index == waitingAction ? "..." : GetWorld().input.bindings.Keys(action).Name();
-  return std::string(ActionLabel(action)) + ": " + key;
+  return ActionName(action) + ": " + key;
 }
 
 void ControlsScreen::Refresh() {
@@ -127,10 +133,11 @@ void ControlsScreen::Bind(KeyBinding binding) {
   waitingAction = -1;
   if (refusal.empty()) {
     Store();
-    Say(std::string(ActionLabel(action)) + ": " + binding.Name());
+    Say(ActionName(action) + ": " + binding.Name());
   } else {
     const InputAction holder = bindings.ActionWith(binding);
-    Say(binding.Name() + " 已被占用 is already used by " + std::string(ActionLabel(holder)));
+    Say(binding.Name() + " " + Localization::Text("已被占用 is already used by") + " " +
+        ActionName(holder));
   }
   Refresh();
 }

@@ -13,6 +13,7 @@
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
 #include "tests/ui/screens_fixture.h"
+#include "ui/controls_screen.h"
 #include "ui/invert_look_bar.h"
 #include "ui/localization.h"
 #include "ui/settings_bar.h"
@@ -140,6 +141,24 @@ TEST_F(SettingsScreenTest, RowValuesFollowTheLanguageSwitch) {
   Localization::instance->ToggleLanguage();
   EXPECT_EQ(TextOf("TextSpeedRow/Value"), "快");
   EXPECT_EQ(TextOf("FieldOfViewRow/Caption"), "视野");
+}
+
+// The controls screen's rows are written by code: they follow the language when it opens.
+TEST_F(SettingsScreenTest, TheControlsScreenSpeaksThePlayersLanguage) {
+  Launch("diner");
+  OpenSettings();
+  auto& controls = *world->Find("/UI/Controls")->GetComponent<ControlsScreen>();
+  const auto text = [&](const std::string& path) {
+    return world->Find("/UI/Controls/" + path)->GetComponent<Label>()->text;
+  };
+  controls.Open();
+  EXPECT_EQ(text("Rows/Row6/Text"), "使用: e");
+  EXPECT_EQ(text("Title"), "按键");
+  controls.Close();
+  Localization::instance->ToggleLanguage();
+  controls.Open();
+  EXPECT_EQ(text("Rows/Row6/Text"), "Use: e");
+  EXPECT_EQ(text("Title"), "Controls");
 }
 
 TEST_F(SettingsScreenTest, TheHoverNameFollowsTheLanguageSwitch) {
