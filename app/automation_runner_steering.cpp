@@ -54,17 +54,6 @@ bool HasEnabledCollider(const GameObject& object) {
   return false;
 }
 
-// Mouse pixels per unit of look axis, read from the input itself.
-float PixelsPerAxisUnit() {
-  static const float pixels = [] {
-    Input probe;
-    probe.AddPointerDelta({1, 0});
-    const float axis = probe.GetAxis("Mouse X");
-    return axis != 0 ? 1 / axis : 10.0f;
-  }();
-  return pixels;
-}
-
 }  // namespace
 
 AutomationRunner::Steering AutomationRunner::FindSteering(const ScriptCommand& cmd,
@@ -108,7 +97,7 @@ void AutomationRunner::SteerTowards(const Steering& s, const GameObject& target)
   const float pitch =
       -std::atan2(to.y, flat) * kRad2Deg + std::asin(Clamp(forward.y, -1.0f, 1.0f)) * kRad2Deg;
   const float step = kMaxTurnRate / static_cast<float>(options_.fps);
-  const float perPixel = s.player->mouseSensitivity / PixelsPerAxisUnit();
+  const float perPixel = s.player->mouseSensitivity * Input::kMouseAxisPerPixel;
   // A rightward motion turns right; a downward motion (positive pixels) looks down.
   world_.input.AddPointerDelta(
       {Clamp(yaw, -step, step) / perPixel, Clamp(pitch, -step, step) / perPixel});

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/app/application.h"
+#include "platform/core/plain_text.h"
 #include "platform/core/type_builder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
@@ -64,20 +65,6 @@ std::string FloatText(float value) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, value);
   return std::string(text, result.ptr);
-}
-
-std::string TrimSpaces(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
-  return text;
 }
 
 }  // namespace
@@ -256,10 +243,10 @@ void Console::RefreshSuggestions() {
   const std::string typed = InputText();
   const size_t slots = suggestionsTextObjects.size();
   if (!typed.empty()) {
-    const std::string needle = Lower(typed);
+    const std::string needle = AsciiLower(typed);
     for (const std::string& entry : suggestions) {
       if (static_cast<size_t>(shownSuggestionCount_) >= slots) break;
-      if (entry == typed || Lower(entry).find(needle) == std::string::npos) continue;
+      if (entry == typed || AsciiLower(entry).find(needle) == std::string::npos) continue;
       Label* slot = suggestionsTextObjects[static_cast<size_t>(shownSuggestionCount_)].Get();
       ++shownSuggestionCount_;
       if (!slot) continue;
@@ -300,7 +287,7 @@ std::string Console::SelectedSuggestionText() const {
 
 void Console::ProcessCommand(const std::string& command) {
   if (TryValueCommand(command) || TryAddCommand(command)) return;
-  const std::string trimmed = TrimSpaces(command);
+  const std::string trimmed(TrimSpaces(command));
   Application* app = Application::Of(GetWorld());
   if (trimmed == "close") {
     ToggleConsole();

@@ -5,18 +5,12 @@
 #include "platform/core/component.h"
 #include "platform/core/field_write.h"
 #include "platform/core/number_text.h"
+#include "platform/core/plain_text.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 
 namespace diner {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 bool Shown(const GameObject& object) {
   return !object.IsDestroying();
@@ -44,10 +38,7 @@ int PartCount(FieldKind kind) {
 
 // Typed text as the value the field's reader takes; false with `error` when it does not read.
 bool ReadTyped(const FieldInfo& field, std::string_view text, Value& out, std::string& error) {
-  while (!text.empty() && text.front() == ' ')
-    text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ')
-    text.remove_suffix(1);
+  text = TrimSpaces(text);
   const std::string quoted = "\"" + std::string(text) + "\"";
   switch (field.kind) {
     case FieldKind::Bool:
@@ -129,7 +120,7 @@ bool InspectorModel::AddFilteredRows(const GameObject& object, int depth) {
   bool below = false;
   for (const auto& child : object.Children())
     if (Shown(*child)) below |= AddFilteredRows(*child, depth + 1);
-  const bool matches = Lower(object.Name()).find(filter_) != std::string::npos;
+  const bool matches = AsciiLower(object.Name()).find(filter_) != std::string::npos;
   if (!matches && !below) {
     rows_.resize(at);
     return false;
@@ -153,7 +144,7 @@ bool InspectorModel::IsExpanded(const GameObject& object) const {
 }
 
 void InspectorModel::SetFilter(std::string text) {
-  filter_ = Lower(text);
+  filter_ = AsciiLower(text);
 }
 
 //---- The chosen object ---------------------------------------------------------------------------

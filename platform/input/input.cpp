@@ -83,8 +83,6 @@ constexpr KeyNameEntry kKeyNames[] = {
     {Key::F12, "f12"},
 };
 
-constexpr float kMouseAxisPerPixel = 0.1f;
-
 }  // namespace
 
 Key KeyFromName(std::string_view name) {
