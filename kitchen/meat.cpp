@@ -18,7 +18,9 @@ constexpr float kBurnedSizzleVolume = 0.25f;
 // jump to burned is still seen.
 constexpr float kDarkenShare = 0.6f;
 constexpr float kWarningPitchRise = 0.35f;  // the sizzle's pitch climb across the warning
-const Color kSmokeColor(0.3f, 0.3f, 0.3f, 0.75f);
+const Color kSmokeColor(0.38f, 0.36f, 0.35f, 0.9f);
+constexpr float kSmokeGrowth =
+    2.5f;  // smoke puffs end this much larger than steam, and come twice as often
 }  // namespace
 
 DINER_REGISTER(Meat) {
@@ -43,7 +45,11 @@ void Meat::SecondStart() {
     sound->pitch += GetWorld().random.Range(-sizzlePitchRange_, sizzlePitchRange_);
     basePitch_ = sound->pitch;
   }
-  if (const ParticleSystem* particles = sizzlingParticle.Get()) steamColor_ = particles->startColor;
+  if (const ParticleSystem* particles = sizzlingParticle.Get()) {
+    steamColor_ = particles->startColor;
+    steamEndSize_ = particles->endSize;
+    steamRate_ = particles->rateOverTime;
+  }
 }
 
 void Meat::PressVirtual() {
@@ -91,8 +97,12 @@ void Meat::ShowDoneness() {
   }
   if (AudioSource* sound = sizzlingSound.Get())
     sound->pitch = basePitch_ + doneness * kWarningPitchRise;
-  if (ParticleSystem* particles = sizzlingParticle.Get())
-    particles->startColor = cookValue >= kSmokeValue ? kSmokeColor : steamColor_;
+  if (ParticleSystem* particles = sizzlingParticle.Get()) {
+    const bool smoking = cookValue >= kSmokeValue;
+    particles->startColor = smoking ? kSmokeColor : steamColor_;
+    particles->endSize = smoking ? steamEndSize_ * kSmokeGrowth : steamEndSize_;
+    particles->rateOverTime = smoking ? steamRate_ * 2 : steamRate_;
+  }
 }
 
 void Meat::ShowState(const char* name, Asset<Material> GameManager::*material) {

@@ -67,7 +67,9 @@ class Meat : public GrabObject {
   float sizzleVolume_ = 0.7f;       // volume of every cooking step; 0.25 once burned
   float sizzlePitchRange_ = 0.15f;  // half-width of the random pitch offset given at start
   float basePitch_ = 1;             // the sizzle's pitch after the start-up offset
-  Color steamColor_;                // the particles' authored colour, before any smoke
+  Color steamColor_;                // the particles' authored look, before any smoke
+  float steamEndSize_ = 0;
+  float steamRate_ = 0;
 };
 
 }  // namespace diner
