@@ -91,7 +91,7 @@ constexpr const char* kThanks =
     "and in its game store, linked from the main menu.";
 constexpr const char* kAcknowledgements =
     "Everything in this diner was made by us:\n"
-    "the room, the kitchen and the customers, built from our own shapes;\n"
+    "the room and the kitchen, built from our own shapes;\n"
     "the people who walk in, shaped and dressed by us;\n"
     "every sound, synthesized with our own diner sound tools.";
 // Shown in the black after the gift, so the wait before the credits reads as part of the end.
