@@ -440,8 +440,8 @@ AutomationRunner::Outcome AutomationRunner::PressThroughDialog(const ScriptComma
       return {};
     }
     // A line is pressed on once it has typed out; the button is let go in between.
-    const bool press = !pressed && dialogs->DialogActive() && !dialogs->IsTyping() &&
-                       !DialogController::blockSkipDialog;
+    const bool press =
+        !pressed && dialogs->DialogActive() && !dialogs->IsTyping() && !dialogs->blockSkipDialog;
     world_.input.SetButtonState(0, press);
     pressed = press;
     if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;

@@ -29,11 +29,13 @@ const char* Controls() {
          "  F9                               save a bug report: the last 60 s of input, the log\n"
          "                                   and the settings, into the data directory\n"
          "  F1 (with --dev)                  the inspector: objects, components, fields\n"
+         "  F11                              full screen on or off\n"
          "  touch (--touch on the desktop)   left half: walk stick; right half: look, tap to\n"
          "                                   press; buttons: crouch, use, drop or zoom\n"
          "  gamepad                          left stick or d-pad walk, right stick looks,\n"
-         "                                   A or RT press/throw, LT drop/zoom, X use,\n"
-         "                                   B crouch, Start pause; in menus the d-pad\n"
+         "                                   A or RT press/throw, LT drop/zoom, X or RB use,\n"
+         "                                   B or a left-stick click crouch, Back console,\n"
+         "                                   Start pause; in menus the d-pad\n"
          "                                   moves, A confirms, B goes back\n"
          "  every key and button above can be rebound: Settings, Controls\n";
 }

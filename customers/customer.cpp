@@ -332,7 +332,7 @@ void Customer::PlayInteractAnim() {
   constexpr float kGiveBlend = 0.2f;  // of the current state's length
   if (Animator* animator = characterAnimator.Get()) animator->CrossFade("Give", kGiveBlend);
   if (GameManager* game = GameManager::instance.Get()) game->ShowCoins(kCoinDelay);
-  DialogController::blockSkipDialog = true;
+  if (DialogController* dialogs = DialogController::instance.Get()) dialogs->blockSkipDialog = true;
 }
 
 void Customer::DestroyCurrentCustomer() {

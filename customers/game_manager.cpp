@@ -36,7 +36,8 @@ void GameManager::ShowCoins(float delay) {
 }
 
 void GameManager::ShowCoinInvoke() {
-  DialogController::blockSkipDialog = false;
+  if (DialogController* dialogs = DialogController::instance.Get())
+    dialogs->blockSkipDialog = false;
   if (GameObject* pile = coins.Get()) pile->SetActive(true);
 }
 

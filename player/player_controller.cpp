@@ -59,6 +59,7 @@ DINER_REGISTER(PlayerController) {
       .State("hoveredInteractable", &PlayerController::hoveredInteractable_)
       .State("isGroudned", &PlayerController::isGroudned)
       .State("focusing", &PlayerController::IsFocusing)
+      .State("focusTarget", &PlayerController::focusTarget_)
       .State("blockGlobal", &PlayerController::BlockGlobal)
       .Operation("LockCursor", &PlayerController::LockCursor)
       .Operation("SetSensitivity", &PlayerController::SetSensitivity)

@@ -128,6 +128,8 @@ class PlayerController : public PublishedComponent<PlayerController> {
   // Puts the body at newPos's pose and levels the camera. Does not stop a focus.
   void MoveAndRotateTo(GameObject* newPos);
   bool IsFocusing() const { return focusRoutine_.IsRunning(); }
+  // The point the last focus turned the view to (a scripted beat shows what it names).
+  GameObject* FocusTarget() const { return focusTarget_.Get(); }
 
   //---- Automation --------------------------------------------------------------------------------
   // Places the body (yaw in degrees) and levels the camera; the automation runner's teleport.
@@ -155,6 +157,8 @@ class PlayerController : public PublishedComponent<PlayerController> {
   void Unhighlight();
   void SetLabelActive(bool b) const;
   void SetLabelText(const std::string& text) const;
+  // Moves the hover text below the hovered item on screen, so a small item is not covered.
+  void PlaceLabel(const Interactable& hovered) const;
   bool HoverUsable() const;
   Routine FocusViewRoutine(Ref<GameObject> target);
   Routine FocusAndReleaseRoutine(Ref<GameObject> target, float duration);
@@ -182,6 +186,7 @@ class PlayerController : public PublishedComponent<PlayerController> {
   Ref<Interactable> hoveredInteractable_;
 
   RoutineHandle focusRoutine_;
+  Ref<GameObject> focusTarget_;
 };
 
 }  // namespace diner

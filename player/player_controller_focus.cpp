@@ -48,12 +48,14 @@ struct FocusPose {
 
 void PlayerController::FocusViewOn(GameObject* targetFocus) {
   if (!targetFocus) return;
+  focusTarget_ = targetFocus;
   focusRoutine_.Stop();
   focusRoutine_ = StartRoutine(FocusViewRoutine(targetFocus));
 }
 
 void PlayerController::FocusAndRelease(GameObject* targetFocus, float speed) {
   if (!targetFocus) return;
+  focusTarget_ = targetFocus;
   focusRoutine_.Stop();
   focusRoutine_ = StartRoutine(FocusAndReleaseRoutine(targetFocus, speed));
 }

@@ -1,4 +1,7 @@
 // The player's hand: the interaction ray, hover and press, and the item in hand.
+#include <algorithm>
+#include <vector>
+
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
 #include "interaction/layers.h"
@@ -6,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "player/player_controller.h"
 #include "ui/ui_controller.h"
 
@@ -100,6 +104,36 @@ void PlayerController::SetLabelText(const std::string& text) const {
   if (UIController* ui = UIController::instance.Get()) ui->SetInteractableInfoText(text);
 }
 
+void PlayerController::PlaceLabel(const Interactable& hovered) const {
+  UIController* ui = UIController::instance.Get();
+  const Camera* camera = mainCamera.Get();
+  if (!ui || !camera) return;
+  // The lowest point of the item's meshes on screen; corners behind the eye are left out.
+  // A prop keeps no mesh list of its own (its highlight is its object's layer): its renderers.
+  std::vector<const Renderer*> meshes;
+  for (const Ref<Renderer>& mesh : hovered.allObjectMeshes)
+    if (mesh) meshes.push_back(mesh.Get());
+  if (meshes.empty())
+    for (const Renderer* r : hovered.Owner().GetComponentsInChildren<Renderer>(false))
+      meshes.push_back(r);
+  float bottom = 1;
+  bool seen = false;
+  for (const Renderer* renderer : meshes) {
+    if (!renderer->IsDrawn()) continue;
+    const Aabb box = renderer->Bounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 world((corner & 1) ? box.max.x : box.min.x,
+                          (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z);
+      const Vector3 view = camera->WorldToViewportPoint(world);
+      if (view.z <= 0) continue;
+      bottom = std::min(bottom, view.y);
+      seen = true;
+    }
+  }
+  ui->PlaceInteractableInfoText(seen ? bottom : 0.5f);
+}
+
 bool PlayerController::HoverUsable() const {
   const Interactable* h = hoveredInteractable_.Get();
   return h && h->canInteract && h->IsEnabled();
@@ -171,6 +205,7 @@ void PlayerController::UpdateInteraction() {
       } else if (h.interactableName.empty()) {
         SetLabelActive(false);
       }
+      PlaceLabel(h);
     }
     return;
   }

@@ -54,6 +54,7 @@ DINER_REGISTER(DialogController) {
       .State("currentLine", &DialogController::CurrentLine)
       .State("currentDialog", &DialogController::CurrentDialog)
       .State("typing", &DialogController::IsTyping)
+      .State("blockSkipDialog", &DialogController::blockSkipDialog)
       .State("playing", &DialogController::IsPlaying)
       .Operation("Press", &DialogController::Press)
       .Operation("NextLine", &DialogController::NextLine);

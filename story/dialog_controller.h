@@ -50,7 +50,8 @@ class DialogController : public PublishedComponent<DialogController> {
   using DialogDoneEvent = Event<int, int, bool>;
 
   // While true presses are ignored entirely (neither advancing nor consuming a pending skip).
-  static inline bool blockSkipDialog = false;
+  // The controller's own, so a scene loaded while a payment is pending starts unblocked.
+  bool blockSkipDialog = false;
 
   //---- Authored --------------------------------------------------------------------------------
   Ref<Label> dialogTextNormal;     // the label lines appear in; reads colour tags

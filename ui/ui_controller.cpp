@@ -10,8 +10,10 @@
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/fade_group.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
@@ -88,10 +90,12 @@ constexpr const char* kThanks =
     "Thanks for playing! \n If you want to see more games \nfollow Zorvik on the studio's page "
     "and in its game store, linked from the main menu.";
 constexpr const char* kAcknowledgements =
-    "Some of the assets used from:\n"
-    "Roadside diner kit: built from primitives by Zorvik\n"
-    "Low-poly customer figure: made by Zorvik\n"
-    "Sounds: synthesized with our own diner sound tools";
+    "Everything in this diner was made by us:\n"
+    "the room and the kitchen, built from our own shapes;\n"
+    "the people who walk in, shaped and dressed by us;\n"
+    "every sound, synthesized with our own diner sound tools.";
+// Shown in the black after the gift, so the wait before the credits reads as part of the end.
+constexpr const char* kGiftLine = "Inside the box, a key and a note: \"The diner is yours now.\"";
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -414,10 +418,14 @@ Routine UIController::PlayCredits() {
   PlayerController::blockGlobal = true;
   CoverScreen();
   SetFade(1);
-  co_await Wait(6);
+  co_await Wait(1);
+  SetFadeText(Localization::Text(kGiftLine));
+  co_await Wait(4.5f);
+  SetFadeText("");
+  co_await Wait(0.5f);
 
   std::string shown;
-  const std::string credit = kCreditLine;
+  const std::string credit = Localization::Text(kCreditLine);
   for (size_t pos = 0; pos < credit.size();) {
     AppendNextCodePoint(shown, credit, pos);
     SetFadeText(shown);
@@ -434,7 +442,7 @@ Routine UIController::PlayCredits() {
   }
   co_await Wait(1);
 
-  const std::string thanks = kThanks;
+  const std::string thanks = Localization::Text(kThanks);
   shown.clear();
   for (size_t pos = 0; pos < thanks.size();) {
     AppendNextCodePoint(shown, thanks, pos);
@@ -443,8 +451,10 @@ Routine UIController::PlayCredits() {
     co_await WaitRealtime(LetterWait());
   }
   co_await Wait(4);
-  SetFadeText(kAcknowledgements);
+  SetFadeText(Localization::Text(kAcknowledgements));
   co_await Wait(7);
+  // The game is over: the menu offers a new one, not a Continue into the last night.
+  if (Settings* settings = StoredSettings()) settings->DeleteKey(kDayKey);
   if (Application* app = Application::Of(GetWorld()))
     app->ReloadActiveScene();
   else
@@ -529,6 +539,26 @@ Settings* UIController::StoredSettings() const {
 }
 
 //---- Overlay -----------------------------------------------------------------------------------
+
+void UIController::PlaceInteractableInfoText(float viewportBottom) {
+  // Below this share of the screen under the crosshair an item counts as large: the text
+  // stays under the crosshair, not at the screen's edge.
+  constexpr float kSmallItemReach = 0.2f;
+  constexpr float kGap = 8;  // canvas units between the item and the text
+  RectTransform* rect =
+      interactableInfoText ? interactableInfoText->Owner().GetComponent<RectTransform>() : nullptr;
+  const Canvas* canvas = Owner().GetComponent<Canvas>();
+  if (!rect || !canvas) return;
+  if (!hoverTextPlaced_) {
+    authoredHoverY_ = rect->anchoredPosition.y;
+    hoverTextPlaced_ = true;
+  }
+  float y = authoredHoverY_;
+  const float reach = 0.5f - viewportBottom;
+  if (reach > 0 && reach < kSmallItemReach)
+    y = std::min(authoredHoverY_, -reach * canvas->Rect().height - kGap);
+  rect->anchoredPosition.y = y;
+}
 
 void UIController::SetInteractableInfoText(std::string text) {
   if (interactableInfoText) interactableInfoText->SetText(Localization::Text(text));

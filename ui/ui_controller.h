@@ -107,6 +107,10 @@ class UIController : public PublishedComponent<UIController> {
   // Shows or hides the hover text with the fill. Does nothing when the fill's state in the
   // scene already equals b; hiding also empties the text.
   void SetInteractableInfoTextActive(bool b);
+  // Places the hover text just below a hovered item whose lowest point on screen is at
+  // viewportBottom (0 the bottom edge, 1 the top); an item reaching far below the crosshair
+  // keeps the text at its authored place.
+  void PlaceInteractableInfoText(float viewportBottom);
   // Hides the hover text and the fill and empties the text, unconditionally.
   void ForceDisableInteractText();
   void SetCrosshair(bool b);
@@ -153,6 +157,8 @@ class UIController : public PublishedComponent<UIController> {
   RoutineHandle dayScreenRoutine;   // the latest day screen
   bool returningToMenu_ = false;
   float volumeDb_ = 0;
+  float authoredHoverY_ = 0;  // the hover text's authored height, read at its first placing
+  bool hoverTextPlaced_ = false;
 };
 
 }  // namespace diner

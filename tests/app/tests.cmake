@@ -116,6 +116,13 @@ diner_cli_test(ads_local 0
 # Ads are off by default: the controller in the room never hears from the service.
 diner_cli_test_without(ads_off 0 "ran 420 frames" "Ad service|Interstitial"
   --headless --seconds 7 --scene kitchen_stations --verbose --data-dir ${app_data_dir})
+# The diner has the same schedule: the house card at the main menu five seconds in, and nothing
+# from the service when ads are off.
+diner_cli_test(ads_local_diner 0
+  "game time 5\\.0[0-9]* s.*Ad service initialized.*Interstitial loaded.*Interstitial revenue paid"
+  --headless --seconds 7 --scene diner --ads local --verbose --data-dir ${app_data_dir})
+diner_cli_test_without(ads_off_diner 0 "ran 420 frames" "Ad service|Interstitial"
+  --headless --seconds 7 --scene diner --verbose --data-dir ${app_data_dir})
 # A script saved with a UTF-8 byte-order mark runs as it reads.
 diner_cli_test(script_byte_order_mark 0 "1 passed, 0 failed"
   --script ${app_tests_dir}/scripts/byte_order_mark.script --data-dir ${app_data_dir})

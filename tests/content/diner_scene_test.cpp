@@ -123,8 +123,8 @@ TEST_F(DinerScene, EveryBeatOfTheStoryIsAnswered) {
         "TurnOnLights", "TurnOnLights1", "ShadowSeen", "StrangerGone", "EndGameCutscene",
         "GiftBomb", "ServiceBellSound", "TurnOffMusic", "UiButtonPress"})
     EXPECT_TRUE(answered.contains(beat)) << beat;
-  // The owner's call turns the view to each station in turn.
-  for (int step = 0; step < 4; ++step)
+  // The owner's call turns the view to each place with the line that names it (lines 1 to 6).
+  for (int step = 1; step <= 6; ++step)
     EXPECT_TRUE(answered.contains("dialog0step" + std::to_string(step))) << step;
 }
 

@@ -250,12 +250,12 @@ TEST_F(CustomerTest, TheGiveGestureHoldsPressesUntilTheCoinsAppear) {
   game->coins = pile;
   Customer* customer = Arrived({});
   customer->PlayInteractAnim();
-  EXPECT_TRUE(DialogController::blockSkipDialog);
+  EXPECT_TRUE(dialogs->blockSkipDialog);
   Seconds(1.35f);
   EXPECT_FALSE(pile->ActiveSelf());
   Seconds(0.1f);
   EXPECT_TRUE(pile->ActiveSelf());
-  EXPECT_FALSE(DialogController::blockSkipDialog);
+  EXPECT_FALSE(dialogs->blockSkipDialog);
 }
 
 TEST_F(CustomerTest, ADayTheListsDoNotCoverIsLoggedAndNothingFreezes) {

@@ -31,7 +31,6 @@ class ServiceWorld : public ::testing::Test {
   void SetUp() override {
     InstallEngine(world, TestOptions());
     PlayerController::blockGlobal = false;
-    DialogController::blockSkipDialog = false;
     MakeBox(world, "Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
     rig = MakePlayer(world);
 
@@ -64,10 +63,7 @@ class ServiceWorld : public ::testing::Test {
     });
     Frames(1);
   }
-  void TearDown() override {
-    PlayerController::blockGlobal = true;
-    DialogController::blockSkipDialog = false;
-  }
+  void TearDown() override { PlayerController::blockGlobal = true; }
 
   void Frames(int n = 1) {
     for (int i = 0; i < n; ++i)

@@ -210,5 +210,28 @@ TEST(AutomationDocs, EveryCommandInTheTableIsParsed) {
   EXPECT_NE(error.find("unknown command 'jump'"), std::string::npos) << error;
 }
 
+// The function keys the program answers (the inspector, the bug report, full screen) are
+// named in README.md and in the controls `diner --help` prints, so neither hides one.
+TEST(ControlsDocs, EveryFunctionKeyTheGameAnswersIsListed) {
+  static const std::regex kAnswered(
+      R"((?:GetKeyDown\(Key::|WentDown\([^)]*Key::|== SDL_SCANCODE_)(F\d+)\b)");
+  std::set<std::string> answered;
+  for (const char* dir : {"platform", "app", "ui", "player"})
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kRoot / dir)) {
+      if (entry.path().extension() != ".cpp") continue;
+      const std::string text = ReadFile(entry.path());
+      for (std::sregex_iterator m(text.begin(), text.end(), kAnswered), end; m != end; ++m)
+        answered.insert((*m)[1]);
+    }
+  EXPECT_TRUE(answered.contains("F11")) << "the window's full-screen key was not found";
+  const std::string readme = ReadFile(kRoot / "README.md");
+  const std::string help = ReadFile(kRoot / "app" / "command_line.cpp");
+  for (const std::string& key : answered) {
+    const std::regex named("\\b" + key + "\\b");
+    EXPECT_TRUE(std::regex_search(readme, named)) << "README.md does not name " << key;
+    EXPECT_TRUE(std::regex_search(help, named)) << "diner --help does not name " << key;
+  }
+}
+
 }  // namespace
 }  // namespace diner

@@ -109,6 +109,49 @@ TEST_F(MeatTest, SizzleFollowsTheCookingSteps) {
   EXPECT_FLOAT_EQ(sound.volume, 0);
 }
 
+// Between done and burned the piece warns the cook: it darkens step by step toward the burned
+// look (without reaching it), its sizzle climbs in pitch, and past 125 its steam is smoke.
+TEST_F(MeatTest, ADonePieceWarnsBeforeItBurns) {
+  manager->cookedBurgerMat->SetColor(Color(0.45f, 0.26f, 0.14f));
+  manager->burnedBurgerMat->SetColor(Color(0.12f, 0.09f, 0.07f));
+  Meat* patty = MakePiece(false);
+  Frames(1);
+  AudioSource& sound = *patty->sizzlingSound;
+  const ParticleSystem& steam = *patty->sizzlingParticle;
+  const Color steamColor = steam.startColor;
+  const float steamSize = steam.endSize;
+  const Color cooked = manager->cookedBurgerMat->color();
+  const Color burned = manager->burnedBurgerMat->color();
+  auto shown = [&] { return patty->MeatRenderer()->GetMaterial()->color(); };
+
+  patty->AddCookValue(100);
+  ASSERT_EQ(patty->meatType, MeatType::Done);
+  const float donePitch = sound.pitch;
+  EXPECT_FLOAT_EQ(patty->Doneness(), 0);
+
+  struct Step {
+    float cookValue;
+    bool smoking;
+  };
+  float lastRed = cooked.r;
+  float lastPitch = donePitch;
+  for (const Step step : {Step{110, false}, Step{124, false}, Step{126, true}, Step{149, true}}) {
+    SCOPED_TRACE(step.cookValue);
+    patty->AddCookValue(step.cookValue - patty->cookValue);
+    EXPECT_EQ(patty->meatType, MeatType::Done);
+    EXPECT_LT(shown().r, lastRed);   // darker than the step before
+    EXPECT_GT(shown().r, burned.r);  // not yet the burned look
+    EXPECT_GT(sound.pitch, lastPitch);
+    EXPECT_EQ(steam.startColor == steamColor, !step.smoking);
+    EXPECT_EQ(steam.endSize > steamSize, step.smoking);
+    lastRed = shown().r;
+    lastPitch = sound.pitch;
+  }
+  patty->AddCookValue(1);
+  EXPECT_EQ(patty->meatType, MeatType::Burned);
+  EXPECT_EQ(patty->MeatRenderer()->SharedMaterial(), manager->burnedBurgerMat.Get());
+}
+
 TEST_F(MeatTest, PressingFallsSilentEvenWithFullHands) {
   Meat* patty = MakePiece(false);
   Meat* other = MakePiece(false, Vector3(1, 0.05f, 0));

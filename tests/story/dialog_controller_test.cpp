@@ -209,14 +209,14 @@ TEST_F(DialogTest, BlockSkipDialogIgnoresPressesAndKeepsAPendingSkip) {
   const int d = AddDialog({L("a", true, 0), L("b", true, 0)});
   dialogs->StartDialog(d, false, true);
   Frames(2);
-  DialogController::blockSkipDialog = true;
+  dialogs->blockSkipDialog = true;
   Click();
   world.input.SetKeyState(Key::Escape, true);
   Frames(1);
   world.input.SetKeyState(Key::Escape, false);
   EXPECT_TRUE(dialogs->SkipNextClick());
   EXPECT_EQ(dialogs->CurrentLine(), 0);
-  DialogController::blockSkipDialog = false;
+  dialogs->blockSkipDialog = false;
   Click();
   EXPECT_FALSE(dialogs->SkipNextClick());
   EXPECT_EQ(dialogs->CurrentLine(), 0);

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/input/touch_controls.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/touch_button_labels.h"
 #include "ui/ui_controller.h"
 
 namespace diner {
@@ -86,6 +90,59 @@ TEST_F(OverlayTest, HintPanelAndUseButtonFollowTheirFlags) {
   EXPECT_FALSE(ui->crosshair->ActiveSelf());
   ui->SetCrosshairFill(true);
   EXPECT_TRUE(fill->ActiveSelf());
+}
+
+// The hover text goes just below a small item (its lowest point on screen), so it does not
+// cover it; an item reaching far below the crosshair, or one above it, keeps the authored place.
+TEST_F(OverlayTest, TheHoverTextSitsBelowASmallItem) {
+  ui->Owner().AddComponent<Canvas>();
+  RectTransform* rect = label->Owner().AddComponent<RectTransform>();
+  rect->anchoredPosition = Vector2(0, -30);
+  const float height = ui->Owner().GetComponent<Canvas>()->Rect().height;
+  struct Case {
+    float itemBottom;  // viewport, 0 the bottom edge
+    float y;
+  };
+  for (const Case c : {Case{0.45f, -0.05f * height - 8}, Case{0.4f, -0.1f * height - 8},
+                       Case{0.49f, -30}, Case{0.2f, -30}, Case{0.6f, -30}}) {
+    SCOPED_TRACE(c.itemBottom);
+    ui->PlaceInteractableInfoText(c.itemBottom);
+    EXPECT_NEAR(rect->anchoredPosition.y, c.y, 1e-3);
+  }
+}
+
+// The touch buttons carry their names, over the discs the rig lays out, only while shown.
+TEST_F(OverlayTest, TouchButtonsAreLabelledWhileShown) {
+  const Canvas* canvas = ui->Owner().AddComponent<Canvas>();
+  TouchControls* touch = world.CreateObject("Mobile", &ui->Owner())->AddComponent<TouchControls>();
+  GameObject* holder = world.CreateObject("TouchLabels", &ui->Owner());
+  TouchButtonLabels* names = holder->AddComponent<TouchButtonLabels>();
+  names->controls = touch;
+  Label* labels[3];
+  for (int b = 0; b < 3; ++b) {
+    GameObject* object = world.CreateObject("Name", holder);
+    object->AddComponent<RectTransform>();
+    labels[b] = object->AddComponent<Label>();
+  }
+  names->crouchLabel = labels[0];
+  names->useLabel = labels[1];
+  names->secondaryLabel = labels[2];
+
+  world.input.SetTouchMode(false);
+  names->LateUpdate();
+  for (const Label* l : labels)
+    EXPECT_FALSE(l->Owner().ActiveSelf());
+  world.input.SetTouchMode(true);
+  names->LateUpdate();
+  const TouchButton buttons[] = {TouchButton::Crouch, TouchButton::Use, TouchButton::Secondary};
+  for (int b = 0; b < 3; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_TRUE(labels[b]->Owner().ActiveSelf());
+    const Vector2 at = labels[b]->Owner().GetComponent<RectTransform>()->anchoredPosition;
+    const Vector2 want = canvas->WindowToCanvas(touch->Rig().ButtonCentre(buttons[b]));
+    EXPECT_NEAR(at.x, want.x, 1e-3);
+    EXPECT_NEAR(at.y, want.y, 1e-3);
+  }
 }
 
 TEST_F(OverlayTest, MissingReferencesAreSkipped) {
