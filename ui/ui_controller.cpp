@@ -10,6 +10,7 @@
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/fade_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text.h"
@@ -179,6 +180,9 @@ void UIController::Update() {
 }
 
 void UIController::HandleEscape() {
+  // An open list is closed alone: the screen under it stays.
+  for (Dropdown* dropdown : Owner().GetComponentsInChildren<Dropdown>())
+    if (dropdown->IsOpen()) return dropdown->Close();
   if (const ControlsScreen* controls = controlsScreen.Get(); controls && controls->HandlesBack())
     return;
   if (Shown(cookBook)) {
@@ -218,8 +222,11 @@ void UIController::ContinueGame() {
 void UIController::NextDayScreen(bool skipFadeIn) {
   const GameManager* game = GameManager::instance.Get();
   const int day = game ? game->currentDay : 0;
-  dayScreenRoutine =
-      StartRoutine(ShowDayScreen(Localization::Text("天 ") + std::to_string(day + 1), skipFadeIn));
+  // The title's wording puts the number where the language reads it ("第{0}夜", "Night {0}").
+  std::string title = Localization::Text(kNightTitle);
+  if (const size_t at = title.find("{0}"); at != std::string::npos)
+    title.replace(at, 3, std::to_string(day + 1));
+  dayScreenRoutine = StartRoutine(ShowDayScreen(std::move(title), skipFadeIn));
 }
 
 void UIController::EndCredit() {

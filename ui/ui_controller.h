@@ -54,6 +54,8 @@ class UIController : public PublishedComponent<UIController> {
   static constexpr const char* kVolumeKey = "volumePref";
   static constexpr const char* kSensitivityKey = "sensitivityValue";
   static constexpr const char* kDayKey = "currentDay";
+  // The day screen's title as authored: "天 " and the day's number where a table has no wording.
+  static constexpr const char* kNightTitle = "天 {0}";
   static constexpr float kDefaultVolume = 1;
   static constexpr float kDefaultSensitivity = 1.4f;
   static constexpr const char* kFovKey = "fieldOfView";
@@ -73,8 +75,8 @@ class UIController : public PublishedComponent<UIController> {
   void StartTheGame();
   // Starts the stored day (0 when none is stored).
   void ContinueGame();
-  // Types "天 " and the day's number on black, then starts the day. A running day screen is
-  // not stopped: two calls run two.
+  // Types the night's title ("天 {0}" in the table of texts, with the day's number) on black,
+  // then starts the day. A running day screen is not stopped: two calls run two.
   void NextDayScreen(bool skipFadeIn);
   // Black at once, then the credits, then the scene again from the main menu.
   void EndCredit();
