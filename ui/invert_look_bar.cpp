@@ -28,7 +28,7 @@ void InvertLookBar::StateChanged(int currentID) {
 }
 
 void InvertLookBar::ApplyStored(World& world) {
-  const int stored = ReadStoredIndex(world.GetService<Settings>(), world.log, kStoredKey, 0, 2);
+  const float stored = ReadSetting(world.GetService<Settings>(), world.log, setting::kInvertLook);
   if (PlayerController* player = PlayerController::instance.Get())
     player->SetInvertLook(stored == 1);
 }

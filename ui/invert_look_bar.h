@@ -2,6 +2,7 @@
 // as "invertLook" and read back at launch.
 #pragma once
 
+#include "game/settings_table.h"
 #include "ui/settings_bar.h"
 
 namespace diner {
@@ -12,7 +13,7 @@ class InvertLookBar : public SettingsBar {
   DINER_COMPONENT(InvertLookBar)
 
  public:
-  static constexpr const char* kStoredKey = "invertLook";
+  static constexpr const char* kStoredKey = setting::kInvertLook.key;
 
   // Shows what the player does now.
   void Start() override;

@@ -34,7 +34,7 @@ void Localization::Start() {
     chosen = ui->runLanguage == "en";
   } else {
     chosen =
-        ReadStoredIndex(GetWorld().GetService<Settings>(), GetWorld().log, kLanguageKey, 0, 2) == 1;
+        ReadSetting(GetWorld().GetService<Settings>(), GetWorld().log, setting::kLanguage) == 1;
   }
   english = chosen;
   ApplyToLabels();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/settings_table.h"
 #include "platform/core/event.h"
 #include "platform/core/published_component.h"
 #include "platform/core/world.h"
@@ -32,7 +33,7 @@ class Localization : public PublishedComponent<Localization> {
     std::string en;
   };
 
-  static constexpr const char* kLanguageKey = "language";
+  static constexpr const char* kLanguageKey = setting::kLanguage.key;
 
   //---- Authored ----------------------------------------------------------------------------------
   std::vector<Entry> texts;       // the screens' texts in both languages

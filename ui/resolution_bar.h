@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "game/settings_table.h"
 #include "platform/input/screen.h"
 #include "ui/settings_bar.h"
 
@@ -20,7 +21,7 @@ class ResolutionBar : public SettingsBar {
 
  public:
   static constexpr int kMinWidth = 780;  // narrower modes are not offered
-  static constexpr const char* kStoredKey = "resolutionIndex";
+  static constexpr const char* kStoredKey = setting::kResolution.key;
 
   // Builds the list and selects the current resolution; replaces the base start.
   void Start() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 #include "audio/audio_controller.h"
 #include "customers/game_manager.h"
@@ -19,6 +19,7 @@
 #include "ui/controls_screen.h"
 #include "ui/invert_look_bar.h"
 #include "ui/localization.h"
+#include "ui/setting_apply.h"
 #include "ui/stored_bindings.h"
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
@@ -135,29 +136,28 @@ void UIController::Start() {
 }
 
 void UIController::RestoreStoredSettings() {
+  World& world = GetWorld();
   Settings* settings = StoredSettings();
-  Log& log = GetWorld().log;
-  // A slider's own range bounds what a hand-edited file may hold; without one, [lo, hi].
-  auto restore = [&](Slider* slider, const char* key, float fallback, float lo, float hi) {
-    if (slider) {
-      lo = slider->minValue;
-      hi = slider->maxValue;
+  // The sliders take their ranges from their rows; each stored value is read back by its row
+  // and handed to the operation that applies it, as the slider would (with its steps).
+  for (const SettingRow* row : SettingsTable()) {
+    Slider* slider = SliderOf(*row);
+    if (!slider) continue;
+    slider->minValue = row->lo;
+    slider->maxValue = row->hi;
+  }
+  for (const SettingRow* row : SettingsTable()) {
+    if (!std::string_view(row->appliedBy).starts_with("UIController.")) continue;
+    float value = ReadSetting(settings, world.log, *row);
+    if (Slider* slider = SliderOf(*row)) {
+      slider->SetValueWithoutNotify(value);
+      value = slider->value;
     }
-    const float value = ReadStoredFloat(settings, log, key, fallback, lo, hi);
-    if (slider) slider->SetValueWithoutNotify(value);
-    return slider ? slider->value : value;
-  };
-  const float volume = restore(musicSlider.Get(), kVolumeKey, kDefaultVolume, 0, 10);
-  const float sensitivity =
-      restore(sensitivitySlider.Get(), kSensitivityKey, kDefaultSensitivity, 0, 10);
-  const float fov = restore(fovSlider.Get(), kFovKey, PlayerController::kNormalFov,
-                            PlayerController::kMinFov, PlayerController::kMaxFov);
-  SetVolume(volume);
-  SetSensitivity(sensitivity);
-  LoadStoredBindings(settings, log, GetWorld().input.bindings);
-  SetFieldOfView(fov);
-  InvertLookBar::ApplyStored(GetWorld());
-  TextSpeedBar::ApplyStored(GetWorld());
+    ApplySetting(world, *row, value);
+  }
+  LoadStoredBindings(settings, world.log, world.input.bindings);
+  InvertLookBar::ApplyStored(world);
+  TextSpeedBar::ApplyStored(world);
 }
 
 void UIController::UpdateContinueButton() {
@@ -298,30 +298,39 @@ void UIController::SetVolume(float value) {
   // log10 of 0 is minus infinity, which no mixer takes: the bottom of the slider is silence.
   volumeDb_ = value > 0 ? std::max(kSilenceDb, 20 * std::log10(value)) : kSilenceDb;
   if (AudioController* audio = AudioController::instance.Get()) audio->SetMaster(volumeDb_);
-  StoreFloat(kVolumeKey, value);
+  ShowAndStore(setting::kVolume, value);
 }
 
 void UIController::SetSensitivity(float value) {
   if (PlayerController* player = PlayerController::instance.Get()) player->mouseSensitivity = value;
-  StoreFloat(kSensitivityKey, value);
-  if (Label* label = sensitivityValueText.Get()) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    label->SetText(text);
-  }
+  ShowAndStore(setting::kSensitivity, value);
 }
 
 void UIController::SetFieldOfView(float value) {
   PlayerController* player = PlayerController::instance.Get();
   if (player) player->SetFieldOfView(value);
   // The player's clamp is what the camera got, so that is what is stored and shown.
-  const float applied = player ? player->FieldOfView() : value;
-  StoreFloat(kFovKey, applied);
-  if (Label* label = fovValueText.Get()) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f°", static_cast<double>(applied));
-    label->SetText(text);
-  }
+  ShowAndStore(setting::kFieldOfView, player ? player->FieldOfView() : value);
+}
+
+Slider* UIController::SliderOf(const SettingRow& row) const {
+  if (&row == &setting::kVolume) return musicSlider.Get();
+  if (&row == &setting::kSensitivity) return sensitivitySlider.Get();
+  if (&row == &setting::kFieldOfView) return fovSlider.Get();
+  return nullptr;
+}
+
+Label* UIController::ValueLabelOf(const SettingRow& row) const {
+  if (&row == &setting::kSensitivity) return sensitivityValueText.Get();
+  if (&row == &setting::kFieldOfView) return fovValueText.Get();
+  return nullptr;
+}
+
+void UIController::ShowAndStore(const SettingRow& row, float value) {
+  StoreFloat(row.key, value);
+  // From the slider itself this changes nothing; from the console it moves the slider.
+  if (Slider* slider = SliderOf(row)) slider->SetValueWithoutNotify(value);
+  if (Label* label = ValueLabelOf(row)) label->SetText(ShownValue(row, value));
 }
 
 void UIController::OpenX() {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "game/settings_table.h"
 #include "platform/core/component.h"
 #include "platform/core/published_component.h"
 #include "platform/core/routine.h"
@@ -51,14 +52,15 @@ class UIController : public PublishedComponent<UIController> {
   Ref<GameObject> useButton;        // on-screen use button, shown while a sauce bottle is in hand
 
   //---- Stored settings and timings ---------------------------------------------------------------
-  static constexpr const char* kVolumeKey = "volumePref";
-  static constexpr const char* kSensitivityKey = "sensitivityValue";
+  // The sliders' settings are rows of game/settings_table.h.
+  static constexpr const char* kVolumeKey = setting::kVolume.key;
+  static constexpr const char* kSensitivityKey = setting::kSensitivity.key;
   static constexpr const char* kDayKey = "currentDay";
   // The day screen's title as authored: "天 " and the day's number where a table has no wording.
   static constexpr const char* kNightTitle = "天 {0}";
-  static constexpr float kDefaultVolume = 1;
-  static constexpr float kDefaultSensitivity = 1.4f;
-  static constexpr const char* kFovKey = "fieldOfView";
+  static constexpr float kDefaultVolume = setting::kVolume.defaultValue;
+  static constexpr float kDefaultSensitivity = setting::kSensitivity.defaultValue;
+  static constexpr const char* kFovKey = setting::kFieldOfView.key;
   static constexpr float kSilenceDb = -80;  // what a volume of 0 (or less) gives
   static constexpr float kFadeTime = 0.4f;  // every fade of the black screen, game seconds
   // Seconds per typed letter when the scene has no dialog controller to take it from.
@@ -94,6 +96,8 @@ class UIController : public PublishedComponent<UIController> {
   void OpenCookBook();
   // Only while the cookbook is shown.
   void CloseCookBook();
+  // The three slider settings: each applies the value, stores it, and moves its slider and
+  // label to it (the console and the launch come this way too, ui/setting_apply.h).
   // The master level from a 0..1 slider value: 20 log10(value) dB, -80 dB (silence) at 0.
   void SetVolume(float value);
   void SetSensitivity(float value);
@@ -135,6 +139,11 @@ class UIController : public PublishedComponent<UIController> {
   void HandleEscape();
   void RestoreStoredSettings();
   void StoreFloat(const char* key, float value);
+  // The slider and value label of a setting's row; null for the others.
+  Slider* SliderOf(const SettingRow& row) const;
+  Label* ValueLabelOf(const SettingRow& row) const;
+  // Stores the value and puts it on the row's slider and label.
+  void ShowAndStore(const SettingRow& row, float value);
   void OpenLink(const char* name);
   // The black screen: blocks the pointer, text emptied.
   void CoverScreen();

@@ -2,8 +2,10 @@
 // falling back alone, the row values and the hover name following the language, and the rows
 // fitting the window or scrolling into it.
 #include <functional>
+#include <set>
 #include <string>
 
+#include "game/settings_table.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
@@ -38,6 +40,38 @@ class SettingsScreenTest : public ScreensTest {
   PlayerController& Player() const { return *PlayerController::instance; }
   float TypingScale() const { return DialogController::instance->typingTimeScale; }
 };
+
+// The settings table is what the screen shows: every slider has its row's range, every
+// default lies in its row, and no two rows share a stored key.
+TEST_F(SettingsScreenTest, TheSlidersTakeTheirRangesFromTheSettingsTable) {
+  std::set<std::string> keys;
+  for (const SettingRow* row : SettingsTable()) {
+    SCOPED_TRACE(row->key);
+    EXPECT_TRUE(keys.insert(row->key).second);
+    EXPECT_EQ(FindSetting(row->key), row);
+    if (row->defaultValue >= 0 && row->hi >= 0) {
+      EXPECT_GE(row->defaultValue, row->lo);
+      EXPECT_LE(row->defaultValue, row->hi);
+    }
+  }
+  const struct {
+    const char* slider;
+    const SettingRow& row;
+  } sliders[] = {{"VolumeRow/Slider", setting::kVolume},
+                 {"SensitivityRow/Slider", setting::kSensitivity},
+                 {"FieldOfViewRow/Slider", setting::kFieldOfView},
+                 {"/UI/Controls/PadSensitivityRow/Slider", setting::kPadSensitivity},
+                 {"/UI/Controls/PadDeadZoneRow/Slider", setting::kPadDeadZone}};
+  world->Find("/UI/Controls")->GetComponent<ControlsScreen>()->Open();  // its rows start
+  Run(0.1f);
+  for (const auto& c : sliders) {
+    SCOPED_TRACE(c.slider);
+    const std::string path = c.slider[0] == '/' ? c.slider : kRows + std::string(c.slider);
+    const Slider& slider = *world->Find(path)->GetComponent<Slider>();
+    EXPECT_EQ(slider.minValue, c.row.lo);
+    EXPECT_EQ(slider.maxValue, c.row.hi);
+  }
+}
 
 struct StoredCase {
   const char* name;
