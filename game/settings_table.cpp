@@ -7,12 +7,13 @@ namespace diner {
 
 namespace {
 
+// clang-format off
 constexpr const SettingRow* kRows[] = {
-    &setting::kVolume,      &setting::kSensitivity, &setting::kInvertLook,
-    &setting::kFieldOfView, &setting::kTextSpeed,   &setting::kLanguage,
-    &setting::kResolution,  &setting::kFullScreen,  &setting::kPadSensitivity,
-    &setting::kPadDeadZone,
+    &setting::kVolume, &setting::kSensitivity, &setting::kInvertLook, &setting::kFieldOfView,
+    &setting::kTextSpeed, &setting::kLanguage, &setting::kResolution, &setting::kFullScreen,
+    &setting::kPadSensitivity, &setting::kPadDeadZone,
 };
+// clang-format on
 
 }  // namespace
 

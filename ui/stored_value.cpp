@@ -53,4 +53,9 @@ float ReadSetting(const Settings* settings, Log& log, const SettingRow& row, int
       ReadStoredIndex(settings, log, row.key, static_cast<int>(row.defaultValue), count));
 }
 
+float StoredSetting(const Settings* settings, const SettingRow& row, int choices) {
+  Log unheard;
+  return ReadSetting(settings, unheard, row, choices);
+}
+
 }  // namespace diner

@@ -20,5 +20,7 @@ int ReadStoredIndex(const Settings* settings, Log& log, std::string_view key, in
 // A row of the settings table (game/settings_table.h) by its range; `choices` counts a choice
 // row whose list is the machine's.
 float ReadSetting(const Settings* settings, Log& log, const SettingRow& row, int choices = 0);
+// The same without a warning: for what shows a value the launch has already read.
+float StoredSetting(const Settings* settings, const SettingRow& row, int choices = 0);
 
 }  // namespace diner

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "audio/audio_controller.h"
 #include "customers/game_manager.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
 #include "ui/controls_screen.h"
-#include "ui/invert_look_bar.h"
 #include "ui/localization.h"
 #include "ui/setting_apply.h"
 #include "ui/stored_bindings.h"
@@ -44,8 +42,6 @@ DINER_REGISTER(UIController) {
       .Field("musicSlider", &UIController::musicSlider)
       .Field("sensitivitySlider", &UIController::sensitivitySlider)
       .Field("sensitivityValueText", &UIController::sensitivityValueText)
-      .Field("fovSlider", &UIController::fovSlider)
-      .Field("fovValueText", &UIController::fovValueText)
       .Field("interactableInfoText", &UIController::interactableInfoText)
       .Field("crosshairFill", &UIController::crosshairFill)
       .Field("crosshair", &UIController::crosshair)
@@ -73,7 +69,6 @@ DINER_REGISTER(UIController) {
       .Operation("CloseCookBook", &UIController::CloseCookBook)
       .Operation("SetVolume", &UIController::SetVolume)
       .Operation("SetSensitivity", &UIController::SetSensitivity)
-      .Operation("SetFieldOfView", &UIController::SetFieldOfView)
       .Operation("OpenX", &UIController::OpenX)
       .Operation("OpenStorePage", &UIController::OpenStorePage)
       .Operation("SetInteractableInfoText", &UIController::SetInteractableInfoText)
@@ -147,8 +142,9 @@ void UIController::RestoreStoredSettings() {
     slider->maxValue = row->hi;
   }
   for (const SettingRow* row : SettingsTable()) {
-    if (!std::string_view(row->appliedBy).starts_with("UIController.")) continue;
+    if (row->appliedBy[0] == '\0') continue;
     float value = ReadSetting(settings, world.log, *row);
+    if (row->whole) value = std::round(value);
     if (Slider* slider = SliderOf(*row)) {
       slider->SetValueWithoutNotify(value);
       value = slider->value;
@@ -156,7 +152,6 @@ void UIController::RestoreStoredSettings() {
     ApplySetting(world, *row, value);
   }
   LoadStoredBindings(settings, world.log, world.input.bindings);
-  InvertLookBar::ApplyStored(world);
   TextSpeedBar::ApplyStored(world);
 }
 
@@ -306,23 +301,14 @@ void UIController::SetSensitivity(float value) {
   ShowAndStore(setting::kSensitivity, value);
 }
 
-void UIController::SetFieldOfView(float value) {
-  PlayerController* player = PlayerController::instance.Get();
-  if (player) player->SetFieldOfView(value);
-  // The player's clamp is what the camera got, so that is what is stored and shown.
-  ShowAndStore(setting::kFieldOfView, player ? player->FieldOfView() : value);
-}
-
 Slider* UIController::SliderOf(const SettingRow& row) const {
   if (&row == &setting::kVolume) return musicSlider.Get();
   if (&row == &setting::kSensitivity) return sensitivitySlider.Get();
-  if (&row == &setting::kFieldOfView) return fovSlider.Get();
   return nullptr;
 }
 
 Label* UIController::ValueLabelOf(const SettingRow& row) const {
   if (&row == &setting::kSensitivity) return sensitivityValueText.Get();
-  if (&row == &setting::kFieldOfView) return fovValueText.Get();
   return nullptr;
 }
 

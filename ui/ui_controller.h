@@ -1,7 +1,7 @@
 // The interface manager: the game's screens and the flow between them (main menu, the black
 // day screen that types the day's title, pause, settings, the cookbook, the credits, the way
-// back to the menu), the slider settings (master volume, look sensitivity, field of view) and
-// the launch-time read-back of the other stored ones, and the
+// back to the menu), the two slider settings it owns (master volume, look sensitivity) and the
+// launch-time read-back of every stored setting, and the
 // in-play overlay: the crosshair, its filled variant that marks something usable under the
 // view, the hover text, and the hint panel with the on-screen use button.
 // Reached through `UIController::instance`.
@@ -39,8 +39,6 @@ class UIController : public PublishedComponent<UIController> {
   Ref<Slider> musicSlider;          // master volume, 0..1 (0 is silence)
   Ref<Slider> sensitivitySlider;    // look sensitivity
   Ref<Label> sensitivityValueText;  // the sensitivity with two decimals
-  Ref<Slider> fovSlider;            // the player's field of view, degrees
-  Ref<Label> fovValueText;          // the field of view in whole degrees
   // Reached from the settings screen; it takes Escape and B while shown.
   Ref<ControlsScreen> controlsScreen;
 
@@ -60,7 +58,6 @@ class UIController : public PublishedComponent<UIController> {
   static constexpr const char* kNightTitle = "天 {0}";
   static constexpr float kDefaultVolume = setting::kVolume.defaultValue;
   static constexpr float kDefaultSensitivity = setting::kSensitivity.defaultValue;
-  static constexpr const char* kFovKey = setting::kFieldOfView.key;
   static constexpr float kSilenceDb = -80;  // what a volume of 0 (or less) gives
   static constexpr float kFadeTime = 0.4f;  // every fade of the black screen, game seconds
   // Seconds per typed letter when the scene has no dialog controller to take it from.
@@ -96,13 +93,11 @@ class UIController : public PublishedComponent<UIController> {
   void OpenCookBook();
   // Only while the cookbook is shown.
   void CloseCookBook();
-  // The three slider settings: each applies the value, stores it, and moves its slider and
-  // label to it (the console and the launch come this way too, ui/setting_apply.h).
+  // The two slider settings of the screens: each applies the value, stores it, and moves its
+  // slider and label to it (the console and the launch come this way too, ui/setting_apply.h).
   // The master level from a 0..1 slider value: 20 log10(value) dB, -80 dB (silence) at 0.
   void SetVolume(float value);
   void SetSensitivity(float value);
-  // The player's view angle at rest, degrees; shown whole with a degree sign.
-  void SetFieldOfView(float value);
   // Our studio's two pages (content/config/links.json), in the system browser.
   void OpenX();
   void OpenStorePage();

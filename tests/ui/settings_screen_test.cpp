@@ -16,7 +16,6 @@
 #include "story/dialog_controller.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/controls_screen.h"
-#include "ui/invert_look_bar.h"
 #include "ui/localization.h"
 #include "ui/settings_bar.h"
 #include "ui/text_speed_bar.h"
@@ -62,7 +61,8 @@ TEST_F(SettingsScreenTest, TheSlidersTakeTheirRangesFromTheSettingsTable) {
                  {"FieldOfViewRow/Slider", setting::kFieldOfView},
                  {"/UI/Controls/PadSensitivityRow/Slider", setting::kPadSensitivity},
                  {"/UI/Controls/PadDeadZoneRow/Slider", setting::kPadDeadZone}};
-  world->Find("/UI/Controls")->GetComponent<ControlsScreen>()->Open();  // its rows start
+  OpenSettings();  // the rows start when first shown
+  world->Find("/UI/Controls")->GetComponent<ControlsScreen>()->Open();
   Run(0.1f);
   for (const auto& c : sliders) {
     SCOPED_TRACE(c.slider);
@@ -93,11 +93,11 @@ TEST_F(SettingsScreenTest, EachSettingIsStoredAndReadBackAfterARestart) {
          EXPECT_EQ(t.TextOf("FieldOfViewRow/Value"), "90°");
        }},
       {"invert look",
-       [](SettingsScreenTest& t) { t.RowPart<InvertLookBar>("InvertLookRow").ClickNext(); },
+       [](SettingsScreenTest& t) { t.RowPart<SettingsBar>("InvertLookRow").ClickNext(); },
        "invertLook", 1,
        [](SettingsScreenTest& t) {
          EXPECT_TRUE(t.Player().invertLook);
-         EXPECT_EQ(t.RowPart<InvertLookBar>("InvertLookRow").currentSettingsGroupID, 1);
+         EXPECT_EQ(t.RowPart<SettingsBar>("InvertLookRow").currentSettingsGroupID, 1);
          EXPECT_EQ(t.TextOf("InvertLookRow/Value"), "开");
        }},
       {"text speed",
