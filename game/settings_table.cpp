@@ -5,24 +5,8 @@
 
 namespace diner {
 
-namespace {
-
-// clang-format off
-constexpr const SettingRow* kRows[] = {
-    &setting::kVolume, &setting::kSensitivity, &setting::kInvertLook, &setting::kFieldOfView,
-    &setting::kTextSpeed, &setting::kLanguage, &setting::kResolution, &setting::kFullScreen,
-    &setting::kPadSensitivity, &setting::kPadDeadZone,
-};
-// clang-format on
-
-}  // namespace
-
-std::span<const SettingRow* const> SettingsTable() {
-  return kRows;
-}
-
 const SettingRow* FindSetting(std::string_view key) {
-  for (const SettingRow* row : kRows)
+  for (const SettingRow* row : SettingsTable())
     if (key == row->key) return row;
   return nullptr;
 }

@@ -3,8 +3,8 @@
 // operation applies it. The settings screen takes its sliders' ranges from here, the launch
 // reads the stored values back through it (a value outside its row falls back to the default,
 // with one warning), and the console's value commands apply through the same operation as the
-// screen. A new setting applied by an operation is one row here (and its place in the list of
-// rows) and one row in the screen's content (content/templates/Screens.json): a slider row whose
+// screen. A new setting applied by an operation is one row here (and its place in kRows) and
+// one row in the screen's content (content/templates/Screens.json): a slider row whose
 // slider carries a SettingSlider, or a choice row whose SettingsBar names the setting.
 #pragma once
 
@@ -66,12 +66,19 @@ inline constexpr SettingRow kPadSensitivity{
     "", ""};
 inline constexpr SettingRow kPadDeadZone{
     "padDeadZone", SettingKind::Slider, InputBindings::kDefaultDeadZone, 0, 0.6f, false, "", ""};
+
+// Every row, in the order the settings screen shows them.
+inline constexpr const SettingRow* kRows[] = {
+    &kVolume, &kSensitivity, &kInvertLook, &kFieldOfView, &kTextSpeed, &kLanguage,
+    &kResolution, &kFullScreen, &kPadSensitivity, &kPadDeadZone,
+};
 // clang-format on
 
 }  // namespace setting
 
-// Every row, in the order the settings screen shows them.
-std::span<const SettingRow* const> SettingsTable();
+inline std::span<const SettingRow* const> SettingsTable() {
+  return setting::kRows;
+}
 // The row stored under `key`, or null.
 const SettingRow* FindSetting(std::string_view key);
 // A slider's value as its row shows it ("1.40", "90°"); "" for a row shown by no label.
