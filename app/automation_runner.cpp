@@ -110,80 +110,80 @@ int AutomationRunner::Run(const Script& script, const std::string& fileName) {
 }
 
 AutomationRunner::Outcome AutomationRunner::Execute(const ScriptCommand& cmd) {
-  switch (cmd.op) {
-    case ScriptOp::Scene:
-      return LoadScene(cmd.name);
-    case ScriptOp::Wait:
-      return RunFrames(static_cast<int>(std::lround(cmd.number * options_.fps)));
-    case ScriptOp::Frames:
-      return RunFrames(cmd.frames);
-    case ScriptOp::Key:
-      PressKey(cmd.key, cmd.press);
-      return {};
-    case ScriptOp::Button:
-      PressButton(cmd.button, cmd.press);
-      return {};
-    case ScriptOp::Pad:
-      world_.input.SetPadConnected(cmd.flag);
-      return {};
-    case ScriptOp::PadButton:
-      return PressPadButton(cmd.padButton, cmd.press);
-    case ScriptOp::PadAxis:
-      if (!world_.input.PadConnected()) return {kScriptError, "no pad is connected (pad connect)"};
-      world_.input.SetPadAxis(cmd.padAxis, cmd.number);
-      return {};
-    case ScriptOp::Axis:
-      if (cmd.number == 0)
-        world_.input.ClearAxisOverride(cmd.name);
-      else
-        world_.input.SetAxisOverride(cmd.name, cmd.number);
-      return {};
-    case ScriptOp::Pointer:
-      // A device that moves the pointer also reports the motion.
-      world_.input.AddPointerDelta(cmd.pointer - world_.input.PointerPosition());
-      world_.input.SetPointerPosition(cmd.pointer);
-      return {};
-    case ScriptOp::Teleport:
-      return Teleport(cmd);
-    case ScriptOp::Aim:
-      return Aim(cmd);
-    case ScriptOp::Call:
-      return Call(cmd);
-    case ScriptOp::Expect:
-      return Expect(cmd);
-    case ScriptOp::ExpectActive:
-    case ScriptOp::ExpectExists: {
-      Outcome outcome;
-      GameObject* object = world_.Find(cmd.name);
-      if (cmd.op == ScriptOp::ExpectExists) {
-        if ((object != nullptr) != cmd.flag)
-          return {kFailed, object ? "the object exists" : "no object at " + cmd.name};
-        return {};
-      }
-      if (!FindObject(cmd.name, outcome)) return outcome;
-      if (object->ActiveInHierarchy() != cmd.flag)
-        return {kFailed, std::string("active in hierarchy: ") +
-                             (object->ActiveInHierarchy() ? "true" : "false") +
-                             " (active itself: " + (object->ActiveSelf() ? "true" : "false") + ")"};
-      return {};
-    }
-    case ScriptOp::ExpectLog:
-      return ExpectLog(cmd);
-    case ScriptOp::Screenshot:
-      return Screenshot(cmd);
-    case ScriptOp::WaitUntil:
-      return WaitUntil(cmd);
-    case ScriptOp::WaitReaction:
-      return WaitReaction(cmd);
-    case ScriptOp::PressThrough:
-      return PressThroughDialog(cmd);
-    case ScriptOp::ExpectReaction:
-      return ExpectReaction(cmd);
-    case ScriptOp::LookAt:
-      return LookAt(cmd);
-    case ScriptOp::WalkTo:
-      return WalkTo(cmd);
-  }
+  return std::visit([this](const auto& c) { return Do(c); }, cmd.command);
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::Scene& c) {
+  return LoadScene(c.name);
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::Wait& c) {
+  return RunFrames(static_cast<int>(std::lround(c.seconds * options_.fps)));
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::Frames& c) {
+  return RunFrames(c.count);
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::KeyPress& c) {
+  PressKey(c.key, c.press);
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::ButtonPress& c) {
+  PressButton(c.button, c.press);
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::Pad& c) {
+  world_.input.SetPadConnected(c.connect);
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::PadButtonPress& c) {
+  return PressPadButton(c.button, c.press);
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::PadAxisHold& c) {
+  if (!world_.input.PadConnected()) return {kScriptError, "no pad is connected (pad connect)"};
+  world_.input.SetPadAxis(c.axis, c.value);
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::AxisHold& c) {
+  if (c.value == 0)
+    world_.input.ClearAxisOverride(c.axis);
+  else
+    world_.input.SetAxisOverride(c.axis, c.value);
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::Pointer& c) {
+  // A device that moves the pointer also reports the motion.
+  world_.input.AddPointerDelta(c.position - world_.input.PointerPosition());
+  world_.input.SetPointerPosition(c.position);
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::Expect& c) {
+  return Check(c.expectation);
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::ExpectExists& c) {
+  const GameObject* object = world_.Find(c.path);
+  if ((object != nullptr) != c.exists)
+    return {kFailed, object ? "the object exists" : "no object at " + c.path};
+  return {};
+}
+
+AutomationRunner::Outcome AutomationRunner::Do(const script::ExpectActive& c) {
+  Outcome outcome;
+  const GameObject* object = FindObject(c.path, outcome);
+  if (!object) return outcome;
+  if (object->ActiveInHierarchy() != c.active)
+    return {kFailed, std::string("active in hierarchy: ") +
+                         (object->ActiveInHierarchy() ? "true" : "false") +
+                         " (active itself: " + (object->ActiveSelf() ? "true" : "false") + ")"};
   return {};
 }
 
@@ -260,18 +260,18 @@ Component* AutomationRunner::FindComponent(GameObject& object, const std::string
   return component;
 }
 
-AutomationRunner::Outcome AutomationRunner::Teleport(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::Teleport& c) {
   Outcome outcome;
   GameObject* player = FindPlayer(outcome);
   if (!player) return outcome;
-  if (!PlayerMovers::Teleport(*player, cmd.position, cmd.yaw))
+  if (!PlayerMovers::Teleport(*player, c.position, c.yaw))
     return {kScriptError, "the player cannot be moved"};
   return {};
 }
 
-AutomationRunner::Outcome AutomationRunner::Aim(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::Aim& c) {
   Outcome outcome;
-  GameObject* target = FindObject(cmd.name, outcome);
+  GameObject* target = FindObject(c.path, outcome);
   if (!target) return outcome;
   GameObject* player = FindPlayer(outcome);
   if (!player) return outcome;
@@ -280,23 +280,23 @@ AutomationRunner::Outcome AutomationRunner::Aim(const ScriptCommand& cmd) {
   return {};
 }
 
-AutomationRunner::Outcome AutomationRunner::Call(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::Call& c) {
   Outcome outcome;
-  GameObject* object = FindObject(cmd.name, outcome);
+  GameObject* object = FindObject(c.path, outcome);
   if (!object) return outcome;
-  Component* component = FindComponent(*object, cmd.type, outcome);
+  Component* component = FindComponent(*object, c.type, outcome);
   if (!component) return outcome;
   const TypeInfo& type = *component->StaticTypeInfo();
-  const OperationInfo* op = type.FindOperation(cmd.member);
+  const OperationInfo* op = type.FindOperation(c.operation);
   if (!op)
     return {kScriptError,
-            type.name + " has no operation " + cmd.member + "; it has " + OperationNames(type)};
-  const std::string text = Unquote(cmd.value);
+            type.name + " has no operation " + c.operation + "; it has " + OperationNames(type)};
+  const std::string text = Unquote(c.argument.value_or(""));
   Argument arg;
   bool ok = true;
   switch (op->arg) {
     case ArgKind::None:
-      ok = !cmd.hasValue;
+      ok = !c.argument;
       break;
     case ArgKind::Bool:
       ok = text == "true" || text == "false";
@@ -325,42 +325,42 @@ AutomationRunner::Outcome AutomationRunner::Call(const ScriptCommand& cmd) {
     }
   }
   if (!ok) {
-    return {kScriptError, cmd.type + "." + cmd.member + " takes " + ArgKindName(op->arg) +
-                              (cmd.hasValue ? ", not '" + text + "'" : "")};
+    return {kScriptError, c.type + "." + c.operation + " takes " + ArgKindName(op->arg) +
+                              (c.argument ? ", not '" + text + "'" : "")};
   }
-  if (!world_.CallOperation(*component, cmd.member, arg))
-    return {kScriptError, "the call " + cmd.type + "." + cmd.member + " could not be made"};
+  if (!world_.CallOperation(*component, c.operation, arg))
+    return {kScriptError, "the call " + c.type + "." + c.operation + " could not be made"};
   return {};
 }
 
-AutomationRunner::Outcome AutomationRunner::Expect(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Check(const script::Expectation& e) {
   Outcome outcome;
-  GameObject* object = FindObject(cmd.name, outcome);
+  GameObject* object = FindObject(e.path, outcome);
   if (!object) return outcome;
   Value actual;
-  if (cmd.type == kObjectType) {
-    if (!ObjectProperty(*object, cmd.member, actual))
+  if (e.type == kObjectType) {
+    if (!ObjectProperty(*object, e.member, actual))
       return {kScriptError,
-              "GameObject has no property " + cmd.member + "; it has " + kObjectProperties};
+              "GameObject has no property " + e.member + "; it has " + kObjectProperties};
   } else {
-    Component* component = FindComponent(*object, cmd.type, outcome);
+    Component* component = FindComponent(*object, e.type, outcome);
     if (!component) return outcome;
     const TypeInfo& type = *component->StaticTypeInfo();
-    const FieldInfo* field = type.FindField(cmd.member);
+    const FieldInfo* field = type.FindField(e.member);
     if (!field || !field->write)
       return {kScriptError,
-              type.name + " has no field " + cmd.member + "; it has " + FieldNames(type)};
+              type.name + " has no field " + e.member + "; it has " + FieldNames(type)};
     actual = field->write(*component);
   }
   bool holds = false;
   std::string error;
-  if (!CompareValues(actual, cmd.compare, ParseExpectedValue(cmd.value), holds, error))
+  if (!CompareValues(actual, e.compare, ParseExpectedValue(e.value), holds, error))
     return {kScriptError, error};
   if (!holds) return {kFailed, "found " + DescribeValue(actual)};
   return {};
 }
 
-AutomationRunner::Outcome AutomationRunner::ExpectLog(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::ExpectLog& c) {
   const Log& log = world_.log;
   const auto& history = log.History();
   // Message number n is history[n - first]; the log keeps only the latest ones.
@@ -368,8 +368,8 @@ AutomationRunner::Outcome AutomationRunner::ExpectLog(const ScriptCommand& cmd) 
   const size_t from = static_cast<size_t>(std::max(logMark_, first) - first);
   for (size_t i = from; i < history.size(); ++i) {
     const std::string& m = history[i].message;
-    if (m.find(cmd.value) != std::string::npos ||
-        StripColorTags(m).find(cmd.value) != std::string::npos) {
+    if (m.find(c.text) != std::string::npos ||
+        StripColorTags(m).find(c.text) != std::string::npos) {
       logMark_ = log.Written();
       return {};
     }
@@ -386,51 +386,51 @@ AutomationRunner::Outcome AutomationRunner::ExpectLog(const ScriptCommand& cmd) 
   return {kFailed, found};
 }
 
-int AutomationRunner::LimitFrames(const ScriptCommand& cmd) const {
-  return static_cast<int>(std::lround(cmd.number * options_.fps));
+int AutomationRunner::LimitFrames(float seconds) const {
+  return static_cast<int>(std::lround(seconds * options_.fps));
 }
 
-std::string AutomationRunner::NotWithin(const ScriptCommand& cmd) {
+std::string AutomationRunner::NotWithin(float seconds) {
   char limit[32];
-  std::snprintf(limit, sizeof limit, "%g", cmd.number);
+  std::snprintf(limit, sizeof limit, "%g", static_cast<double>(seconds));
   return std::string("not within ") + limit + " s";
 }
 
-AutomationRunner::Outcome AutomationRunner::WaitUntil(const ScriptCommand& cmd) {
-  const int limit = LimitFrames(cmd);
+AutomationRunner::Outcome AutomationRunner::Do(const script::WaitUntil& c) {
+  const int limit = LimitFrames(c.seconds);
   for (int frame = 0;; ++frame) {
-    Outcome outcome = Expect(cmd);
+    Outcome outcome = Check(c.expectation);
     if (outcome.code != kFailed) return outcome;
-    if (frame >= limit) return {kFailed, NotWithin(cmd) + ": " + outcome.message};
+    if (frame >= limit) return {kFailed, NotWithin(c.seconds) + ": " + outcome.message};
     if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
   }
 }
 
-AutomationRunner::Outcome AutomationRunner::WaitReaction(const ScriptCommand& cmd) {
-  const int limit = LimitFrames(cmd);
+AutomationRunner::Outcome AutomationRunner::Do(const script::WaitReaction& c) {
+  const int limit = LimitFrames(c.seconds);
   for (int frame = 0;; ++frame) {
     const ReactionController* reactions = ReactionController::instance.Get();
     if (reactions != reactionsSeenOn_) {
       reactionsSeen_.clear();  // a new scene counts afresh
       reactionsSeenOn_ = reactions;
     }
-    int& seen = reactionsSeen_[cmd.name];
-    if (reactions && reactions->RaisedCount(cmd.name) > seen) {
+    int& seen = reactionsSeen_[c.reaction];
+    if (reactions && reactions->RaisedCount(c.reaction) > seen) {
       ++seen;
       return {};
     }
     if (frame >= limit) {
       if (!reactions) return {kScriptError, "the scene has no ReactionController"};
-      return {kFailed, NotWithin(cmd) + ": raised " +
-                           std::to_string(reactions->RaisedCount(cmd.name)) + " times, " +
+      return {kFailed, NotWithin(c.seconds) + ": raised " +
+                           std::to_string(reactions->RaisedCount(c.reaction)) + " times, " +
                            std::to_string(seen) + " of them waited for before"};
     }
     if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
   }
 }
 
-AutomationRunner::Outcome AutomationRunner::PressThroughDialog(const ScriptCommand& cmd) {
-  const int limit = LimitFrames(cmd);
+AutomationRunner::Outcome AutomationRunner::Do(const script::PressThroughDialog& c) {
+  const int limit = LimitFrames(c.seconds);
   bool pressed = false;
   for (int frame = 0; frame < limit; ++frame) {
     const DialogController* dialogs = DialogController::instance.Get();
@@ -447,31 +447,31 @@ AutomationRunner::Outcome AutomationRunner::PressThroughDialog(const ScriptComma
     if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
   }
   world_.input.SetButtonState(0, false);
-  return {kFailed, NotWithin(cmd) + ": the dialog is still playing"};
+  return {kFailed, NotWithin(c.seconds) + ": the dialog is still playing"};
 }
 
-AutomationRunner::Outcome AutomationRunner::ExpectReaction(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::ExpectReaction& c) {
   const ReactionController* reactions = ReactionController::instance.Get();
   if (!reactions) return {kScriptError, "the scene has no ReactionController"};
-  const Value count = static_cast<int64_t>(reactions->RaisedCount(cmd.name));
+  const Value count = static_cast<int64_t>(reactions->RaisedCount(c.reaction));
   bool holds = false;
   std::string error;
-  if (!CompareValues(count, cmd.compare, Value(static_cast<int64_t>(cmd.frames)), holds, error))
+  if (!CompareValues(count, c.compare, Value(static_cast<int64_t>(c.count)), holds, error))
     return {kScriptError, error};
   if (!holds) return {kFailed, "raised " + DescribeValue(count) + " times"};
   return {};
 }
 
-AutomationRunner::Outcome AutomationRunner::Screenshot(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::Screenshot& c) {
   RenderService* render = RenderService::Of(world_);
   if (!options_.window || !render || render->Headless()) {
     if (!warnedScreenshot_)
-      world_.log.Warning("screenshot " + cmd.name +
+      world_.log.Warning("screenshot " + c.file +
                          " skipped, as are any later ones: no window (run with --window)");
     warnedScreenshot_ = true;
     return {};
   }
-  if (!render->SaveScreenshot(cmd.name)) return {kFailed, "the screenshot could not be written"};
+  if (!render->SaveScreenshot(c.file)) return {kFailed, "the screenshot could not be written"};
   return {};
 }
 

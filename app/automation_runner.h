@@ -1,6 +1,7 @@
 // Runs an automation script on a world: drives it through world.input the way a player's
 // devices do, advances it at a fixed frame rate and checks its state through the registry.
-// docs/AUTOMATION.md documents every command. Beside input and checks it waits on the game:
+// docs/AUTOMATION.md documents every command; app/script.h holds the table of them, and each
+// has its Do handler here. Beside input and checks it waits on the game:
 //   wait-until SECONDS PATH TYPE.FIELD OP VALUE   frames until the expectation holds
 //   wait-reaction SECONDS ID                      frames until ID is raised (each raise once)
 //   press-through-dialog SECONDS                  presses on each typed-out line to the end
@@ -54,22 +55,40 @@ class AutomationRunner {
     int code = kPassed;
     std::string message;  // what was found, or what is wrong
   };
+  // The command's handler: one per command of the table (app/script.h).
   Outcome Execute(const ScriptCommand& cmd);
+  Outcome Do(const script::Scene& c);
+  Outcome Do(const script::Wait& c);
+  Outcome Do(const script::Frames& c);
+  Outcome Do(const script::KeyPress& c);
+  Outcome Do(const script::ButtonPress& c);
+  Outcome Do(const script::AxisHold& c);
+  Outcome Do(const script::Pointer& c);
+  Outcome Do(const script::Teleport& c);
+  Outcome Do(const script::Aim& c);
+  Outcome Do(const script::Call& c);
+  Outcome Do(const script::Expect& c);
+  Outcome Do(const script::ExpectActive& c);
+  Outcome Do(const script::ExpectExists& c);
+  Outcome Do(const script::ExpectLog& c);
+  Outcome Do(const script::Screenshot& c);
+  // Runs frames until the expectation holds, at most the command's limit.
+  Outcome Do(const script::WaitUntil& c);
+  // Runs frames until the reaction is raised once more than earlier waits have taken.
+  Outcome Do(const script::WaitReaction& c);
+  // Presses the primary button on each typed-out line until the dialog has ended.
+  Outcome Do(const script::PressThroughDialog& c);
+  Outcome Do(const script::ExpectReaction& c);
+  Outcome Do(const script::Pad& c);
+  Outcome Do(const script::PadButtonPress& c);
+  Outcome Do(const script::PadAxisHold& c);
+  // Turns the view by mouse motion until the crosshair rests on the object's centre.
+  Outcome Do(const script::LookAt& c);
+  // Holds W and steers by mouse motion until the body is within the command's distance.
+  Outcome Do(const script::WalkTo& c);
   Outcome LoadScene(const std::string& nameOrPath);
   Outcome RunFrames(int count);
-  Outcome Teleport(const ScriptCommand& cmd);
-  Outcome Aim(const ScriptCommand& cmd);
-  Outcome Call(const ScriptCommand& cmd);
-  Outcome Expect(const ScriptCommand& cmd);
-  Outcome ExpectLog(const ScriptCommand& cmd);
-  Outcome Screenshot(const ScriptCommand& cmd);
-  // Runs frames until the expectation holds, at most the command's limit.
-  Outcome WaitUntil(const ScriptCommand& cmd);
-  // Runs frames until the reaction is raised once more than earlier waits have taken.
-  Outcome WaitReaction(const ScriptCommand& cmd);
-  // Presses the primary button on each typed-out line until the dialog has ended.
-  Outcome PressThroughDialog(const ScriptCommand& cmd);
-  Outcome ExpectReaction(const ScriptCommand& cmd);
+  Outcome Check(const script::Expectation& e);
 
   // The player steered toward an object by mouse motion, as a hand on the mouse turns it.
   struct Steering {
@@ -81,7 +100,9 @@ class AutomationRunner {
     // Both still there: a frame may have destroyed them (a scene change).
     bool Present() const { return player && eye; }
   };
-  Steering FindSteering(const ScriptCommand& cmd, float defaultSeconds, Outcome& outcome) const;
+  // `seconds` 0: `defaultSeconds`.
+  Steering FindSteering(const std::string& path, float seconds, float defaultSeconds,
+                        Outcome& outcome) const;
   // Degrees between the view's centre line and the object's centre.
   static float OffCentre(const Steering& s, const GameObject& target);
   // Feeds this frame's mouse motion toward the object's centre, at most a hand's turn rate.
@@ -89,12 +110,8 @@ class AutomationRunner {
   // Whether the crosshair ray rests on the object (or the collider it sits on); else what
   // it hits instead.
   std::string CrosshairHit(const Steering& s, const GameObject& target, bool& onTarget) const;
-  // Turns the view by mouse motion until the crosshair rests on the object's centre.
-  Outcome LookAt(const ScriptCommand& cmd);
-  // Holds W and steers by mouse motion until the body is within the command's distance.
-  Outcome WalkTo(const ScriptCommand& cmd);
-  int LimitFrames(const ScriptCommand& cmd) const;
-  static std::string NotWithin(const ScriptCommand& cmd);
+  int LimitFrames(float seconds) const;
+  static std::string NotWithin(float seconds);
   void PressKey(Key key, Press press);
   void PressButton(int button, Press press);
   Outcome PressPadButton(PadButton button, Press press);

@@ -56,13 +56,13 @@ bool HasEnabledCollider(const GameObject& object) {
 
 }  // namespace
 
-AutomationRunner::Steering AutomationRunner::FindSteering(const ScriptCommand& cmd,
+AutomationRunner::Steering AutomationRunner::FindSteering(const std::string& path, float seconds,
                                                           float defaultSeconds,
                                                           Outcome& outcome) const {
   Steering s;
-  s.target = FindObject(cmd.name, outcome);
+  s.target = FindObject(path, outcome);
   if (!s.target) return s;
-  s.seconds = cmd.number > 0 ? cmd.number : defaultSeconds;
+  s.seconds = seconds > 0 ? seconds : defaultSeconds;
   s.limit = static_cast<int>(std::lround(s.seconds * options_.fps));
   GameObject* player = FindPlayer(outcome);
   if (!player) return {};
@@ -125,15 +125,15 @@ std::string AutomationRunner::CrosshairHit(const Steering& s, const GameObject& 
   return "the crosshair ray hits nothing";
 }
 
-AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::LookAt& c) {
   Outcome outcome;
-  const Steering s = FindSteering(cmd, kDefaultLookSeconds, outcome);
+  const Steering s = FindSteering(c.path, c.seconds, kDefaultLookSeconds, outcome);
   if (!s.Present()) return outcome;
   std::string found;
   float lastOff = 360;
   for (int frame = 0;; ++frame) {
     const GameObject* t = s.target.Get();
-    if (!t) return {kFailed, cmd.name + " is gone"};
+    if (!t) return {kFailed, c.path + " is gone"};
     if (!s.Present()) return {kFailed, "the player is gone"};
     const float off = OffCentre(s, *t);
     // A point with no collider (a drop point) is looked at when the view is on its centre.
@@ -147,17 +147,17 @@ AutomationRunner::Outcome AutomationRunner::LookAt(const ScriptCommand& cmd) {
     if (frame >= s.limit) {
       char view[64];
       std::snprintf(view, sizeof view, "the view is %.1f degrees off its centre", off);
-      return {kFailed, "cannot look at " + cmd.name + " within " + Seconds(s.seconds) + ": " +
-                           view + (found.empty() ? "" : "; " + found) + HeldNote()};
+      return {kFailed, "cannot look at " + c.path + " within " + Seconds(s.seconds) + ": " + view +
+                           (found.empty() ? "" : "; " + found) + HeldNote()};
     }
     SteerTowards(s, *t);
     if (Outcome ran = RunFrames(1); ran.code != kPassed) return ran;
   }
 }
 
-AutomationRunner::Outcome AutomationRunner::WalkTo(const ScriptCommand& cmd) {
+AutomationRunner::Outcome AutomationRunner::Do(const script::WalkTo& c) {
   Outcome outcome;
-  const Steering s = FindSteering(cmd, kDefaultWalkSeconds, outcome);
+  const Steering s = FindSteering(c.path, c.seconds, kDefaultWalkSeconds, outcome);
   if (!s.Present()) return outcome;
   const int stuckFrames = std::max(1, static_cast<int>(kStuckSeconds * options_.fps));
   std::vector<Vector3> trail;  // the body's position in each frame walked
@@ -165,22 +165,22 @@ AutomationRunner::Outcome AutomationRunner::WalkTo(const ScriptCommand& cmd) {
   for (int frame = 0;; ++frame) {
     const GameObject* t = s.target.Get();
     if (!t || !s.Present()) {
-      result = {kFailed, (t ? std::string("the player") : cmd.name) + " is gone"};
+      result = {kFailed, (t ? std::string("the player") : c.path) + " is gone"};
       break;
     }
     const GameObject& body = s.player->Owner();
     const float distance = HorizontalDistance(body.Position(), t->Position());
-    if (distance <= cmd.distance) break;
+    if (distance <= c.distance) break;
     trail.push_back(body.Position());
     if (trail.size() > static_cast<size_t>(stuckFrames) &&
         Distance(trail.back(), trail[trail.size() - 1 - stuckFrames]) < kStuckDistance) {
-      result = {kFailed, "blocked on the way to " + cmd.name + ", " + Metres(distance) +
-                             " from it (walking to within " + Metres(cmd.distance) + ")" +
+      result = {kFailed, "blocked on the way to " + c.path + ", " + Metres(distance) +
+                             " from it (walking to within " + Metres(c.distance) + ")" +
                              HeldNote()};
       break;
     }
     if (frame >= s.limit) {
-      result = {kFailed, "not within " + Metres(cmd.distance) + " of " + cmd.name + " in " +
+      result = {kFailed, "not within " + Metres(c.distance) + " of " + c.path + " in " +
                              Seconds(s.seconds) + ": " + Metres(distance) + " from it"};
       break;
     }

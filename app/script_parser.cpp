@@ -1,54 +1,15 @@
 #include "app/script_parser.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/number_text.h"
 
 namespace diner {
 namespace {
-
-// Every command the runner knows: its word, its usage line, what it does. Parse accepts
-// only these words; --help lists them, and docs/AUTOMATION.md documents each one.
-constexpr ScriptCommandInfo kCommands[] = {
-    {"scene", "scene NAME", "load a scene"},
-    {"wait", "wait SECONDS", "advance at a fixed frame rate (60, or --fps)"},
-    {"frames", "frames N", "advance N frames"},
-    {"key", "key NAME down|up|tap", "keyboard keys: w a s d e escape return lctrl ..."},
-    {"button", "button left|right down|up|click", "pointer buttons"},
-    {"axis", "axis NAME VALUE", "hold an axis (Horizontal, Vertical, Mouse X, Mouse Y)"},
-    {"pointer", "pointer X Y", "pointer position in pixels"},
-    {"teleport", "teleport X Y Z [YAW]", "place the player"},
-    {"aim", "aim PATH", "turn the player's body and camera onto an object"},
-    {"call", "call PATH TYPE.OPERATION [ARG]", "run a registered operation"},
-    {"expect", "expect PATH TYPE.FIELD OP VALUE", "OP: == != < <= > >= contains"},
-    {"expect-active", "expect-active PATH true|false", ""},
-    {"expect-exists", "expect-exists PATH true|false", ""},
-    {"expect-log", "expect-log TEXT", "the log has shown TEXT since the last expect-log"},
-    {"screenshot", "screenshot FILE.png", "with --window only"},
-    {"wait-until", "wait-until SECONDS PATH TYPE.FIELD OP VALUE",
-     "frames until the expectation holds"},
-    {"wait-reaction", "wait-reaction SECONDS ID",
-     "frames until reaction ID is raised (each raise once)"},
-    {"press-through-dialog", "press-through-dialog SECONDS",
-     "press on each typed-out line until the dialog ends"},
-    {"expect-reaction", "expect-reaction ID OP COUNT",
-     "times reaction ID was raised in this scene"},
-    {"pad", "pad connect|disconnect", "plug a gamepad in or pull it out"},
-    {"pad-button", "pad-button NAME down|up|tap",
-     "gamepad buttons: a b x y start back lb rb lt rt dpup dpdown dpleft dpright ..."},
-    {"pad-axis", "pad-axis NAME VALUE",
-     "hold a gamepad axis: leftx lefty rightx righty (-1..1, y down), lt rt (0..1)"},
-    {"look-at", "look-at PATH [SECONDS]", "turn the view by mouse motion onto an object"},
-    {"walk-to", "walk-to PATH DISTANCE [SECONDS]",
-     "hold W, steering by mouse motion, until within DISTANCE metres"},
-};
-
-bool KnownCommand(std::string_view word) {
-  for (const ScriptCommandInfo& c : kCommands)
-    if (word == c.name) return true;
-  return false;
-}
 
 struct Token {
   std::string text;  // quotes removed
@@ -127,243 +88,288 @@ bool ParseCompare(const std::string& s, Compare& out) {
   return false;
 }
 
-// Parses the words of one command; returns "" or what is wrong.
-class LineParser {
+}  // namespace
+
+// The words of one command line, read by the commands' own Parse. Each reader returns "" or
+// what is wrong.
+class ScriptLine {
  public:
-  LineParser(std::string_view line, std::vector<Token> tokens, ScriptCommand& cmd)
-      : line_(line), tokens_(std::move(tokens)), cmd_(cmd) {}
+  ScriptLine(std::string_view line, std::vector<Token> tokens)
+      : line_(line), tokens_(std::move(tokens)) {}
 
-  std::string Parse() {
-    const std::string& word = tokens_[0].text;
-    if (!KnownCommand(word)) return "unknown command '" + Excerpt(word) + "'";
-    const size_t args = tokens_.size() - 1;
-    if (word == "scene") return Exactly(1) ? Set(ScriptOp::Scene, Arg(1)) : usage_;
-    if (word == "wait") {
-      if (!Exactly(1)) return usage_;
-      cmd_.op = ScriptOp::Wait;
-      if (!ParseNumber(Arg(1), cmd_.number) || !(cmd_.number >= 0) || cmd_.number > 3600)
-        return BadNumber(Arg(1), "seconds from 0 to 3600");
-      return "";
-    }
-    if (word == "frames") {
-      if (!Exactly(1)) return usage_;
-      cmd_.op = ScriptOp::Frames;
-      if (!ParseNumber(Arg(1), cmd_.frames) || cmd_.frames < 0 || cmd_.frames > 1000000)
-        return BadNumber(Arg(1), "a whole number of frames up to 1000000");
-      return "";
-    }
-    if (word == "key") {
-      if (!Exactly(2)) return usage_;
-      cmd_.op = ScriptOp::Key;
-      cmd_.name = Arg(1);
-      cmd_.key = KeyFromName(Arg(1));
-      if (cmd_.key == Key::None) return "unknown key '" + Arg(1) + "'";
-      return ParsePress(Arg(2), "tap");
-    }
-    if (word == "button") {
-      if (!Exactly(2)) return usage_;
-      cmd_.op = ScriptOp::Button;
-      if (Arg(1) == "left")
-        cmd_.button = 0;
-      else if (Arg(1) == "right")
-        cmd_.button = 1;
-      else
-        return "unknown button '" + Arg(1) + "'; expected left or right";
-      return ParsePress(Arg(2), "click");
-    }
-    if (word == "axis") {
-      if (args < 2) return usage_;
-      cmd_.op = ScriptOp::Axis;
-      for (size_t i = 1; i < args; ++i)
-        cmd_.name += (i > 1 ? " " : "") + Arg(i);
-      if (cmd_.name != "Horizontal" && cmd_.name != "Vertical" && cmd_.name != "Mouse X" &&
-          cmd_.name != "Mouse Y")
-        return "unknown axis '" + cmd_.name +
-               "'; expected Horizontal, Vertical, Mouse X or Mouse Y";
-      if (!ParseFinite(Arg(args), cmd_.number)) return BadNumber(Arg(args), "a number");
-      return "";
-    }
-    if (word == "pointer") {
-      if (!Exactly(2)) return usage_;
-      cmd_.op = ScriptOp::Pointer;
-      if (!ParseFinite(Arg(1), cmd_.pointer.x)) return BadNumber(Arg(1), "pixels");
-      if (!ParseFinite(Arg(2), cmd_.pointer.y)) return BadNumber(Arg(2), "pixels");
-      return "";
-    }
-    if (word == "teleport") {
-      if (args != 3 && args != 4) return usage_;
-      cmd_.op = ScriptOp::Teleport;
-      float* xyz[] = {&cmd_.position.x, &cmd_.position.y, &cmd_.position.z};
-      for (size_t i = 0; i < 3; ++i)
-        if (!ParseFinite(Arg(i + 1), *xyz[i])) return BadNumber(Arg(i + 1), "metres");
-      if (args == 4) {
-        float yaw = 0;
-        if (!ParseFinite(Arg(4), yaw)) return BadNumber(Arg(4), "degrees");
-        cmd_.yaw = yaw;
-      }
-      return "";
-    }
-    if (word == "aim") return Exactly(1) ? Set(ScriptOp::Aim, Arg(1)) : usage_;
-    if (word == "call") {
-      if (args < 2) return usage_;
-      cmd_.op = ScriptOp::Call;
-      cmd_.name = Arg(1);
-      if (std::string e = TypeAndMember(Arg(2), "OPERATION"); !e.empty()) return e;
-      if (args > 2) SetRest(3);
-      return "";
-    }
-    if (word == "expect") {
-      if (args < 4) return usage_;
-      cmd_.op = ScriptOp::Expect;
-      return Expectation(1);
-    }
-    if (word == "expect-active" || word == "expect-exists") {
-      if (!Exactly(2)) return usage_;
-      cmd_.op = word == "expect-active" ? ScriptOp::ExpectActive : ScriptOp::ExpectExists;
-      cmd_.name = Arg(1);
-      if (Arg(2) != "true" && Arg(2) != "false")
-        return "expected true or false, not '" + Arg(2) + "'";
-      cmd_.flag = Arg(2) == "true";
-      return "";
-    }
-    if (word == "expect-log") {
-      if (args < 1) return usage_;
-      cmd_.op = ScriptOp::ExpectLog;
-      SetRest(1);
-      if (tokens_.size() == 2 && tokens_[1].quoted) cmd_.value = tokens_[1].text;
-      return "";
-    }
-    if (word == "screenshot") return Exactly(1) ? Set(ScriptOp::Screenshot, Arg(1)) : usage_;
-    if (word == "wait-until") {
-      if (args < 5) return usage_;
-      if (std::string e = Limit(Arg(1)); !e.empty()) return e;
-      cmd_.op = ScriptOp::WaitUntil;
-      return Expectation(2);
-    }
-    if (word == "wait-reaction") {
-      if (!Exactly(2)) return usage_;
-      if (std::string e = Limit(Arg(1)); !e.empty()) return e;
-      return Set(ScriptOp::WaitReaction, Arg(2));
-    }
-    if (word == "press-through-dialog") {
-      if (!Exactly(1)) return usage_;
-      cmd_.op = ScriptOp::PressThrough;
-      return Limit(Arg(1));
-    }
-    if (word == "expect-reaction") {
-      if (!Exactly(3)) return usage_;
-      cmd_.op = ScriptOp::ExpectReaction;
-      cmd_.name = Arg(1);
-      if (!ParseCompare(Arg(2), cmd_.compare) || cmd_.compare == Compare::Contains)
-        return "unknown comparison '" + Arg(2) + "'; expected == != < <= > or >=";
-      if (!ParseNumber(Arg(3), cmd_.frames) || cmd_.frames < 0)
-        return BadNumber(Arg(3), "a whole number of times");
-      return "";
-    }
-    if (word == "pad") {
-      if (!Exactly(1)) return usage_;
-      cmd_.op = ScriptOp::Pad;
-      if (Arg(1) != "connect" && Arg(1) != "disconnect")
-        return "expected connect or disconnect, not '" + Arg(1) + "'";
-      cmd_.flag = Arg(1) == "connect";
-      return "";
-    }
-    if (word == "pad-button") {
-      if (!Exactly(2)) return usage_;
-      cmd_.op = ScriptOp::PadButton;
-      cmd_.name = Arg(1);
-      cmd_.padButton = PadButtonFromName(Arg(1));
-      if (cmd_.padButton == PadButton::None) return "unknown pad button '" + Arg(1) + "'";
-      return ParsePress(Arg(2), "tap");
-    }
-    if (word == "pad-axis") {
-      if (!Exactly(2)) return usage_;
-      cmd_.op = ScriptOp::PadAxis;
-      cmd_.name = Arg(1);
-      cmd_.padAxis = PadAxisFromName(Arg(1));
-      if (cmd_.padAxis == PadAxis::Count) return "unknown pad axis '" + Arg(1) + "'";
-      if (!ParseFinite(Arg(2), cmd_.number) || cmd_.number < -1 || cmd_.number > 1)
-        return BadNumber(Arg(2), "a number from -1 to 1");
-      return "";
-    }
-    if (word == "look-at") {
-      if (args != 1 && args != 2) return "'look-at' takes PATH [SECONDS]";
-      cmd_.op = ScriptOp::LookAt;
-      cmd_.name = Arg(1);
-      return args == 2 ? Limit(Arg(2)) : "";
-    }
-    if (word == "walk-to") {
-      if (args != 2 && args != 3) return "'walk-to' takes PATH DISTANCE [SECONDS]";
-      cmd_.op = ScriptOp::WalkTo;
-      cmd_.name = Arg(1);
-      if (!ParseFinite(Arg(2), cmd_.distance) || cmd_.distance < 0 || cmd_.distance > 1000)
-        return BadNumber(Arg(2), "metres from 0 to 1000");
-      return args == 3 ? Limit(Arg(3)) : "";
-    }
-    return "'" + word + "' is in the table of commands but is not parsed";
-  }
-
- private:
+  const std::string& Word() const { return tokens_[0].text; }
+  size_t Count() const { return tokens_.size() - 1; }
   const std::string& Arg(size_t i) const { return tokens_[i].text; }
+  bool Quoted(size_t i) const { return tokens_[i].quoted; }
+  // False when the line has not `n` arguments; Usage() then says so.
+  bool Exactly(size_t n) {
+    if (Count() == n) return true;
+    usage_ = "'" + Word() + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") +
+             ", found " + std::to_string(Count());
+    return false;
+  }
+  const std::string& Usage() const { return usage_; }
+  // VALUE, ARG or TEXT: the rest of the line from argument `first`, as written.
+  std::string Rest(size_t first) const {
+    return std::string(Trim(line_.substr(tokens_[first].start)));
+  }
   // PATH TYPE.FIELD OP VALUE from argument `first` on.
-  std::string Expectation(size_t first) {
-    cmd_.name = Arg(first);
-    if (std::string e = TypeAndMember(Arg(first + 1), "FIELD"); !e.empty()) return e;
-    if (!ParseCompare(Arg(first + 2), cmd_.compare))
+  std::string Expectation(size_t first, script::Expectation& out) const {
+    out.path = Arg(first);
+    if (std::string e = TypeAndMember(Arg(first + 1), "FIELD", out.type, out.member); !e.empty())
+      return e;
+    if (!ParseCompare(Arg(first + 2), out.compare))
       return "unknown comparison '" + Arg(first + 2) + "'; expected == != < <= > >= or contains";
-    SetRest(first + 3);
+    out.value = Rest(first + 3);
     return "";
   }
-  // The seconds a waiting command may take at most, into cmd_.number.
-  std::string Limit(const std::string& text) {
-    if (!ParseNumber(text, cmd_.number) || !(cmd_.number > 0) || cmd_.number > 3600)
+  // The seconds a waiting command may take at most.
+  static std::string Limit(const std::string& text, float& out) {
+    if (!ParseNumber(text, out) || !(out > 0) || out > 3600)
       return BadNumber(text, "a limit in seconds above 0, up to 3600");
     return "";
   }
-  bool Exactly(size_t n) {
-    if (tokens_.size() - 1 == n) return true;
-    usage_ = "'" + tokens_[0].text + "' takes " + std::to_string(n) + " argument" +
-             (n == 1 ? "" : "s") + ", found " + std::to_string(tokens_.size() - 1);
-    return false;
-  }
-  std::string Set(ScriptOp op, const std::string& name) {
-    cmd_.op = op;
-    cmd_.name = name;
-    return "";
-  }
-  // VALUE, ARG or TEXT: the rest of the line as written.
-  void SetRest(size_t first) {
-    cmd_.value = std::string(Trim(line_.substr(tokens_[first].start)));
-    cmd_.hasValue = true;
-  }
-  std::string ParsePress(const std::string& s, const char* tapWord) {
+  static std::string ParsePress(const std::string& s, const char* tapWord, Press& out) {
     if (s == "down")
-      cmd_.press = Press::Down;
+      out = Press::Down;
     else if (s == "up")
-      cmd_.press = Press::Up;
+      out = Press::Up;
     else if (s == tapWord)
-      cmd_.press = Press::Tap;
+      out = Press::Tap;
     else
       return "expected down, up or " + std::string(tapWord) + ", not '" + s + "'";
     return "";
   }
-  std::string TypeAndMember(const std::string& s, const char* what) {
+  static std::string TypeAndMember(const std::string& s, const char* what, std::string& type,
+                                   std::string& member) {
     const size_t dot = s.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == s.size())
       return "expected TYPE." + std::string(what) + ", not '" + s + "'";
-    cmd_.type = s.substr(0, dot);
-    cmd_.member = s.substr(dot + 1);
+    type = s.substr(0, dot);
+    member = s.substr(dot + 1);
+    return "";
+  }
+  static std::string TrueOrFalse(const std::string& s, bool& out) {
+    if (s != "true" && s != "false") return "expected true or false, not '" + s + "'";
+    out = s == "true";
     return "";
   }
   static std::string BadNumber(const std::string& s, const char* expected) {
     return "bad number '" + s + "'; expected " + expected;
   }
 
+ private:
   std::string_view line_;
   std::vector<Token> tokens_;
-  ScriptCommand& cmd_;
   std::string usage_ = "wrong number of arguments";
 };
+
+//---- The commands' arguments ----------------------------------------------------------------
+
+namespace script {
+
+std::string Scene::Parse(ScriptLine& in) {
+  if (!in.Exactly(1)) return in.Usage();
+  name = in.Arg(1);
+  return "";
+}
+
+std::string Wait::Parse(ScriptLine& in) {
+  if (!in.Exactly(1)) return in.Usage();
+  if (!ParseNumber(in.Arg(1), seconds) || !(seconds >= 0) || seconds > 3600)
+    return in.BadNumber(in.Arg(1), "seconds from 0 to 3600");
+  return "";
+}
+
+std::string Frames::Parse(ScriptLine& in) {
+  if (!in.Exactly(1)) return in.Usage();
+  if (!ParseNumber(in.Arg(1), count) || count < 0 || count > 1000000)
+    return in.BadNumber(in.Arg(1), "a whole number of frames up to 1000000");
+  return "";
+}
+
+std::string KeyPress::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  key = KeyFromName(in.Arg(1));
+  if (key == Key::None) return "unknown key '" + in.Arg(1) + "'";
+  return in.ParsePress(in.Arg(2), "tap", press);
+}
+
+std::string ButtonPress::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  if (in.Arg(1) == "left")
+    button = 0;
+  else if (in.Arg(1) == "right")
+    button = 1;
+  else
+    return "unknown button '" + in.Arg(1) + "'; expected left or right";
+  return in.ParsePress(in.Arg(2), "click", press);
+}
+
+std::string AxisHold::Parse(ScriptLine& in) {
+  const size_t args = in.Count();
+  if (args < 2) return in.Usage();
+  for (size_t i = 1; i < args; ++i)
+    axis += (i > 1 ? " " : "") + in.Arg(i);
+  if (axis != "Horizontal" && axis != "Vertical" && axis != "Mouse X" && axis != "Mouse Y")
+    return "unknown axis '" + axis + "'; expected Horizontal, Vertical, Mouse X or Mouse Y";
+  if (!ParseFinite(in.Arg(args), value)) return in.BadNumber(in.Arg(args), "a number");
+  return "";
+}
+
+std::string Pointer::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  if (!ParseFinite(in.Arg(1), position.x)) return in.BadNumber(in.Arg(1), "pixels");
+  if (!ParseFinite(in.Arg(2), position.y)) return in.BadNumber(in.Arg(2), "pixels");
+  return "";
+}
+
+std::string Teleport::Parse(ScriptLine& in) {
+  const size_t args = in.Count();
+  if (args != 3 && args != 4) return in.Usage();
+  float* xyz[] = {&position.x, &position.y, &position.z};
+  for (size_t i = 0; i < 3; ++i)
+    if (!ParseFinite(in.Arg(i + 1), *xyz[i])) return in.BadNumber(in.Arg(i + 1), "metres");
+  if (args == 4) {
+    float degrees = 0;
+    if (!ParseFinite(in.Arg(4), degrees)) return in.BadNumber(in.Arg(4), "degrees");
+    yaw = degrees;
+  }
+  return "";
+}
+
+std::string Aim::Parse(ScriptLine& in) {
+  if (!in.Exactly(1)) return in.Usage();
+  path = in.Arg(1);
+  return "";
+}
+
+std::string Call::Parse(ScriptLine& in) {
+  if (in.Count() < 2) return in.Usage();
+  path = in.Arg(1);
+  if (std::string e = in.TypeAndMember(in.Arg(2), "OPERATION", type, operation); !e.empty())
+    return e;
+  if (in.Count() > 2) argument = in.Rest(3);
+  return "";
+}
+
+std::string Expect::Parse(ScriptLine& in) {
+  if (in.Count() < 4) return in.Usage();
+  return in.Expectation(1, expectation);
+}
+
+std::string ExpectActive::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  path = in.Arg(1);
+  return in.TrueOrFalse(in.Arg(2), active);
+}
+
+std::string ExpectExists::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  path = in.Arg(1);
+  return in.TrueOrFalse(in.Arg(2), exists);
+}
+
+std::string ExpectLog::Parse(ScriptLine& in) {
+  if (in.Count() < 1) return in.Usage();
+  text = in.Count() == 1 && in.Quoted(1) ? in.Arg(1) : in.Rest(1);
+  return "";
+}
+
+std::string Screenshot::Parse(ScriptLine& in) {
+  if (!in.Exactly(1)) return in.Usage();
+  file = in.Arg(1);
+  return "";
+}
+
+std::string WaitUntil::Parse(ScriptLine& in) {
+  if (in.Count() < 5) return in.Usage();
+  if (std::string e = in.Limit(in.Arg(1), seconds); !e.empty()) return e;
+  return in.Expectation(2, expectation);
+}
+
+std::string WaitReaction::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  if (std::string e = in.Limit(in.Arg(1), seconds); !e.empty()) return e;
+  reaction = in.Arg(2);
+  return "";
+}
+
+std::string PressThroughDialog::Parse(ScriptLine& in) {
+  if (!in.Exactly(1)) return in.Usage();
+  return in.Limit(in.Arg(1), seconds);
+}
+
+std::string ExpectReaction::Parse(ScriptLine& in) {
+  if (!in.Exactly(3)) return in.Usage();
+  reaction = in.Arg(1);
+  if (!ParseCompare(in.Arg(2), compare) || compare == Compare::Contains)
+    return "unknown comparison '" + in.Arg(2) + "'; expected == != < <= > or >=";
+  if (!ParseNumber(in.Arg(3), count) || count < 0)
+    return in.BadNumber(in.Arg(3), "a whole number of times");
+  return "";
+}
+
+std::string Pad::Parse(ScriptLine& in) {
+  if (!in.Exactly(1)) return in.Usage();
+  if (in.Arg(1) != "connect" && in.Arg(1) != "disconnect")
+    return "expected connect or disconnect, not '" + in.Arg(1) + "'";
+  connect = in.Arg(1) == "connect";
+  return "";
+}
+
+std::string PadButtonPress::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  button = PadButtonFromName(in.Arg(1));
+  if (button == PadButton::None) return "unknown pad button '" + in.Arg(1) + "'";
+  return in.ParsePress(in.Arg(2), "tap", press);
+}
+
+std::string PadAxisHold::Parse(ScriptLine& in) {
+  if (!in.Exactly(2)) return in.Usage();
+  axis = PadAxisFromName(in.Arg(1));
+  if (axis == PadAxis::Count) return "unknown pad axis '" + in.Arg(1) + "'";
+  if (!ParseFinite(in.Arg(2), value) || value < -1 || value > 1)
+    return in.BadNumber(in.Arg(2), "a number from -1 to 1");
+  return "";
+}
+
+std::string LookAt::Parse(ScriptLine& in) {
+  if (in.Count() != 1 && in.Count() != 2) return "'look-at' takes PATH [SECONDS]";
+  path = in.Arg(1);
+  return in.Count() == 2 ? in.Limit(in.Arg(2), seconds) : "";
+}
+
+std::string WalkTo::Parse(ScriptLine& in) {
+  if (in.Count() != 2 && in.Count() != 3) return "'walk-to' takes PATH DISTANCE [SECONDS]";
+  path = in.Arg(1);
+  if (!ParseFinite(in.Arg(2), distance) || distance < 0 || distance > 1000)
+    return in.BadNumber(in.Arg(2), "metres from 0 to 1000");
+  return in.Count() == 3 ? in.Limit(in.Arg(3), seconds) : "";
+}
+
+}  // namespace script
+
+namespace {
+
+// Every command's info, from the table.
+template <size_t... I>
+constexpr auto CommandInfos(std::index_sequence<I...>) {
+  return std::array<ScriptCommandInfo, sizeof...(I)>{
+      std::variant_alternative_t<I, ScriptCommands>::kInfo...};
+}
+constexpr auto kCommands =
+    CommandInfos(std::make_index_sequence<std::variant_size_v<ScriptCommands>>());
+
+// The command named by the line's first word, parsed into `out`; "" or what is wrong.
+template <size_t... I>
+std::string ParseCommand(ScriptLine& in, ScriptCommands& out, std::index_sequence<I...>) {
+  std::string problem = "unknown command '" + Excerpt(in.Word()) + "'";
+  (void)((in.Word() == kCommands[I].name &&
+          (problem = out.template emplace<I>().Parse(in), true)) ||
+         ...);
+  return problem;
+}
 
 }  // namespace
 
@@ -390,7 +396,11 @@ bool ScriptParser::Parse(std::string_view text, Script& out, std::string& error)
       return false;
     }
     cmd.text = Excerpt(line);
-    if (Tokenize(line, tokens, problem)) problem = LineParser(line, std::move(tokens), cmd).Parse();
+    if (Tokenize(line, tokens, problem)) {
+      ScriptLine in(line, std::move(tokens));
+      problem = ParseCommand(in, cmd.command,
+                             std::make_index_sequence<std::variant_size_v<ScriptCommands>>());
+    }
     if (!problem.empty()) {
       error = "line " + std::to_string(lineNumber) + ": " + problem + " (in '" + cmd.text + "')";
       return false;

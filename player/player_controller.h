@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/settings_table.h"
 #include "platform/core/asset.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -32,12 +33,12 @@ class PlayerController : public PublishedComponent<PlayerController> {
   static inline bool blockGlobal = true;
 
   //---- Authored: body, view and steps ------------------------------------------------------------
-  Ref<Camera> mainCamera;               // first-person camera; hangs under the body
-  Ref<GameObject> recoilObj;            // bobs (local height) and leans (local roll)
-  Asset<AudioClip> walkMetal;           // step clip on a playerMask surface
-  Asset<AudioClip> walkTile;            // step clip elsewhere
-  Ref<AudioSource> stepsAudio;          // looping step source; clip and volume set here
-  float mouseSensitivity = 30;          // degrees of turn per unit of look axis
+  Ref<Camera> mainCamera;       // first-person camera; hangs under the body
+  Ref<GameObject> recoilObj;    // bobs (local height) and leans (local roll)
+  Asset<AudioClip> walkMetal;   // step clip on a playerMask surface
+  Asset<AudioClip> walkTile;    // step clip elsewhere
+  Ref<AudioSource> stepsAudio;  // looping step source; clip and volume set here
+  float mouseSensitivity = setting::kSensitivity.defaultValue;  // degrees per unit of look axis
   bool invertLook = false;              // moving the pointer up looks down (a player setting)
   float movementSpeed = 10;             // walking speed, m/s
   float jumpSpeed = 7.5f;               // not read: Space does nothing under a diner ceiling
@@ -66,10 +67,11 @@ class PlayerController : public PublishedComponent<PlayerController> {
   static constexpr float kPointReach = 2.0f;  // pointer ray, metres
   static constexpr float kStandingHeight = 2.0f;
   static constexpr float kStandingCamera = 0.6f;
-  static constexpr float kNormalFov = 60;  // the view angle at rest unless the player chose one
-  static constexpr float kZoomFov = 50;    // the zoom at kNormalFov; it scales with the choice
-  static constexpr float kMinFov = 60;     // the range the player may choose from, degrees
-  static constexpr float kMaxFov = 100;
+  // The view angle at rest unless the player chose one, and the range to choose from (degrees).
+  static constexpr float kNormalFov = setting::kFieldOfView.defaultValue;
+  static constexpr float kZoomFov = 50;  // the zoom at kNormalFov; it scales with the choice
+  static constexpr float kMinFov = setting::kFieldOfView.lo;
+  static constexpr float kMaxFov = setting::kFieldOfView.hi;
   static constexpr float kPitchLimit = 85;
   // While grounded the stored vertical speed rests here instead of growing without bound.
   static constexpr float kGroundedFallSpeed = -2.0f;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/settings_table.h"
 #include "platform/app/application.h"
 #include "platform/core/plain_text.h"
 #include "platform/core/type_builder.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_input.h"
 #include "player/player_controller.h"
+#include "ui/setting_apply.h"
 
 namespace diner {
 
@@ -326,19 +328,23 @@ bool Console::TryValueCommand(const std::string& command) {
     const char* name;
     const char* line;
     float PlayerController::*field;  // null: the player has no such value
+    const SettingRow* setting;       // a stored setting: applied as the settings screen does
   };
   static constexpr Row kRows[] = {
-      {"walkSpeed", "Walk speed set to = ", &PlayerController::movementSpeed},
-      {"runSpeed", "Run speed set to = ", nullptr},
-      {"crouchSpeed", "Crouch speed set to = ", nullptr},
-      {"jumpSpeed", "Jump speed set to = ", &PlayerController::jumpSpeed},
-      {"gravity", "Gravity set to = ", &PlayerController::gravity},
-      {"sensitivity", "Sensitivity set to = ", &PlayerController::mouseSensitivity},
+      {"walkSpeed", "Walk speed set to = ", &PlayerController::movementSpeed, nullptr},
+      {"runSpeed", "Run speed set to = ", nullptr, nullptr},
+      {"crouchSpeed", "Crouch speed set to = ", nullptr, nullptr},
+      {"jumpSpeed", "Jump speed set to = ", &PlayerController::jumpSpeed, nullptr},
+      {"gravity", "Gravity set to = ", &PlayerController::gravity, nullptr},
+      {"sensitivity", "Sensitivity set to = ", &PlayerController::mouseSensitivity,
+       &setting::kSensitivity},
   };
   for (const Row& row : kRows) {
     if (pieces[0] != row.name) continue;
-    if (PlayerController* player = PlayerController::instance.Get(); player && row.field)
-      player->*row.field = value;
+    // Stored and shown on its slider; a room without the screens sets the player's alone.
+    if (!row.setting || !ApplySetting(GetWorld(), *row.setting, value))
+      if (PlayerController* player = PlayerController::instance.Get(); player && row.field)
+        player->*row.field = value;
     AddLogLine(row.line + FloatText(value));
     return true;
   }

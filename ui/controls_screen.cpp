@@ -65,10 +65,17 @@ void ControlsScreen::Awake() {
     label->richText = false;
     rowLabels_.emplace_back(label);
   }
-  if (Slider* s = padSensitivitySlider.Get())
+  // The sliders' ranges are their rows'.
+  if (Slider* s = padSensitivitySlider.Get()) {
+    s->minValue = setting::kPadSensitivity.lo;
+    s->maxValue = setting::kPadSensitivity.hi;
     s->onValueChanged.Subscribe(*this, [this](float v) { SetPadSensitivity(v); });
-  if (Slider* s = padDeadZoneSlider.Get())
+  }
+  if (Slider* s = padDeadZoneSlider.Get()) {
+    s->minValue = setting::kPadDeadZone.lo;
+    s->maxValue = setting::kPadDeadZone.hi;
     s->onValueChanged.Subscribe(*this, [this](float v) { SetPadDeadZone(v); });
+  }
 }
 
 void ControlsScreen::OnEnable() {
@@ -186,13 +193,13 @@ void ControlsScreen::ResetToDefaults() {
 
 void ControlsScreen::SetPadSensitivity(float value) {
   float& stored = GetWorld().input.bindings.padSensitivity;
-  stored = Clamp(value, kPadSensitivityMin, kPadSensitivityMax);
+  stored = Clamp(value, setting::kPadSensitivity.lo, setting::kPadSensitivity.hi);
   StoreFloat(kPadSensitivityKey, stored);
 }
 
 void ControlsScreen::SetPadDeadZone(float value) {
   float& stored = GetWorld().input.bindings.padDeadZone;
-  stored = Clamp(value, kPadDeadZoneMin, kPadDeadZoneMax);
+  stored = Clamp(value, setting::kPadDeadZone.lo, setting::kPadDeadZone.hi);
   StoreFloat(kPadDeadZoneKey, stored);
 }
 

@@ -2,6 +2,7 @@
 // The choice is stored as "fullScreen"; the next launch applies it (stored_screen_mode.h).
 #pragma once
 
+#include "game/settings_table.h"
 #include "ui/settings_bar.h"
 
 namespace diner {
@@ -10,7 +11,7 @@ class FullScreenBar : public SettingsBar {
   DINER_COMPONENT(FullScreenBar)
 
  public:
-  static constexpr const char* kStoredKey = "fullScreen";
+  static constexpr const char* kStoredKey = setting::kFullScreen.key;
 
   // Shows the current state.
   void Start() override;

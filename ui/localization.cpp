@@ -20,6 +20,7 @@ struct StructFields<Localization::Entry> {
 DINER_REGISTER(Localization) {
   type.Base<Component>()
       .Field("texts", &Localization::texts)
+      .Field("sceneTexts", &Localization::sceneTexts)
       .Field("languageValueText", &Localization::languageValueText)
       .Field("english", &Localization::english)
       .Operation("ToggleLanguage", &Localization::ToggleLanguage)
@@ -33,15 +34,16 @@ void Localization::Start() {
     chosen = ui->runLanguage == "en";
   } else {
     chosen =
-        ReadStoredIndex(GetWorld().GetService<Settings>(), GetWorld().log, kLanguageKey, 0, 2) == 1;
+        ReadSetting(GetWorld().GetService<Settings>(), GetWorld().log, setting::kLanguage) == 1;
   }
   english = chosen;
   ApplyToLabels();
 }
 
 const Localization::Entry* Localization::Find(const std::string& text) const {
-  for (const Entry& entry : texts)
-    if (entry.text == text) return &entry;
+  for (const std::vector<Entry>* table : {&sceneTexts, &texts})
+    for (const Entry& entry : *table)
+      if (entry.text == text) return &entry;
   return nullptr;
 }
 

@@ -1,8 +1,10 @@
 // Localization: the language the game's texts are shown in, Simplified Chinese (the language
-// they are authored in, the default) or English. It holds the scene's table of texts by their
-// authored form; switched, it puts every label of the scene that shows an authored text into
-// the language, and the dialog, hover and day-screen code ask it for theirs (Text). The
-// choice is stored ("language": 0 Chinese, 1 English); --lang decides for one run.
+// they are authored in, the default) or English. It holds the table of texts by their authored
+// form: the screens' own (content/templates/Screens.json, one table for every scene) and the
+// scene's (its dialogs, its objects' names); switched, it puts every label of the scene that
+// shows an authored text into the language, and the dialog, hover and day-screen code ask it
+// for theirs (Text). The choice is stored ("language": 0 Chinese, 1 English); --lang decides
+// for one run.
 // On the screens' root; reached through `Localization::instance`.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/settings_table.h"
 #include "platform/core/event.h"
 #include "platform/core/published_component.h"
 #include "platform/core/world.h"
@@ -30,12 +33,13 @@ class Localization : public PublishedComponent<Localization> {
     std::string en;
   };
 
-  static constexpr const char* kLanguageKey = "language";
+  static constexpr const char* kLanguageKey = setting::kLanguage.key;
 
   //---- Authored ----------------------------------------------------------------------------------
-  std::vector<Entry> texts;      // the scene's texts in both languages
-  Ref<Label> languageValueText;  // the settings row's "中文" / "English"
-  bool english = false;          // shown in English; set at start from --lang or the stored choice
+  std::vector<Entry> texts;       // the screens' texts in both languages
+  std::vector<Entry> sceneTexts;  // the scene's own; an entry here wins over one in texts
+  Ref<Label> languageValueText;   // the settings row's "中文" / "English"
+  bool english = false;           // shown in English; set at start from --lang or the stored choice
 
   // Raised after every switch, for the texts that code puts on labels (a row's value, the hover
   // name); the authored labels are already switched.

@@ -26,10 +26,21 @@ void ResolutionBar::Start() {
   resolutionDropdown_ = Owner().GetComponent<Dropdown>();
   if (Dropdown* dropdown = resolutionDropdown_.Get()) dropdown->ClearOptions();
   const Resolution current = screen.Current();
+  bool inUseOffered = false;
   for (size_t i = 0; i < resolutions_.size(); ++i) {
-    if (resolutions_[i].width == current.width && resolutions_[i].height == current.height)
+    if (resolutions_[i].width == current.width && resolutions_[i].height == current.height) {
       currentSettingsGroupID = static_cast<int>(i);
+      inUseOffered = true;
+    }
     settingsValuesGroup[i] = ResolutionText(resolutions_[i]);
+  }
+  // A window at a size no full-screen mode has: the row shows that size, as the last entry,
+  // rather than a mode that is not in use.
+  windowEntry_ = !inUseOffered;
+  if (windowEntry_) {
+    resolutions_.push_back(current);
+    settingsValuesGroup.push_back(ResolutionText(current));
+    currentSettingsGroupID = static_cast<int>(resolutions_.size()) - 1;
   }
   // An authored start index that names no entry would leave an empty label.
   currentSettingsGroupID =
@@ -63,7 +74,13 @@ void ResolutionBar::ApplyResolution(int index) {
   World& world = GetWorld();
   const Resolution& r = resolutions_[static_cast<size_t>(index)];
   world.screen.SetResolution(r.width, r.height, world.screen.FullScreen());
-  if (Settings* settings = world.GetService<Settings>()) settings->SetInt(kStoredKey, index);
+  Settings* settings = world.GetService<Settings>();
+  if (!settings) return;
+  // The window's own size is no offered mode: the next launch keeps the window as it opens.
+  if (windowEntry_ && index + 1 == static_cast<int>(resolutions_.size()))
+    settings->DeleteKey(kStoredKey);
+  else
+    settings->SetInt(kStoredKey, index);
 }
 
 }  // namespace diner

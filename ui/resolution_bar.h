@@ -2,11 +2,13 @@
 // offers at least 780 pixels wide, largest first, and choosing one switches the window to
 // it (keeping full screen as it is). The chosen entry is stored as "resolutionIndex"; the
 // next launch applies it (stored_screen_mode.h). A machine that reports no usable mode gets
-// one entry: the current window size.
+// one entry: the current window size. A window at a size no mode has gets that size as a
+// last entry, shown as chosen (the row shows what is in use).
 #pragma once
 
 #include <vector>
 
+#include "game/settings_table.h"
 #include "platform/input/screen.h"
 #include "ui/settings_bar.h"
 
@@ -19,7 +21,7 @@ class ResolutionBar : public SettingsBar {
 
  public:
   static constexpr int kMinWidth = 780;  // narrower modes are not offered
-  static constexpr const char* kStoredKey = "resolutionIndex";
+  static constexpr const char* kStoredKey = setting::kResolution.key;
 
   // Builds the list and selects the current resolution; replaces the base start.
   void Start() override;
@@ -36,6 +38,7 @@ class ResolutionBar : public SettingsBar {
 
   Ref<Dropdown> resolutionDropdown_;  // on the same object, found at start
   std::vector<Resolution> resolutions_;
+  bool windowEntry_ = false;  // the last entry is the window's own size, not an offered mode
 };
 
 // "1920 x 1080 @ 60Hz".

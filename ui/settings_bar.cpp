@@ -1,8 +1,13 @@
 #include "ui/settings_bar.h"
 
+#include "game/settings_table.h"
 #include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/data/settings.h"
 #include "platform/ui/label.h"
 #include "ui/localization.h"
+#include "ui/setting_apply.h"
+#include "ui/stored_value.h"
 
 namespace diner {
 
@@ -11,9 +16,17 @@ DINER_REGISTER(SettingsBar) {
       .Field("currentSettingsGroupID", &SettingsBar::currentSettingsGroupID)
       .Field("settingsValuesGroup", &SettingsBar::settingsValuesGroup)
       .Field("valueText", &SettingsBar::valueText)
+      .Field("setting", &SettingsBar::setting)
       .Operation("ClickNext", &SettingsBar::ClickNext)
       .Operation("ClickPrevious", &SettingsBar::ClickPrevious)
       .Operation("StateChanged", &SettingsBar::StateChanged);
+}
+
+void SettingsBar::Start() {
+  if (const SettingRow* row = FindSetting(setting); row && row->kind == SettingKind::Choice)
+    currentSettingsGroupID = static_cast<int>(StoredSetting(
+        GetWorld().GetService<Settings>(), *row, static_cast<int>(settingsValuesGroup.size())));
+  LateStart();
 }
 
 void SettingsBar::LateStart() {
@@ -41,6 +54,11 @@ void SettingsBar::ClickPrevious() {
 
 void SettingsBar::StateChanged(int currentID) {
   ShowValue(currentID);
+  const SettingRow* row = FindSetting(setting);
+  if (!row || currentID < 0 || currentID >= static_cast<int>(settingsValuesGroup.size())) return;
+  World& world = GetWorld();
+  ApplySetting(world, *row, static_cast<float>(currentID));
+  if (Settings* settings = world.GetService<Settings>()) settings->SetInt(row->key, currentID);
 }
 
 void SettingsBar::ShowValue(int index) {

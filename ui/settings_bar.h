@@ -1,7 +1,9 @@
 // One row of the settings screen: shows one value out of a fixed list, with a previous and a
 // next button beside it that step through the list and wrap at either end. A plain row only
-// changes its label; rows that apply their value override StateChanged. The value is shown in
-// the current language and follows a switch of it.
+// changes its label; a row that names a `setting` of the settings table (game/settings_table.h)
+// starts on its stored choice and applies and stores each choice through the table's operation;
+// rows with code of their own override StateChanged. The value is shown in the current language
+// and follows a switch of it.
 #pragma once
 
 #include <string>
@@ -20,8 +22,10 @@ class SettingsBar : public Component {
   int currentSettingsGroupID = 0;                // index of the shown value (authored start)
   std::vector<std::string> settingsValuesGroup;  // the row's values, in display order
   Ref<Label> valueText;                          // where the current value is shown
+  std::string setting;  // the stored key of a choice of the settings table; "" for none
 
-  void Start() override { LateStart(); }
+  // The stored choice of its setting, if it has one, then LateStart.
+  void Start() override;
 
   // Shows the value at currentSettingsGroupID and follows the language from then on.
   virtual void LateStart();
@@ -29,6 +33,7 @@ class SettingsBar : public Component {
   void ClickNext();
   void ClickPrevious();
   // Shows the value at `currentID`; the index itself is left alone. Out-of-range ids show "".
+  // With a setting, the choice is applied and stored too.
   virtual void StateChanged(int currentID);
 
  protected:

@@ -56,12 +56,8 @@ void LoadStoredBindings(const Settings* settings, Log& log, InputBindings& bindi
     bindings.SetKeys(action, taken ? KeyBinding() : fallback);
     loaded.SetKeys(action, bindings.Keys(action));
   }
-  bindings.padSensitivity =
-      ReadStoredFloat(settings, log, kPadSensitivityKey, InputBindings::kDefaultPadSensitivity,
-                      kPadSensitivityMin, kPadSensitivityMax);
-  bindings.padDeadZone =
-      ReadStoredFloat(settings, log, kPadDeadZoneKey, InputBindings::kDefaultDeadZone,
-                      kPadDeadZoneMin, kPadDeadZoneMax);
+  bindings.padSensitivity = ReadSetting(settings, log, setting::kPadSensitivity);
+  bindings.padDeadZone = ReadSetting(settings, log, setting::kPadDeadZone);
 }
 
 void StoreBindings(Settings* settings, const InputBindings& bindings) {

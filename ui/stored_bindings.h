@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/settings_table.h"
 #include "platform/input/input_bindings.h"
 
 namespace diner {
@@ -13,10 +14,9 @@ namespace diner {
 class Log;
 class Settings;
 
-inline constexpr const char* kPadSensitivityKey = "padSensitivity";
-inline constexpr const char* kPadDeadZoneKey = "padDeadZone";
-inline constexpr float kPadSensitivityMin = 0.2f, kPadSensitivityMax = 3;
-inline constexpr float kPadDeadZoneMin = 0, kPadDeadZoneMax = 0.6f;
+// The pad's two values are rows of game/settings_table.h.
+inline constexpr const char* kPadSensitivityKey = setting::kPadSensitivity.key;
+inline constexpr const char* kPadDeadZoneKey = setting::kPadDeadZone.key;
 
 // "bindWalkForward", "bindPress", ...
 std::string BindingKey(InputAction action);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/settings_table.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
-#include "ui/full_screen_bar.h"
 #include "ui/resolution_bar.h"
 #include "ui/stored_value.h"
 
@@ -22,9 +22,9 @@ void ApplyStoredScreenMode(World& world) {
   const Settings* settings = world.GetService<Settings>();
   const std::vector<Resolution> offered =
       OfferedResolutions(world.screen, ResolutionBar::kMinWidth);
-  const int index = ReadStoredIndex(settings, world.log, ResolutionBar::kStoredKey, -1,
-                                    static_cast<int>(offered.size()));
-  const int full = ReadStoredIndex(settings, world.log, FullScreenBar::kStoredKey, -1, 2);
+  const int index = static_cast<int>(
+      ReadSetting(settings, world.log, setting::kResolution, static_cast<int>(offered.size())));
+  const int full = static_cast<int>(ReadSetting(settings, world.log, setting::kFullScreen));
   if (index < 0 && full < 0) return;
   const Resolution size = index >= 0 ? offered[static_cast<size_t>(index)] : world.screen.Current();
   world.screen.SetResolution(size.width, size.height,

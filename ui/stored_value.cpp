@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/settings_table.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 
@@ -42,6 +43,19 @@ int ReadStoredIndex(const Settings* settings, Log& log, std::string_view key, in
       "holds " + std::to_string(value) + ", not one of the " + std::to_string(count) + " entries",
       std::to_string(fallback));
   return fallback;
+}
+
+float ReadSetting(const Settings* settings, Log& log, const SettingRow& row, int choices) {
+  if (row.kind == SettingKind::Slider)
+    return ReadStoredFloat(settings, log, row.key, row.defaultValue, row.lo, row.hi);
+  const int count = row.hi < 0 ? choices : static_cast<int>(row.hi) + 1;
+  return static_cast<float>(
+      ReadStoredIndex(settings, log, row.key, static_cast<int>(row.defaultValue), count));
+}
+
+float StoredSetting(const Settings* settings, const SettingRow& row, int choices) {
+  Log unheard;
+  return ReadSetting(settings, unheard, row, choices);
 }
 
 }  // namespace diner

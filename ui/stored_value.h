@@ -9,6 +9,7 @@ namespace diner {
 
 class Log;
 class Settings;
+struct SettingRow;
 
 // A float in [lo, hi]. Settings may be null (no store): the default.
 float ReadStoredFloat(const Settings* settings, Log& log, std::string_view key, float fallback,
@@ -16,5 +17,10 @@ float ReadStoredFloat(const Settings* settings, Log& log, std::string_view key, 
 // An index into a list of `count` entries, stored as an integer.
 int ReadStoredIndex(const Settings* settings, Log& log, std::string_view key, int fallback,
                     int count);
+// A row of the settings table (game/settings_table.h) by its range; `choices` counts a choice
+// row whose list is the machine's.
+float ReadSetting(const Settings* settings, Log& log, const SettingRow& row, int choices = 0);
+// The same without a warning: for what shows a value the launch has already read.
+float StoredSetting(const Settings* settings, const SettingRow& row, int choices = 0);
 
 }  // namespace diner

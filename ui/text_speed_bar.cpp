@@ -42,7 +42,7 @@ void TextSpeedBar::StateChanged(int currentID) {
 
 void TextSpeedBar::ApplyStored(World& world) {
   ApplySpeed(
-      ReadStoredIndex(world.GetService<Settings>(), world.log, kStoredKey, kNormal, kSpeedCount));
+      static_cast<int>(ReadSetting(world.GetService<Settings>(), world.log, setting::kTextSpeed)));
 }
 
 }  // namespace diner

@@ -3,6 +3,7 @@
 // the day screen's title keeps its own pace.
 #pragma once
 
+#include "game/settings_table.h"
 #include "ui/settings_bar.h"
 
 namespace diner {
@@ -13,9 +14,9 @@ class TextSpeedBar : public SettingsBar {
   DINER_COMPONENT(TextSpeedBar)
 
  public:
-  static constexpr const char* kStoredKey = "textSpeed";
-  static constexpr int kNormal = 1;
-  static constexpr int kSpeedCount = 4;
+  static constexpr const char* kStoredKey = setting::kTextSpeed.key;
+  static constexpr int kNormal = static_cast<int>(setting::kTextSpeed.defaultValue);
+  static constexpr int kSpeedCount = static_cast<int>(setting::kTextSpeed.hi) + 1;
   // By index: the dialogs' wait after each letter, a multiple of the authored one.
   static constexpr float kTimeScales[kSpeedCount] = {2, 1, 0.4f, 0};
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "audio/audio_controller.h"
 #include "customers/game_manager.h"
@@ -11,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/fade_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -18,8 +18,8 @@
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
 #include "ui/controls_screen.h"
-#include "ui/invert_look_bar.h"
 #include "ui/localization.h"
+#include "ui/setting_apply.h"
 #include "ui/stored_bindings.h"
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
@@ -44,8 +44,6 @@ DINER_REGISTER(UIController) {
       .Field("musicSlider", &UIController::musicSlider)
       .Field("sensitivitySlider", &UIController::sensitivitySlider)
       .Field("sensitivityValueText", &UIController::sensitivityValueText)
-      .Field("fovSlider", &UIController::fovSlider)
-      .Field("fovValueText", &UIController::fovValueText)
       .Field("interactableInfoText", &UIController::interactableInfoText)
       .Field("crosshairFill", &UIController::crosshairFill)
       .Field("crosshair", &UIController::crosshair)
@@ -73,7 +71,6 @@ DINER_REGISTER(UIController) {
       .Operation("CloseCookBook", &UIController::CloseCookBook)
       .Operation("SetVolume", &UIController::SetVolume)
       .Operation("SetSensitivity", &UIController::SetSensitivity)
-      .Operation("SetFieldOfView", &UIController::SetFieldOfView)
       .Operation("OpenX", &UIController::OpenX)
       .Operation("OpenStorePage", &UIController::OpenStorePage)
       .Operation("SetInteractableInfoText", &UIController::SetInteractableInfoText)
@@ -138,29 +135,28 @@ void UIController::Start() {
 }
 
 void UIController::RestoreStoredSettings() {
+  World& world = GetWorld();
   Settings* settings = StoredSettings();
-  Log& log = GetWorld().log;
-  // A slider's own range bounds what a hand-edited file may hold; without one, [lo, hi].
-  auto restore = [&](Slider* slider, const char* key, float fallback, float lo, float hi) {
-    if (slider) {
-      lo = slider->minValue;
-      hi = slider->maxValue;
+  // The sliders take their ranges from their rows; each stored value is read back by its row
+  // and handed to the operation that applies it, as the slider would (with its steps).
+  for (const SettingRow* row : SettingsTable()) {
+    Slider* slider = SliderOf(*row);
+    if (!slider) continue;
+    slider->minValue = row->lo;
+    slider->maxValue = row->hi;
+  }
+  for (const SettingRow* row : SettingsTable()) {
+    if (row->appliedBy[0] == '\0') continue;
+    float value = ReadSetting(settings, world.log, *row);
+    if (row->whole) value = std::round(value);
+    if (Slider* slider = SliderOf(*row)) {
+      slider->SetValueWithoutNotify(value);
+      value = slider->value;
     }
-    const float value = ReadStoredFloat(settings, log, key, fallback, lo, hi);
-    if (slider) slider->SetValueWithoutNotify(value);
-    return slider ? slider->value : value;
-  };
-  const float volume = restore(musicSlider.Get(), kVolumeKey, kDefaultVolume, 0, 10);
-  const float sensitivity =
-      restore(sensitivitySlider.Get(), kSensitivityKey, kDefaultSensitivity, 0, 10);
-  const float fov = restore(fovSlider.Get(), kFovKey, PlayerController::kNormalFov,
-                            PlayerController::kMinFov, PlayerController::kMaxFov);
-  SetVolume(volume);
-  SetSensitivity(sensitivity);
-  LoadStoredBindings(settings, log, GetWorld().input.bindings);
-  SetFieldOfView(fov);
-  InvertLookBar::ApplyStored(GetWorld());
-  TextSpeedBar::ApplyStored(GetWorld());
+    ApplySetting(world, *row, value);
+  }
+  LoadStoredBindings(settings, world.log, world.input.bindings);
+  TextSpeedBar::ApplyStored(world);
 }
 
 void UIController::UpdateContinueButton() {
@@ -183,6 +179,9 @@ void UIController::Update() {
 }
 
 void UIController::HandleEscape() {
+  // An open list is closed alone: the screen under it stays.
+  for (Dropdown* dropdown : Owner().GetComponentsInChildren<Dropdown>())
+    if (dropdown->IsOpen()) return dropdown->Close();
   if (const ControlsScreen* controls = controlsScreen.Get(); controls && controls->HandlesBack())
     return;
   if (Shown(cookBook)) {
@@ -222,8 +221,11 @@ void UIController::ContinueGame() {
 void UIController::NextDayScreen(bool skipFadeIn) {
   const GameManager* game = GameManager::instance.Get();
   const int day = game ? game->currentDay : 0;
-  dayScreenRoutine =
-      StartRoutine(ShowDayScreen(Localization::Text("天 ") + std::to_string(day + 1), skipFadeIn));
+  // The title's wording puts the number where the language reads it ("第{0}夜", "Night {0}").
+  std::string title = Localization::Text(kNightTitle);
+  if (const size_t at = title.find("{0}"); at != std::string::npos)
+    title.replace(at, 3, std::to_string(day + 1));
+  dayScreenRoutine = StartRoutine(ShowDayScreen(std::move(title), skipFadeIn));
 }
 
 void UIController::EndCredit() {
@@ -295,30 +297,30 @@ void UIController::SetVolume(float value) {
   // log10 of 0 is minus infinity, which no mixer takes: the bottom of the slider is silence.
   volumeDb_ = value > 0 ? std::max(kSilenceDb, 20 * std::log10(value)) : kSilenceDb;
   if (AudioController* audio = AudioController::instance.Get()) audio->SetMaster(volumeDb_);
-  StoreFloat(kVolumeKey, value);
+  ShowAndStore(setting::kVolume, value);
 }
 
 void UIController::SetSensitivity(float value) {
   if (PlayerController* player = PlayerController::instance.Get()) player->mouseSensitivity = value;
-  StoreFloat(kSensitivityKey, value);
-  if (Label* label = sensitivityValueText.Get()) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    label->SetText(text);
-  }
+  ShowAndStore(setting::kSensitivity, value);
 }
 
-void UIController::SetFieldOfView(float value) {
-  PlayerController* player = PlayerController::instance.Get();
-  if (player) player->SetFieldOfView(value);
-  // The player's clamp is what the camera got, so that is what is stored and shown.
-  const float applied = player ? player->FieldOfView() : value;
-  StoreFloat(kFovKey, applied);
-  if (Label* label = fovValueText.Get()) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f°", static_cast<double>(applied));
-    label->SetText(text);
-  }
+Slider* UIController::SliderOf(const SettingRow& row) const {
+  if (&row == &setting::kVolume) return musicSlider.Get();
+  if (&row == &setting::kSensitivity) return sensitivitySlider.Get();
+  return nullptr;
+}
+
+Label* UIController::ValueLabelOf(const SettingRow& row) const {
+  if (&row == &setting::kSensitivity) return sensitivityValueText.Get();
+  return nullptr;
+}
+
+void UIController::ShowAndStore(const SettingRow& row, float value) {
+  StoreFloat(row.key, value);
+  // From the slider itself this changes nothing; from the console it moves the slider.
+  if (Slider* slider = SliderOf(row)) slider->SetValueWithoutNotify(value);
+  if (Label* label = ValueLabelOf(row)) label->SetText(ShownValue(row, value));
 }
 
 void UIController::OpenX() {

@@ -1,7 +1,7 @@
 // The interface manager: the game's screens and the flow between them (main menu, the black
 // day screen that types the day's title, pause, settings, the cookbook, the credits, the way
-// back to the menu), the slider settings (master volume, look sensitivity, field of view) and
-// the launch-time read-back of the other stored ones, and the
+// back to the menu), the two slider settings it owns (master volume, look sensitivity) and the
+// launch-time read-back of every stored setting, and the
 // in-play overlay: the crosshair, its filled variant that marks something usable under the
 // view, the hover text, and the hint panel with the on-screen use button.
 // Reached through `UIController::instance`.
@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "game/settings_table.h"
 #include "platform/core/component.h"
 #include "platform/core/published_component.h"
 #include "platform/core/routine.h"
@@ -38,8 +39,6 @@ class UIController : public PublishedComponent<UIController> {
   Ref<Slider> musicSlider;          // master volume, 0..1 (0 is silence)
   Ref<Slider> sensitivitySlider;    // look sensitivity
   Ref<Label> sensitivityValueText;  // the sensitivity with two decimals
-  Ref<Slider> fovSlider;            // the player's field of view, degrees
-  Ref<Label> fovValueText;          // the field of view in whole degrees
   // Reached from the settings screen; it takes Escape and B while shown.
   Ref<ControlsScreen> controlsScreen;
 
@@ -51,12 +50,14 @@ class UIController : public PublishedComponent<UIController> {
   Ref<GameObject> useButton;        // on-screen use button, shown while a sauce bottle is in hand
 
   //---- Stored settings and timings ---------------------------------------------------------------
-  static constexpr const char* kVolumeKey = "volumePref";
-  static constexpr const char* kSensitivityKey = "sensitivityValue";
+  // The sliders' settings are rows of game/settings_table.h.
+  static constexpr const char* kVolumeKey = setting::kVolume.key;
+  static constexpr const char* kSensitivityKey = setting::kSensitivity.key;
   static constexpr const char* kDayKey = "currentDay";
-  static constexpr float kDefaultVolume = 1;
-  static constexpr float kDefaultSensitivity = 1.4f;
-  static constexpr const char* kFovKey = "fieldOfView";
+  // The day screen's title as authored: "天 " and the day's number where a table has no wording.
+  static constexpr const char* kNightTitle = "天 {0}";
+  static constexpr float kDefaultVolume = setting::kVolume.defaultValue;
+  static constexpr float kDefaultSensitivity = setting::kSensitivity.defaultValue;
   static constexpr float kSilenceDb = -80;  // what a volume of 0 (or less) gives
   static constexpr float kFadeTime = 0.4f;  // every fade of the black screen, game seconds
   // Seconds per typed letter when the scene has no dialog controller to take it from.
@@ -73,8 +74,8 @@ class UIController : public PublishedComponent<UIController> {
   void StartTheGame();
   // Starts the stored day (0 when none is stored).
   void ContinueGame();
-  // Types "天 " and the day's number on black, then starts the day. A running day screen is
-  // not stopped: two calls run two.
+  // Types the night's title ("天 {0}" in the table of texts, with the day's number) on black,
+  // then starts the day. A running day screen is not stopped: two calls run two.
   void NextDayScreen(bool skipFadeIn);
   // Black at once, then the credits, then the scene again from the main menu.
   void EndCredit();
@@ -92,11 +93,11 @@ class UIController : public PublishedComponent<UIController> {
   void OpenCookBook();
   // Only while the cookbook is shown.
   void CloseCookBook();
+  // The two slider settings of the screens: each applies the value, stores it, and moves its
+  // slider and label to it (the console and the launch come this way too, ui/setting_apply.h).
   // The master level from a 0..1 slider value: 20 log10(value) dB, -80 dB (silence) at 0.
   void SetVolume(float value);
   void SetSensitivity(float value);
-  // The player's view angle at rest, degrees; shown whole with a degree sign.
-  void SetFieldOfView(float value);
   // Our studio's two pages (content/config/links.json), in the system browser.
   void OpenX();
   void OpenStorePage();
@@ -137,6 +138,11 @@ class UIController : public PublishedComponent<UIController> {
   void HandleEscape();
   void RestoreStoredSettings();
   void StoreFloat(const char* key, float value);
+  // The slider and value label of a setting's row; null for the others.
+  Slider* SliderOf(const SettingRow& row) const;
+  Label* ValueLabelOf(const SettingRow& row) const;
+  // Stores the value and puts it on the row's slider and label.
+  void ShowAndStore(const SettingRow& row, float value);
   void OpenLink(const char* name);
   // The black screen: blocks the pointer, text emptied.
   void CoverScreen();

@@ -15,6 +15,9 @@ class BoxCollider final : public Collider {
   Vector3 Size() const { return size; }  // full local size (m)
   void SetSize(Vector3 s) { SetField(size, s); }
 
+  Vector3 ClosestPoint(Vector3 point) const override;
+  std::optional<Bounds> LocalBox() const override { return Bounds{center, size * 0.5f}; }
+
  private:
   Vector3 center;
   Vector3 size = Vector3::One();

@@ -20,6 +20,8 @@ class CapsuleCollider final : public Collider {
   int Direction() const { return direction; }  // the long axis: 0 X, 1 Y, 2 Z
   void SetDirection(int axis) { SetField(direction, axis); }
 
+  std::optional<Bounds> LocalBox() const override;
+
  private:
   Vector3 center;
   float radius = 0.5f;

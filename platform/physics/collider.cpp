@@ -1,5 +1,8 @@
 #include "platform/physics/collider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -75,22 +78,64 @@ Bounds Collider::GetBounds() const {
 
 Vector3 Collider::ClosestPoint(Vector3 point) const {
   const Bounds b = GetBounds();
-  if (const auto* box = dynamic_cast<const BoxCollider*>(this)) {
-    const GameObject& o = Owner();
-    const Vector3 half = Scale(box->Size(), o.LossyScale()) * 0.5f;
-    const Vector3 c = o.Position() + o.Rotation() * Scale(box->Center(), o.LossyScale());
-    Vector3 local = o.Rotation().Inverse() * (point - c);
-    local = {Clamp(local.x, -std::fabs(half.x), std::fabs(half.x)),
-             Clamp(local.y, -std::fabs(half.y), std::fabs(half.y)),
-             Clamp(local.z, -std::fabs(half.z), std::fabs(half.z))};
-    return c + o.Rotation() * local;
-  }
-  if (dynamic_cast<const SphereCollider*>(this)) {
-    const Vector3 d = point - b.center;
-    const float r = b.extents.x;
-    return d.Length() <= r ? point : b.center + d.Normalized() * r;
-  }
   return Max(b.Min(), Min(b.Max(), point));
+}
+
+void Collider::AppendTriangles(std::vector<Vector3>& corners) const {
+  const std::optional<Bounds> box = LocalBox();
+  if (!box) return;
+  const GameObject& o = Owner();
+  const Vector3 h = box->extents;
+  Vector3 p[8];
+  for (int i = 0; i < 8; ++i)
+    p[i] = o.TransformPoint(box->center +
+                            Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
+  static const int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                   {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+  for (const auto& f : kFaces)
+    corners.insert(corners.end(), {p[f[0]], p[f[1]], p[f[2]], p[f[0]], p[f[2]], p[f[3]]});
+}
+
+Vector3 BoxCollider::ClosestPoint(Vector3 point) const {
+  const GameObject& o = Owner();
+  const Vector3 half = Scale(size, o.LossyScale()) * 0.5f;
+  const Vector3 c = o.Position() + o.Rotation() * Scale(center, o.LossyScale());
+  Vector3 local = o.Rotation().Inverse() * (point - c);
+  local = {Clamp(local.x, -std::fabs(half.x), std::fabs(half.x)),
+           Clamp(local.y, -std::fabs(half.y), std::fabs(half.y)),
+           Clamp(local.z, -std::fabs(half.z), std::fabs(half.z))};
+  return c + o.Rotation() * local;
+}
+
+Vector3 SphereCollider::ClosestPoint(Vector3 point) const {
+  const Bounds b = GetBounds();
+  const Vector3 d = point - b.center;
+  const float r = b.extents.x;
+  return d.Length() <= r ? point : b.center + d.Normalized() * r;
+}
+
+std::optional<Bounds> SphereCollider::LocalBox() const {
+  return Bounds{center, Vector3(radius, radius, radius)};
+}
+
+std::optional<Bounds> CapsuleCollider::LocalBox() const {
+  Vector3 extents(radius, radius, radius);
+  extents[std::clamp(direction, 0, 2)] = std::max(radius, height * 0.5f);
+  return Bounds{center, extents};
+}
+
+void MeshCollider::AppendTriangles(std::vector<Vector3>& corners) const {
+  const MeshData* m = mesh.Get();
+  if (!m) return;
+  const GameObject& o = Owner();
+  const size_t count = m->positions.size();
+  for (size_t i = 0; i + 2 < m->indices.size(); i += 3) {
+    const uint32_t a = m->indices[i], b = m->indices[i + 1], d = m->indices[i + 2];
+    if (a >= count || b >= count || d >= count) continue;
+    corners.insert(corners.end(),
+                   {o.TransformPoint(m->positions[a]), o.TransformPoint(m->positions[b]),
+                    o.TransformPoint(m->positions[d])});
+  }
 }
 
 }  // namespace diner

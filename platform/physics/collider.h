@@ -3,6 +3,9 @@
 // code moves it. World scale applies to sizes. Enable or disable it with SetEnabled (Component).
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/physics/bounds.h"
@@ -32,7 +35,13 @@ class Collider : public Component {
   Bounds GetBounds() const;
   // The point on the shape nearest to `point` (the point itself when inside); exact for boxes
   // and spheres, the nearest point of the bounds for other shapes.
-  Vector3 ClosestPoint(Vector3 point) const;
+  virtual Vector3 ClosestPoint(Vector3 point) const;
+  // A box around the shape in its object's own space (unscaled), for shapes that are one;
+  // none for a mesh or a character.
+  virtual std::optional<Bounds> LocalBox() const { return std::nullopt; }
+  // The shape as world-space triangles, three corners each, for what is baked from the level's
+  // geometry (the nav-mesh): a box shape gives its LocalBox, a mesh its triangles.
+  virtual void AppendTriangles(std::vector<Vector3>& corners) const;
 
   void OnEnable() override;
   void OnDisable() override;

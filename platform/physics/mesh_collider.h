@@ -23,6 +23,9 @@ class MeshCollider final : public Collider {
   bool Convex() const { return convex; }  // the convex hull instead of the triangles
   void SetConvex(bool on) { SetField(convex, on); }
 
+  // Every triangle of the mesh (the hull is for the physics only); none without a mesh.
+  void AppendTriangles(std::vector<Vector3>& corners) const override;
+
  private:
   Asset<MeshData> mesh;
   bool convex = false;

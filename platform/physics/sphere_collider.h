@@ -15,6 +15,10 @@ class SphereCollider final : public Collider {
   float Radius() const { return radius; }  // m, scaled by the largest axis of the world scale
   void SetRadius(float r) { SetField(radius, r); }
 
+  Vector3 ClosestPoint(Vector3 point) const override;
+  // A cube around the ball: a blocky stand-in is enough for what is baked from it.
+  std::optional<Bounds> LocalBox() const override;
+
  private:
   Vector3 center;
   float radius = 0.5f;

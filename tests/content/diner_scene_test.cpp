@@ -23,6 +23,7 @@
 #include "story/sticky_note.h"
 #include "tests/player/player_rig.h"
 #include "ui/localization.h"
+#include "ui/ui_controller.h"
 
 namespace diner {
 namespace {
@@ -243,12 +244,12 @@ TEST_F(DinerScene, TheLanguageSwitchesMenusDialogsAndTheDayTitleAndIsStored) {
   EXPECT_FALSE(texts->English());
   EXPECT_EQ(newGame->text, "新游戏");
   EXPECT_EQ(value->text, "中文");
-  EXPECT_EQ(Localization::Text("天 "), "天 ");
+  EXPECT_EQ(Localization::Text(UIController::kNightTitle), "第{0}夜");
 
   texts->ToggleLanguage();
   EXPECT_EQ(newGame->text, "New Game");
   EXPECT_EQ(value->text, "English");
-  EXPECT_EQ(Localization::Text("天 "), "Night ");
+  EXPECT_EQ(Localization::Text(UIController::kNightTitle), "Night {0}");
   EXPECT_EQ(Localization::Text(dialogs->allDialogs[32].dialogsChildTexts[0].dialogText),
             "That's not what I ordered.");
   EXPECT_EQ(Localization::Text("not in the table"), "not in the table");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -25,23 +24,24 @@ Script Parsed(const std::string& name) {
 }
 
 TEST(DinerScripts, PlayOnlyByAPlayersInputFromTheMainMenu) {
-  const std::set<ScriptOp> input = {ScriptOp::Key,     ScriptOp::Button, ScriptOp::Axis,
-                                    ScriptOp::Pointer, ScriptOp::LookAt, ScriptOp::WalkTo};
   for (const char* name : {"diner_playthrough.script", "diner_wrong_orders.script"}) {
     SCOPED_TRACE(name);
     const Script script = Parsed(name);
     ASSERT_FALSE(script.commands.empty());
     // The diner is loaded once, at the start: no other scene to skip ahead with.
-    EXPECT_EQ(script.commands.front().op, ScriptOp::Scene);
-    EXPECT_EQ(script.commands.front().name, "diner");
+    ASSERT_TRUE(script.commands.front().Is<script::Scene>());
+    EXPECT_EQ(std::get<script::Scene>(script.commands.front().command).name, "diner");
     int moves = 0;
     for (size_t i = 1; i < script.commands.size(); ++i) {
       const ScriptCommand& cmd = script.commands[i];
-      const bool waitsOrChecks = cmd.op == ScriptOp::Wait || cmd.op == ScriptOp::Frames ||
-                                 cmd.op == ScriptOp::Screenshot || cmd.IsExpectation();
-      EXPECT_TRUE(input.contains(cmd.op) || waitsOrChecks)
+      const bool moving = cmd.Is<script::LookAt>() || cmd.Is<script::WalkTo>();
+      const bool input = cmd.Is<script::KeyPress>() || cmd.Is<script::ButtonPress>() ||
+                         cmd.Is<script::AxisHold>() || cmd.Is<script::Pointer>() || moving;
+      const bool waitsOrChecks = cmd.Is<script::Wait>() || cmd.Is<script::Frames>() ||
+                                 cmd.Is<script::Screenshot>() || cmd.IsExpectation();
+      EXPECT_TRUE(input || waitsOrChecks)
           << "line " << cmd.line << " is not a player's input: " << cmd.text;
-      if (cmd.op == ScriptOp::LookAt || cmd.op == ScriptOp::WalkTo) ++moves;
+      if (moving) ++moves;
     }
     EXPECT_GT(moves, 0);
   }

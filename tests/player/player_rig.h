@@ -78,6 +78,7 @@ inline PlayerRig MakePlayer(World& world, Vector3 feet = Vector3()) {
   rig.stepCube->SetLocalScale(Vector3(0.4f, 0.2f, 0.4f));
 
   rig.player = rig.body->AddComponent<PlayerController>();
+  rig.player->mouseSensitivity = 30;  // whole degrees per unit of look axis: turns read plainly
   rig.player->mainCamera = rig.camera;
   rig.player->recoilObj = rig.recoil;
   rig.player->stepsAudio = rig.steps;

@@ -1,8 +1,11 @@
 // The developer console of the menu room: commands and their answers, the suggestions and
 // their highlight, the log's limit and mirroring, the drag bounds and the keys that open it.
 #include "ui/console.h"
+#include "game/settings_table.h"
 #include "platform/physics/character_controller.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text_input.h"
 #include "player/player_controller.h"
 #include "tests/ui/screens_fixture.h"
@@ -73,6 +76,16 @@ TEST_F(ConsoleTest, ValueCommandsChangeThePlayer) {
   EXPECT_FLOAT_EQ(player.jumpSpeed, 3);
   EXPECT_FLOAT_EQ(player.gravity, 20);
   EXPECT_FLOAT_EQ(player.mouseSensitivity, 0.75f);
+}
+
+// The console's sensitivity is the settings screen's: stored, on the slider, with its label.
+TEST_F(ConsoleTest, TheSensitivityCommandWritesAsTheSettingsScreenDoes) {
+  console->Run("sensitivity 2.5");
+  EXPECT_FLOAT_EQ(Stored().GetFloat(setting::kSensitivity.key), 2.5f);
+  EXPECT_FLOAT_EQ(ui->sensitivitySlider->value, 2.5f);
+  EXPECT_EQ(ui->sensitivityValueText->text, "2.50");
+  Launch();  // and the next launch reads it back
+  EXPECT_FLOAT_EQ(PlayerController::instance->mouseSensitivity, 2.5f);
 }
 
 TEST_F(ConsoleTest, SuggestionsFollowTypingAndTheHighlightWraps) {

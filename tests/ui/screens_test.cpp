@@ -7,6 +7,7 @@
 #include "customers/customers_controller.h"
 #include "customers/game_manager.h"
 #include "platform/app/application.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
@@ -58,6 +59,14 @@ TEST_F(ScreensTest, EscapeActsByTheScreenShown) {
        [](UIController& ui, World&) { ui.OpenSettings(false); }, false, false, true, false, true},
       {"the main menu alone does nothing", [](UIController&, World&) {}, false, false, true, false,
        true},
+      // One Escape for the open resolution list, the next for the screen under it.
+      {"an open list closes alone",
+       [](UIController& ui, World& w) {
+         ui.OpenSettings(false);
+         w.Frame(kFrame);  // the row starts, and builds its list
+         w.Find("/UI/Settings/View/Rows/ResolutionRow/Choice")->GetComponent<Dropdown>()->Open();
+       },
+       false, true, false, false, true},
       {"the cookbook closes at once",
        [](UIController& ui, World& w) {
          ToPlay(ui, w);
@@ -79,6 +88,8 @@ TEST_F(ScreensTest, EscapeActsByTheScreenShown) {
     Launch();
     c.setup(*ui, *world);
     Tap(Key::Escape);
+    for (const Dropdown* list : world->Find("/UI")->GetComponentsInChildren<Dropdown>())
+      EXPECT_FALSE(list->IsOpen());
     EXPECT_EQ(Shown("/UI/PauseMenu"), c.pause);
     EXPECT_EQ(Shown("/UI/Settings"), c.settings);
     EXPECT_EQ(Shown("/UI/MainMenu"), c.mainMenu);
@@ -110,12 +121,12 @@ struct ContinueCase {
 
 TEST_F(ScreensTest, TheContinueButtonShowsOnceADayIsStored) {
   const ContinueCase cases[] = {
-      {"first launch", [](Settings&) {}, false, 0, "天 1"},
-      {"day 0 stored", [](Settings& s) { s.SetInt("currentDay", 0); }, true, 0, "天 1"},
+      {"first launch", [](Settings&) {}, false, 0, "第1夜"},
+      {"day 0 stored", [](Settings& s) { s.SetInt("currentDay", 0); }, true, 0, "第1夜"},
       {"the clock of day 1 was pressed", [](Settings& s) { s.SetInt("currentDay", 2); }, true, 2,
-       "天 3"},
+       "第3夜"},
       {"a negative day reads as day 0", [](Settings& s) { s.SetInt("currentDay", -4); }, true, 0,
-       "天 1"},
+       "第1夜"},
   };
   for (const ContinueCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,7 +189,7 @@ TEST_F(ScreensTest, TheDayScreenTypesTheTitleAndErasesIt) {
   EXPECT_EQ(ui->FadeAlpha(), 1);  // skipping the fade-in: black at once
   EXPECT_FALSE(Shown("/UI/MainMenu"));
   Run(1.5f);
-  EXPECT_EQ(ui->FadeText(), "天 1");
+  EXPECT_EQ(ui->FadeText(), "第1夜");
   Run(3);
   EXPECT_EQ(ui->FadeText(), "");
   EXPECT_TRUE(ui->DayScreenRunning());
@@ -313,14 +324,14 @@ TEST_F(ScreensTest, ADayStoredByTheClockIsContinuedAfterARestart) {
   Run(kDayScreenSeconds);
   PressTheClock(*ui, Stored());
   Run(2);
-  EXPECT_EQ(ui->FadeText(), "天 2");
+  EXPECT_EQ(ui->FadeText(), "第2夜");
   // Quitting during the day screen: the new day is already stored.
   Launch();
   ASSERT_TRUE(Shown("/UI/MainMenu/Buttons/Continue"));
   ui->ContinueGame();
   Run(2);
   EXPECT_EQ(GameManager::instance->currentDay, 1);
-  EXPECT_EQ(ui->FadeText(), "天 2");
+  EXPECT_EQ(ui->FadeText(), "第2夜");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/data/settings.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/label.h"
 #include "story/reaction_controller.h"
@@ -78,6 +79,21 @@ TEST_F(ResolutionBarTest, SetResWrapsAndKeepsFullScreen) {
   EXPECT_EQ(world.screen.Width(), 800);
   bar->ClickNext();  // the row's index steps and switches too
   EXPECT_EQ(world.screen.Width(), 1920);
+}
+
+TEST_F(ResolutionBarTest, AWindowAtASizeNoModeHasShowsThatSize) {
+  Settings& settings = *world.AddService(std::make_unique<Settings>(world.log, ""));
+  ResolutionBar* bar = Make({{1920, 1080, 60}}, {1280, 720, 60});
+  const std::vector<std::string> expected = {"1920 x 1080 @ 60Hz", "1280 x 720 @ 60Hz"};
+  EXPECT_EQ(bar->settingsValuesGroup, expected);
+  EXPECT_EQ(dropdown->value, 1);
+  EXPECT_EQ(bar->valueText->text, "1280 x 720 @ 60Hz");
+  bar->SetRes(false);  // the screen's mode is stored for the next launch
+  EXPECT_EQ(world.screen.Width(), 1920);
+  EXPECT_EQ(settings.GetInt(ResolutionBar::kStoredKey, -1), 0);
+  bar->SetRes(true);  // the window's own size is no mode: nothing stored to apply
+  EXPECT_EQ(world.screen.Width(), 1280);
+  EXPECT_FALSE(settings.HasKey(ResolutionBar::kStoredKey));
 }
 
 TEST_F(ResolutionBarTest, NoUsableModeShowsTheCurrentWindowSize) {

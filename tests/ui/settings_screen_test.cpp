@@ -2,8 +2,10 @@
 // falling back alone, the row values and the hover name following the language, and the rows
 // fitting the window or scrolling into it.
 #include <functional>
+#include <set>
 #include <string>
 
+#include "game/settings_table.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
@@ -14,7 +16,6 @@
 #include "story/dialog_controller.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/controls_screen.h"
-#include "ui/invert_look_bar.h"
 #include "ui/localization.h"
 #include "ui/settings_bar.h"
 #include "ui/text_speed_bar.h"
@@ -39,6 +40,39 @@ class SettingsScreenTest : public ScreensTest {
   float TypingScale() const { return DialogController::instance->typingTimeScale; }
 };
 
+// The settings table is what the screen shows: every slider has its row's range, every
+// default lies in its row, and no two rows share a stored key.
+TEST_F(SettingsScreenTest, TheSlidersTakeTheirRangesFromTheSettingsTable) {
+  std::set<std::string> keys;
+  for (const SettingRow* row : SettingsTable()) {
+    SCOPED_TRACE(row->key);
+    EXPECT_TRUE(keys.insert(row->key).second);
+    EXPECT_EQ(FindSetting(row->key), row);
+    if (row->defaultValue >= 0 && row->hi >= 0) {
+      EXPECT_GE(row->defaultValue, row->lo);
+      EXPECT_LE(row->defaultValue, row->hi);
+    }
+  }
+  const struct {
+    const char* slider;
+    const SettingRow& row;
+  } sliders[] = {{"VolumeRow/Slider", setting::kVolume},
+                 {"SensitivityRow/Slider", setting::kSensitivity},
+                 {"FieldOfViewRow/Slider", setting::kFieldOfView},
+                 {"/UI/Controls/PadSensitivityRow/Slider", setting::kPadSensitivity},
+                 {"/UI/Controls/PadDeadZoneRow/Slider", setting::kPadDeadZone}};
+  OpenSettings();  // the rows start when first shown
+  world->Find("/UI/Controls")->GetComponent<ControlsScreen>()->Open();
+  Run(0.1f);
+  for (const auto& c : sliders) {
+    SCOPED_TRACE(c.slider);
+    const std::string path = c.slider[0] == '/' ? c.slider : kRows + std::string(c.slider);
+    const Slider& slider = *world->Find(path)->GetComponent<Slider>();
+    EXPECT_EQ(slider.minValue, c.row.lo);
+    EXPECT_EQ(slider.maxValue, c.row.hi);
+  }
+}
+
 struct StoredCase {
   const char* name;
   std::function<void(SettingsScreenTest&)> change;  // on the open settings screen
@@ -59,11 +93,11 @@ TEST_F(SettingsScreenTest, EachSettingIsStoredAndReadBackAfterARestart) {
          EXPECT_EQ(t.TextOf("FieldOfViewRow/Value"), "90°");
        }},
       {"invert look",
-       [](SettingsScreenTest& t) { t.RowPart<InvertLookBar>("InvertLookRow").ClickNext(); },
+       [](SettingsScreenTest& t) { t.RowPart<SettingsBar>("InvertLookRow").ClickNext(); },
        "invertLook", 1,
        [](SettingsScreenTest& t) {
          EXPECT_TRUE(t.Player().invertLook);
-         EXPECT_EQ(t.RowPart<InvertLookBar>("InvertLookRow").currentSettingsGroupID, 1);
+         EXPECT_EQ(t.RowPart<SettingsBar>("InvertLookRow").currentSettingsGroupID, 1);
          EXPECT_EQ(t.TextOf("InvertLookRow/Value"), "开");
        }},
       {"text speed",
