@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "customers/customers_controller.h"
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "kitchen/bun.h"
 #include "platform/anim/animator.h"
 #include "platform/core/struct_codec.h"
@@ -12,7 +13,6 @@
 #include "platform/render/camera.h"
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 #include "story/reaction_object.h"
 
 namespace diner {

@@ -1,9 +1,9 @@
 #include "customers/customers_controller.h"
 
 #include "customers/customer.h"
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "platform/core/struct_codec.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 

@@ -1,7 +1,7 @@
 #include "customers/service_bell.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 

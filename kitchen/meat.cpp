@@ -1,6 +1,6 @@
 #include "kitchen/meat.h"
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/type_builder.h"
 #include "platform/render/mesh_renderer.h"

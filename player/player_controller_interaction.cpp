@@ -1,7 +1,7 @@
 // The player's hand: the interaction ray, hover and press, and the item in hand.
+#include "game/layers.h"
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
-#include "interaction/layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"

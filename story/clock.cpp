@@ -1,6 +1,6 @@
 #include "story/clock.h"
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/type_builder.h"
 #include "platform/data/settings.h"

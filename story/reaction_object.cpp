@@ -1,11 +1,11 @@
 #include "story/reaction_object.h"
 
 #include "customers/customers_controller.h"
+#include "game/reaction_controller.h"
 #include "platform/core/struct_codec.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 

@@ -1,9 +1,9 @@
 #include "story/trigger_box.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider.h"
 #include "player/player_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 

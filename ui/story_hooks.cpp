@@ -3,8 +3,8 @@
 #include <string>
 
 #include "customers/customers_controller.h"
+#include "game/reaction_controller.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "audio/audio_controller.h"
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "platform/app/application.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kitchen/item_ids.h"
+#include "game/item_kinds.h"
 #include "kitchen/making_station.h"
 #include "tests/kitchen/station_world.h"
 

@@ -1,4 +1,4 @@
-#include "story/reaction_controller.h"
+#include "game/reaction_controller.h"
 
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
