@@ -139,11 +139,6 @@ bool Customer::CoversDay(int day) const {
          day < static_cast<int>(dayOrders.size());
 }
 
-void Customer::Raise(const std::string& reactionId) const {
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(reactionId);
-}
-
 //---- Walking -------------------------------------------------------------------------------------
 
 void Customer::SetWalk(bool walk) {
@@ -184,7 +179,7 @@ Routine Customer::TurnRoutine(float newAngle) {
   body.SetLocalEulerAngles(target);
   turnRoutine_.Reset();
   lookAtPlayer_ = true;
-  if (!ordered_) Raise("ServiceBellSound");
+  if (!ordered_) RaiseReaction("ServiceBellSound");
   canInteract = true;
   lookWeight_ = 0;
   for (float elapsed = 0; elapsed <= kTurnTime; elapsed += GetWorld().time.deltaTime) {
@@ -238,11 +233,11 @@ void Customer::KnifeDialog() {
 
 void Customer::OnDialogDone(int index, int step, bool finished) {
   if (!finished) {
-    Raise("dialog" + std::to_string(index) + "step" + std::to_string(step));
+    RaiseReaction("dialog" + std::to_string(index) + "step" + std::to_string(step));
     return;
   }
   const std::string id = "dialog" + std::to_string(index);
-  Raise(id);
+  RaiseReaction(id);
   if (!CoversDay(Today())) return;
   const int orderDialog = dayTextDialogID[static_cast<size_t>(Today())];
   if (index == orderDialog + 1) {
@@ -297,7 +292,7 @@ bool Customer::CheckGivenItem(GrabObject& item) {
   if (!HasDay(dayOrders.size(), "dayOrders", "the item is refused")) return false;
   std::vector<OrdedItem>& owed = dayOrders[static_cast<size_t>(Today())].orderItems;
   if (owed.empty()) {
-    Raise("positiveFeedback");
+    RaiseReaction("positiveFeedback");
     return true;
   }
   auto entry = owed.end();
@@ -322,7 +317,7 @@ bool Customer::CheckGivenItem(GrabObject& item) {
     }
   }
   owed.erase(entry);
-  Raise("positiveFeedback");
+  RaiseReaction("positiveFeedback");
   return owed.empty();
 }
 

@@ -108,7 +108,6 @@ class Customer : public TriggerObject {
   void StartAndFocus(int dialog, bool setSkipFirstTimeTrue);
   Routine TurnRoutine(float newAngle);
   void SetWalk(bool walk);
-  void Raise(const std::string& reactionId) const;
   int Today() const;
   // Today is inside a list of `authored` entries; otherwise one log line naming the list.
   bool HasDay(size_t authored, const char* list, const char* outcome) const;

@@ -27,18 +27,11 @@ DINER_REGISTER(CustomersController) {
       .Operation("DestroyCurrentCustomer", &CustomersController::DestroyCurrentCustomer);
 }
 
-namespace {
-void Raise(const std::string& reactionId) {
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(reactionId);
-}
-}  // namespace
-
 void CustomersController::MissingDay(int day, int customer, const char* what) {
   GetWorld().log.Error(Owner().Path() + ": day " + std::to_string(day) + ", customer " +
                            std::to_string(customer) + ": " + what + "; the game ends",
                        this);
-  Raise("EndGame");
+  RaiseReaction("EndGame");
 }
 
 void CustomersController::SpawnCustomer() {
@@ -96,9 +89,9 @@ void CustomersController::NextCustomer() {
     Invoke("SpawnCustomer", GetWorld().random.Range(kMinPause, kMaxPause));
   } else if (day >= kLastDay) {
     GetWorld().log.Info("<color=green>Game over!</color>", this);
-    Raise("EndGame");
+    RaiseReaction("EndGame");
   } else {
-    Raise("Clock");
+    RaiseReaction("Clock");
   }
 }
 

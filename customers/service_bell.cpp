@@ -19,8 +19,7 @@ void ServiceBell::OnCollisionEnter(const Collision& /*collision*/) {
 }
 
 void ServiceBell::BellRing() {
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction("ServiceBellSound");
+  RaiseReaction("ServiceBellSound");
 }
 
 }  // namespace diner

@@ -145,8 +145,7 @@ Routine CoffeeStation::BrewRoutine() {
   }
   PlayStream(kPourState);
   if (ParticleSystem* steam = steamParticle.Get()) steam->Play(true);
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(kPourReaction);
+  RaiseReaction(kPourReaction);
   SetFill(0);
 
   co_await NextFrame();

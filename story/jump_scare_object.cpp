@@ -104,8 +104,7 @@ void JumpScareObject::InvokeReaction(bool /*invokeReaction*/) {
              .CheckBox(position + boxOffset, boxSize / 2, Quaternion::Identity(), mask))
       return;
   }
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(reactionName);
+  RaiseReaction(reactionName);
   triggered = true;
   SetEnabled(false);
 }

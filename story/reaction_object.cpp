@@ -51,8 +51,7 @@ void ReactionObject::ReactionInvokedWithId(const std::string& reactionId) {
 }
 
 void ReactionObject::ForceInvokeReactionWithID(const std::string& reactionId) {
-  if (ReactionController* controller = ReactionController::instance.Get())
-    controller->InvokeReaction(reactionId);
+  RaiseReaction(reactionId);
 }
 
 void ReactionObject::StartDialog(int index) {

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/reaction_controller.h"
 #include "platform/core/authored_event.h"
 #include "platform/core/component.h"
 
 namespace diner {
 
-class ReactionObject : public Component {
+class ReactionObject : public Component, public ReactionListener {
   DINER_COMPONENT(ReactionObject)
 
  public:
@@ -27,7 +28,7 @@ class ReactionObject : public Component {
   std::vector<ReactionEvent> allReactions;
 
   // Adds one more subscription to the controller's event; each call adds another.
-  void SetupReactionObject();
+  void SetupReactionObject() override;
   // Starts the delayed calls of every entry whose id equals reactionId, in list order.
   void ReactionInvokedWithId(const std::string& reactionId);
 

@@ -14,8 +14,7 @@ DINER_REGISTER(TriggerBox) {
 void TriggerBox::OnTriggerEnter(Collider& other) {
   const PlayerController* player = PlayerController::instance.Get();
   if (!player || &other.Owner() != &player->Owner()) return;
-  if (ReactionController* controller = ReactionController::instance.Get())
-    controller->InvokeReaction(reactionName);
+  RaiseReaction(reactionName);
   Owner().SetActive(false);
 }
 

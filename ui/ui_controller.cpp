@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "audio/audio_controller.h"
+#include "customers/customers_controller.h"
 #include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "platform/app/application.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
@@ -15,13 +17,13 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
+#include "story/dialog_controller.h"
 #include "ui/controls_screen.h"
 #include "ui/invert_look_bar.h"
 #include "ui/localization.h"
 #include "ui/stored_bindings.h"
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
-#include "ui/story_hooks.h"
 #include "ui/studio_links.h"
 #include "ui/text_speed_bar.h"
 
@@ -405,8 +407,8 @@ void UIController::StartFirstEvent() {
   const GameManager* game = GameManager::instance.Get();
   if (!game || game->currentDay == 0)
     RaiseReaction("PhoneCallStart");
-  else
-    SpawnFirstCustomer();
+  else if (CustomersController* customers = CustomersController::instance.Get())
+    customers->SpawnCustomer();
 }
 
 Routine UIController::PlayCredits() {
@@ -517,7 +519,8 @@ void UIController::LetterTick() {
 }
 
 float UIController::LetterWait() const {
-  return 2 * LetterShowSpeed(kFallbackLetterShowSpeed);
+  const DialogController* dialogs = DialogController::instance.Get();
+  return 2 * (dialogs ? dialogs->letterShowSpeed : kFallbackLetterShowSpeed);
 }
 
 void UIController::StoreFloat(const char* key, float value) {
