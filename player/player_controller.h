@@ -61,6 +61,12 @@ class PlayerController : public PublishedComponent<PlayerController> {
 
   // Raised after an item has been taken into the hand; stations subscribe.
   Event<GrabObject&> onGrabObjEquip;
+  // What the player points at and holds, for the overlay to show (the interface listens): the
+  // hover label's text, whether it shows, and the hand's hints (an item is held; it is a
+  // bottle, so the use key does something).
+  Event<const std::string&> hoverLabelText;
+  Event<bool> hoverLabelShown;
+  Event<bool, bool> handHints;
 
   static constexpr float kRayReach = 2.4f;    // interaction ray, metres
   static constexpr float kPointReach = 2.0f;  // pointer ray, metres
@@ -153,8 +159,8 @@ class PlayerController : public PublishedComponent<PlayerController> {
   void SetCameraPitch(float pitch);
   // Puts the hovered object back on layer 6, hides the label and forgets it.
   void Unhighlight();
-  void SetLabelActive(bool b) const;
-  void SetLabelText(const std::string& text) const;
+  void SetLabelActive(bool b);
+  void SetLabelText(const std::string& text);
   bool HoverUsable() const;
   Routine FocusViewRoutine(Ref<GameObject> target);
   Routine FocusAndReleaseRoutine(Ref<GameObject> target, float duration);

@@ -7,7 +7,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "player/player_controller.h"
-#include "ui/ui_controller.h"
 
 namespace diner {
 
@@ -66,11 +65,9 @@ void PlayerController::EquipGrabObj(GrabObject* tempGrabObj) {
 
 void PlayerController::SetGrabObj(GrabObject* tempGrabObj) {
   currentGrabObj_ = tempGrabObj;
-  if (UIController* ui = UIController::instance.Get()) {
-    // Sauce bottles arrive with the kitchen; they are found by their registered name.
-    const bool bottle = tempGrabObj && tempGrabObj->Owner().GetComponent("SauceBottle");
-    ui->SetButtonsHint(tempGrabObj != nullptr, bottle);
-  }
+  // Sauce bottles arrive with the kitchen; they are found by their registered name.
+  const bool bottle = tempGrabObj && tempGrabObj->Owner().GetComponent("SauceBottle");
+  handHints.Invoke(tempGrabObj != nullptr, bottle);
 }
 
 void PlayerController::UpdateHeldItem(GrabObject& item) {
@@ -92,12 +89,12 @@ void PlayerController::UpdateHeldItem(GrabObject& item) {
 
 //---- Hover and press -----------------------------------------------------------------------------
 
-void PlayerController::SetLabelActive(bool b) const {
-  if (UIController* ui = UIController::instance.Get()) ui->SetInteractableInfoTextActive(b);
+void PlayerController::SetLabelActive(bool b) {
+  hoverLabelShown.Invoke(b);
 }
 
-void PlayerController::SetLabelText(const std::string& text) const {
-  if (UIController* ui = UIController::instance.Get()) ui->SetInteractableInfoText(text);
+void PlayerController::SetLabelText(const std::string& text) {
+  hoverLabelText.Invoke(text);
 }
 
 bool PlayerController::HoverUsable() const {

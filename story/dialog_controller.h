@@ -62,6 +62,11 @@ class DialogController : public PublishedComponent<DialogController> {
   std::vector<DialogObject> allDialogs;       // every dialog, by dialog index
 
   DialogDoneEvent dialogDoneEvent;
+  // For the overlay (the interface listens): the crosshair goes when a dialog starts and comes
+  // back when the player is released; the hover label is hidden while lines play (true: and
+  // cleared at once, as each line begins to type).
+  Event<bool> crosshairShown;
+  Event<bool> hoverLabelHidden;
 
   // Reads the primary button and Escape and advances the dialog.
   void Update() override;

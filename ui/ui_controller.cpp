@@ -122,6 +122,7 @@ size_t CodePointCount(const std::string& text) {
 //---- Start and frame ---------------------------------------------------------------------------
 
 void UIController::Start() {
+  ListenToThePlay();
   UpdateContinueButton();
   RestoreStoredSettings();
   ApplyStoredScreenMode(GetWorld());
@@ -532,6 +533,30 @@ Settings* UIController::StoredSettings() const {
 }
 
 //---- Overlay -----------------------------------------------------------------------------------
+
+void UIController::ListenToThePlay() {
+  if (PlayerController* player = PlayerController::instance.Get()) {
+    player->hoverLabelText.Subscribe(*this, [this](const std::string& text) {
+      if (instance == this) SetInteractableInfoText(text);
+    });
+    player->hoverLabelShown.Subscribe(*this, [this](bool b) {
+      if (instance == this) SetInteractableInfoTextActive(b);
+    });
+    player->handHints.Subscribe(*this, [this](bool held, bool usable) {
+      if (instance == this) SetButtonsHint(held, usable);
+    });
+  }
+  if (DialogController* dialogs = DialogController::instance.Get()) {
+    dialogs->crosshairShown.Subscribe(*this, [this](bool b) {
+      if (instance == this) SetCrosshair(b);
+    });
+    dialogs->hoverLabelHidden.Subscribe(*this, [this](bool clear) {
+      if (instance != this) return;
+      SetInteractableInfoTextActive(false);
+      if (clear) ForceDisableInteractText();
+    });
+  }
+}
 
 void UIController::SetInteractableInfoText(std::string text) {
   if (interactableInfoText) interactableInfoText->SetText(Localization::Text(text));

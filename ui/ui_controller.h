@@ -125,6 +125,8 @@ class UIController : public PublishedComponent<UIController> {
   float VolumeDb() const { return volumeDb_; }
 
  private:
+  // Shows what the player and the dialog tell the overlay, while this is the scene's interface.
+  void ListenToThePlay();
   Routine OpenMainMenu();
   Routine ShowDayScreen(std::string text, bool skipFadeIn);
   Routine PlayCredits();
