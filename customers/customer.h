@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/dialog_ids.h"
+#include "game/item_kinds.h"
 #include "interaction/trigger_object.h"
 #include "platform/core/routine.h"
 
@@ -23,7 +25,7 @@ class Customer : public TriggerObject {
  public:
   // One ordered item.
   struct OrdedItem {
-    int objectID = 0;          // grabObjectID of the wanted item
+    ItemKind objectID = 0;     // grabObjectID of the wanted item
     bool wantLettuce = false;  // the toppings wanted on a bun (read for buns only)
     bool wantCheddar = false;
     bool wantKetchup = false;
@@ -34,10 +36,10 @@ class Customer : public TriggerObject {
     std::vector<OrdedItem> orderItems;
   };
 
-  // Dialogs the judge starts by number.
-  static constexpr int kWrongItemDialog = 32;
-  static constexpr int kKnifeDialog = 47;
-  static constexpr int kKnifeID = 8;
+  // Dialogs the judge starts by number, and the item it answers with the knife dialog.
+  static constexpr int kWrongItemDialog = dialog_id::kWrongItem;
+  static constexpr int kKnifeDialog = dialog_id::kKnife;
+  static constexpr int kKnifeID = item_id::kKnife;
   static constexpr float kArriveDistance = 0.2f;  // metres from the destination
   static constexpr float kTurnTime = 0.6f;        // seconds of the turn, and of the look fade-in
   static constexpr float kCoinDelay = 1.4f;       // seconds from the give gesture to the coins

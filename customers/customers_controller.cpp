@@ -87,7 +87,7 @@ void CustomersController::NextCustomer() {
       static_cast<int>(days[static_cast<size_t>(day)].customerTemplates.size())) {
     CancelInvoke();
     Invoke("SpawnCustomer", GetWorld().random.Range(kMinPause, kMaxPause));
-  } else if (day >= kLastDay) {
+  } else if (day + 1 >= static_cast<int>(days.size())) {
     GetWorld().log.Info("<color=green>Game over!</color>", this);
     RaiseReaction("EndGame");
   } else {

@@ -36,7 +36,7 @@ class MakingTest : public StationWorld {
   std::vector<int> Filled() const {
     std::vector<int> ids;
     for (const auto& position : station->objectPositions)
-      ids.push_back(position.grabObjOnPos ? position.grabObjOnPos->grabObjectID : -1);
+      ids.push_back(position.grabObjOnPos ? position.grabObjOnPos->grabObjectID.id : -1);
     return ids;
   }
 
