@@ -29,6 +29,7 @@ struct FieldCodec<ItemKind> {
     if (!ReadWholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n,
                          ctx))
       return false;
+    ctx.NotedNumber("item kind");
     f = static_cast<int>(n);
     return true;
   }
