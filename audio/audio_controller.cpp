@@ -4,6 +4,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/eased_motion.h"
 #include "platform/core/type_builder.h"
 
 namespace diner {
@@ -99,15 +100,16 @@ void AudioController::FadeMasterTo(float value, float fadeTime) {
 }
 
 Routine AudioController::FadeRoutine(float fullValue, float newTime) {
-  float elapsed = 0;
   const float start = GetMasterLevel();
   SetSound(start);
-  while (elapsed <= newTime) {
-    SetSound(start + (fullValue - start) * Clamp01(elapsed / newTime));
-    elapsed += GetWorld().time.deltaTime;
-    co_await NextFrame();
-  }
-  SetSound(fullValue);
+  // Hosted here, so it ends with this component.
+  return EasedMotion(
+      GetWorld(), newTime,
+      [this, start, fullValue](float t) {
+        SetSound(start + (fullValue - start) * t);
+        return true;
+      },
+      [this, fullValue] { SetSound(fullValue); });
 }
 
 void AudioController::TurnOffAllSound() {

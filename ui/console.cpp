@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/app/application.h"
+#include "platform/core/number_text.h"
 #include "platform/core/plain_text.h"
 #include "platform/core/type_builder.h"
 #include "platform/ui/label.h"
@@ -49,15 +50,6 @@ std::vector<std::string> SplitAtSpaces(const std::string& text) {
       pieces.back() += c;
   }
   return pieces;
-}
-
-// The whole piece as a finite float, in the C locale's format (a point for decimals).
-// "nan" and "inf" are refused: a player value of either would break the movement for good.
-bool ParseFloat(const std::string& piece, float& out) {
-  if (piece.empty()) return false;
-  const char* end = piece.data() + piece.size();
-  const auto [ptr, ec] = std::from_chars(piece.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 // The shortest text that reads back as the same float: "5", "0.5", "1e+20".
@@ -321,7 +313,7 @@ void Console::ProcessCommand(const std::string& command) {
 bool Console::TryValueCommand(const std::string& command) {
   const std::vector<std::string> pieces = SplitAtSpaces(command);
   float value = 0;
-  if (pieces.size() != 2 || !ParseFloat(pieces[1], value)) return false;
+  if (pieces.size() != 2 || !ParseFinite(pieces[1], value)) return false;
   struct Row {
     const char* name;
     const char* line;
@@ -348,8 +340,8 @@ bool Console::TryValueCommand(const std::string& command) {
 bool Console::TryAddCommand(const std::string& command) {
   const std::vector<std::string> pieces = SplitAtSpaces(command);
   float a = 0, b = 0;
-  return pieces.size() == 3 && pieces[0] == "add" && ParseFloat(pieces[1], a) &&
-         ParseFloat(pieces[2], b);
+  return pieces.size() == 3 && pieces[0] == "add" && ParseFinite(pieces[1], a) &&
+         ParseFinite(pieces[2], b);
 }
 
 //---- Log --------------------------------------------------------------------------------------
