@@ -129,20 +129,12 @@ int Animator::GetInteger(std::string_view name) const {
   return p ? static_cast<int>(p->value) : 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-  return FindParameter(name) != nullptr;
-}
-
 //---- States -------------------------------------------------------------------------------------
 
 int Animator::FindState(std::string_view name) const {
   for (size_t i = 0; i < states.size(); ++i)
     if (states[i].name == name) return static_cast<int>(i);
   return -1;
-}
-
-bool Animator::HasState(std::string_view state) const {
-  return FindState(state) >= 0;
 }
 
 float Animator::ClipLength(int state) const {

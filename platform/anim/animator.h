@@ -45,7 +45,6 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;  // false for unknown names
   float GetFloat(std::string_view name) const;
   int GetInteger(std::string_view name) const;
-  bool HasParameter(std::string_view name) const;
 
   //---- States ----------------------------------------------------------------------------------
   // Jumps to `state` at its start, ending any cross-fade. Unknown states log a warning.
@@ -55,7 +54,6 @@ class Animator : public Component {
   // Called during a cross-fade, it blends from the pose showing now, held still, and the
   // state that was being entered counts as the current one.
   void CrossFade(std::string_view state, float normalizedTransitionDuration);
-  bool HasState(std::string_view state) const;
   // The state playing; during a cross-fade, the one being left.
   const std::string& CurrentStateName() const;
   // During a cross-fade, the state being entered; "" otherwise.

@@ -66,11 +66,9 @@ class GameObject final : public Object {
   Vector3 Right() const { return Rotation() * Vector3::Right(); }
   Vector3 Up() const { return Rotation() * Vector3::Up(); }
   const Matrix4x4& LocalToWorld() const;
-  Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vector3 TransformPoint(Vector3 p) const { return LocalToWorld().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const;
   Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
-  Vector3 InverseTransformDirection(Vector3 d) const { return Rotation().Inverse() * d; }
   void LookAt(Vector3 target, Vector3 up = Vector3::Up());
   // Bumped whenever this object's world transform changes (also through an ancestor), so
   // services can tell that a collider or body was moved by code.
@@ -86,7 +84,6 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
   // A new child at the local origin (in the world and woken when this object is).
   GameObject* CreateChild(std::string name);
   // Takes a detached tree as the last child, keeping its local pose.

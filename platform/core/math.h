@@ -278,19 +278,14 @@ struct Matrix4x4 {
   static Matrix4x4 TRS(Vector3 t, const Quaternion& r, Vector3 s);
   static Matrix4x4 Translate(Vector3 t);
   static Matrix4x4 Rotate(const Quaternion& r);
-  static Matrix4x4 Scaling(Vector3 s);
   // Left-handed perspective looking down +Z into OpenGL clip space (z in [-1, 1]).
   static Matrix4x4 Perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
-  static Matrix4x4 Orthographic(float left, float right, float bottom, float top, float nearZ,
-                                float farZ);
 
   Matrix4x4 operator*(const Matrix4x4& o) const;
   Vector4 operator*(Vector4 v) const;
   Vector3 MultiplyPoint(Vector3 p) const;  // with perspective divide
   Vector3 MultiplyPoint3x4(Vector3 p) const;
-  Vector3 MultiplyVector(Vector3 v) const;
   Matrix4x4 Inverse() const;
-  Matrix4x4 Transposed() const;
   Vector3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
   const float* Data() const { return &m[0][0]; }
 };
