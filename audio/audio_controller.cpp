@@ -43,7 +43,7 @@ AudioMixer* AudioController::Mixer() const {
   return audio ? &audio->Mixer() : nullptr;
 }
 
-//---- One-shots -------------------------------------------------------------------------------
+//---- One-shots -----------------------------------------------------------------------------------
 
 void AudioController::SpawnOneShot(const Asset<Template>& sound, Vector3 position,
                                    const float* volume) {
@@ -69,7 +69,7 @@ void AudioController::SpawnDropSound(Vector3 audioPos, float tempVol) {
   SpawnOneShot(dropSound, audioPos, &tempVol);
 }
 
-//---- Mixer levels ------------------------------------------------------------------------------
+//---- Mixer levels --------------------------------------------------------------------------------
 
 void AudioController::SetMusic(float value) {
   if (AudioMixer* mixer = Mixer()) mixer->SetFloat(kUiParam, value);

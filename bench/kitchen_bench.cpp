@@ -104,8 +104,7 @@ void BM_StationStep30Items(benchmark::State& state) {
 }
 BENCHMARK(BM_StationStep30Items)->Unit(benchmark::kMicrosecond);
 
-//---- The station room with N items on its floor
-//---------------------------------------------------
+//---- The station room with N items on its floor --------------------------------------------------
 // The room as `make run` opens it, the player standing still at the counter, with `count`
 // lettuce leaves laid out on the floor behind the player, settled until they sleep (or kept
 // awake by a WakeUp each frame). The cost of one item is the frame's time over the empty

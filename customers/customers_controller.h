@@ -27,7 +27,7 @@ class CustomersController : public PublishedComponent<CustomersController> {
   static constexpr float kMinPause = 8;  // seconds between one customer and the next
   static constexpr float kMaxPause = 15;
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   Ref<GameObject> startPos;  // the entrance, where customers are created
   Ref<GameObject> kioskPos;  // the counter, where they walk to
   Ref<GameObject> endPos;    // the exit, where leaving customers walk to

@@ -39,7 +39,7 @@ class ReactionController : public PublishedComponent<ReactionController> {
   // Carries the reaction id; the listeners are the subscribed reaction objects.
   using ReactionEvent = Event<const std::string&>;
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   Ref<GameObject> reactionObjectHolder;  // reaction objects under it subscribe at start
 
   ReactionEvent reactionEvent;

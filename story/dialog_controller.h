@@ -52,7 +52,7 @@ class DialogController : public PublishedComponent<DialogController> {
   // While true presses are ignored entirely (neither advancing nor consuming a pending skip).
   static inline bool blockSkipDialog = false;
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   Ref<Label> dialogTextNormal;     // the label lines appear in; reads colour tags
   float letterShowSpeed = 0.002f;  // real seconds waited after each typed letter
   // The player's text speed, a multiple of letterShowSpeed (2 slower, 0.5 faster); 0 shows each
@@ -71,7 +71,7 @@ class DialogController : public PublishedComponent<DialogController> {
   // Reads the primary button and Escape and advances the dialog.
   void Update() override;
 
-  //---- Playing ---------------------------------------------------------------------------------
+  //---- Playing -----------------------------------------------------------------------------------
   // Blocks the player and starts dialog `index` at its first line (its last with onlyLastText);
   // with setSkipFirstTimeTrue the first press after the start is consumed. An index outside
   // allDialogs logs one line and leaves everything as it was.
@@ -81,7 +81,7 @@ class DialogController : public PublishedComponent<DialogController> {
   // True for a playOnRandom dialog or on its final line (false for an unknown index).
   bool IsLastLine(int dialog) const;
 
-  //---- Read-outs -------------------------------------------------------------------------------
+  //---- Read-outs ---------------------------------------------------------------------------------
   bool DialogActive() const { return dialogActive_; }
   bool SkipNextClick() const { return skipNextClick_; }
   int CurrentLine() const { return currentLine_; }
@@ -93,7 +93,7 @@ class DialogController : public PublishedComponent<DialogController> {
   DialogObject* GetDialog(int index);
   const DialogObject* GetDialog(int index) const;
 
-  //---- Automation ------------------------------------------------------------------------------
+  //---- Automation --------------------------------------------------------------------------------
   // What a press does this frame (the runner's way through a dialog without the pointer).
   void Press();
 

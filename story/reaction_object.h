@@ -24,7 +24,7 @@ class ReactionObject : public Component, public ReactionListener {
     AuthoredEvent reactionEvent;  // the calls, in order
   };
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   std::vector<ReactionEvent> allReactions;
 
   // Adds one more subscription to the controller's event; each call adds another.
@@ -32,7 +32,7 @@ class ReactionObject : public Component, public ReactionListener {
   // Starts the delayed calls of every entry whose id equals reactionId, in list order.
   void ReactionInvokedWithId(const std::string& reactionId);
 
-  //---- Actions for authored events -------------------------------------------------------------
+  //---- Actions for authored events ---------------------------------------------------------------
   // Raises the id through the controller (this object hears it too).
   void ForceInvokeReactionWithID(const std::string& reactionId);
   // The dialog at `index`, with the first press consumed.

@@ -61,7 +61,7 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-//---- Life cycle --------------------------------------------------------------------------------
+//---- Life cycle ----------------------------------------------------------------------------------
 
 void Console::Awake() {
   if (Console* other = instance.Get(); other && other != this) {
@@ -128,7 +128,7 @@ void Console::RecallHistory(int step) {
   field->MoveCaretToEnd();
 }
 
-//---- Window and input --------------------------------------------------------------------------
+//---- Window and input ----------------------------------------------------------------------------
 
 bool Console::IsShown() const {
   return consoleHolder && consoleHolder->ActiveSelf();
@@ -228,7 +228,7 @@ void Console::Run(std::string command) {
   Submit();
 }
 
-//---- Suggestions ----------------------------------------------------------------------------
+//---- Suggestions ---------------------------------------------------------------------------------
 
 void Console::RefreshSuggestions() {
   shownSuggestionCount_ = 0;
@@ -275,7 +275,7 @@ std::string Console::SelectedSuggestionText() const {
   return slot ? slot->text : std::string();
 }
 
-//---- Commands -------------------------------------------------------------------------------
+//---- Commands ------------------------------------------------------------------------------------
 
 void Console::ProcessCommand(const std::string& command) {
   if (TryValueCommand(command) || TryAddCommand(command)) return;
@@ -344,7 +344,7 @@ bool Console::TryAddCommand(const std::string& command) {
          ParseFinite(pieces[2], b);
 }
 
-//---- Log --------------------------------------------------------------------------------------
+//---- Log -----------------------------------------------------------------------------------------
 
 void Console::HandleLogMessage(const LogEntry& entry) {
   AddLogLine(entry.message);

@@ -119,7 +119,7 @@ size_t CodePointCount(const std::string& text) {
 
 }  // namespace
 
-//---- Start and frame ---------------------------------------------------------------------------
+//---- Start and frame -----------------------------------------------------------------------------
 
 void UIController::Start() {
   ListenToThePlay();
@@ -195,7 +195,7 @@ void UIController::HandleEscape() {
   }
 }
 
-//---- Flow -------------------------------------------------------------------------------------
+//---- Flow ----------------------------------------------------------------------------------------
 
 void UIController::StartTheGame() {
   SetActive(mobile, true);
@@ -334,7 +334,7 @@ void UIController::OpenLink(const char* name) {
   if (Application* app = Application::Of(GetWorld())) app->OpenUrl(url);
 }
 
-//---- Routines ---------------------------------------------------------------------------------
+//---- Routines ------------------------------------------------------------------------------------
 
 Routine UIController::OpenMainMenu() {
   World& world = GetWorld();
@@ -473,7 +473,7 @@ Routine UIController::ReturnToMainMenu() {
     world.ReloadScene();
 }
 
-//---- Small steps ----------------------------------------------------------------------------
+//---- Small steps ---------------------------------------------------------------------------------
 
 void UIController::CoverScreen() {
   SetFadeBlocking(true);
@@ -532,7 +532,7 @@ Settings* UIController::StoredSettings() const {
   return GetWorld().GetService<Settings>();
 }
 
-//---- Overlay -----------------------------------------------------------------------------------
+//---- Overlay -------------------------------------------------------------------------------------
 
 void UIController::ListenToThePlay() {
   if (PlayerController* player = PlayerController::instance.Get()) {

@@ -14,7 +14,7 @@ inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kEpsilon = 1e-6f;
 
-//---- Scalar helpers ---------------------------------------------------------------------------
+//---- Scalar helpers ------------------------------------------------------------------------------
 
 inline float Clamp(float v, float lo, float hi) {
   return std::min(std::max(v, lo), hi);
@@ -72,7 +72,7 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
   return result;
 }
 
-//---- Vector2 ----------------------------------------------------------------------------------
+//---- Vector2 -------------------------------------------------------------------------------------
 
 struct Vector2 {
   float x = 0, y = 0;
@@ -98,7 +98,7 @@ struct Vector2 {
   constexpr bool operator==(const Vector2&) const = default;
 };
 
-//---- Vector3 ----------------------------------------------------------------------------------
+//---- Vector3 -------------------------------------------------------------------------------------
 
 struct Vector3 {
   float x = 0, y = 0, z = 0;
@@ -191,7 +191,7 @@ inline Vector3 LerpAngles(Vector3 a, Vector3 b, float t) {
   return r;
 }
 
-//---- Vector4 and Colour -----------------------------------------------------------------------
+//---- Vector4 and Colour --------------------------------------------------------------------------
 
 struct Vector4 {
   float x = 0, y = 0, z = 0, w = 0;
@@ -229,7 +229,7 @@ inline Color Lerp(Color a, Color b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
-//---- Quaternion -------------------------------------------------------------------------------
+//---- Quaternion ----------------------------------------------------------------------------------
 
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
@@ -268,7 +268,7 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 // Angle in degrees between two rotations.
 float Angle(const Quaternion& a, const Quaternion& b);
 
-//---- Matrix4x4 --------------------------------------------------------------------------------
+//---- Matrix4x4 -----------------------------------------------------------------------------------
 
 // Column-major 4x4 matrix: m[column][row]; transforms column vectors (M * v).
 struct Matrix4x4 {
