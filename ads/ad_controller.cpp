@@ -108,7 +108,7 @@ int AdController::RetryAttempt(AdFormat format) const {
   }
 }
 
-//---- Start-up ----------------------------------------------------------------------------------
+//---- Start-up ------------------------------------------------------------------------------------
 
 void AdController::Awake() {
   Owner().SetName("AdController");
@@ -139,7 +139,7 @@ void AdController::HandleSdkInitialized() {
   InitializeMRecAds();
 }
 
-//---- Formats -----------------------------------------------------------------------------------
+//---- Formats -------------------------------------------------------------------------------------
 
 void AdController::Subscribe(AdFormat format) {
   AdService* service = Service();
@@ -211,7 +211,7 @@ void AdController::Load(AdFormat format) {
   }
 }
 
-//---- Events ------------------------------------------------------------------------------------
+//---- Events --------------------------------------------------------------------------------------
 
 void AdController::Handle(const EventRow& row, const AdEventInfo& info) {
   std::string line = row.line;
@@ -241,7 +241,7 @@ void AdController::Handle(const EventRow& row, const AdEventInfo& info) {
   }
 }
 
-//---- Showing -----------------------------------------------------------------------------------
+//---- Showing -------------------------------------------------------------------------------------
 
 void AdController::ShowInterstitial() {
   AdService* service = Service();

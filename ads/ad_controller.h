@@ -42,7 +42,7 @@ class AdController : public Component {
   void showinters();
   void showrewared();
 
-  //---- Read-outs for tests -------------------------------------------------------------------
+  //---- Read-outs for tests -----------------------------------------------------------------------
   int RetryAttempt(AdFormat format) const;
   // Seconds before the next load after `attempt` consecutive failures: 2^min(6, attempt).
   static float RetryDelay(int attempt);

@@ -7,6 +7,7 @@
 
 #include "app/number_text.h"
 #include "app/value_compare.h"
+#include "game/reaction_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/player_mover.h"
 #include "platform/render/render_service.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/eased_motion.h"
 #include "platform/core/type_builder.h"
 
 namespace diner {
@@ -42,7 +43,7 @@ AudioMixer* AudioController::Mixer() const {
   return audio ? &audio->Mixer() : nullptr;
 }
 
-//---- One-shots -------------------------------------------------------------------------------
+//---- One-shots -----------------------------------------------------------------------------------
 
 void AudioController::SpawnOneShot(const Asset<Template>& sound, Vector3 position,
                                    const float* volume) {
@@ -68,7 +69,7 @@ void AudioController::SpawnDropSound(Vector3 audioPos, float tempVol) {
   SpawnOneShot(dropSound, audioPos, &tempVol);
 }
 
-//---- Mixer levels ------------------------------------------------------------------------------
+//---- Mixer levels --------------------------------------------------------------------------------
 
 void AudioController::SetMusic(float value) {
   if (AudioMixer* mixer = Mixer()) mixer->SetFloat(kUiParam, value);
@@ -99,15 +100,16 @@ void AudioController::FadeMasterTo(float value, float fadeTime) {
 }
 
 Routine AudioController::FadeRoutine(float fullValue, float newTime) {
-  float elapsed = 0;
   const float start = GetMasterLevel();
   SetSound(start);
-  while (elapsed <= newTime) {
-    SetSound(start + (fullValue - start) * Clamp01(elapsed / newTime));
-    elapsed += GetWorld().time.deltaTime;
-    co_await NextFrame();
-  }
-  SetSound(fullValue);
+  // Hosted here, so it ends with this component.
+  return EasedMotion(
+      GetWorld(), newTime,
+      [this, start, fullValue](float t) {
+        SetSound(start + (fullValue - start) * t);
+        return true;
+      },
+      [this, fullValue] { SetSound(fullValue); });
 }
 
 void AudioController::TurnOffAllSound() {

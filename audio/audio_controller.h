@@ -20,7 +20,7 @@ class AudioController : public PublishedComponent<AudioController> {
   DINER_COMPONENT(AudioController)
 
  public:
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   Asset<AudioMixer> myMixer;  // whose exposed levels are set; none: the audio system's mixer
   Asset<Template> grabObjectCombineSound;  // an AudioObject template: items joined together
   Asset<Template> dialogLetterTick;        // an AudioObject template: one typed dialog letter
@@ -28,14 +28,14 @@ class AudioController : public PublishedComponent<AudioController> {
 
   void Start() override;  // collects childSources
 
-  //---- One-shots: a short-lived copy of the template, played, destroyed 1 s later ------------
+  //---- One-shots: a short-lived copy of the template, played, destroyed 1 s later ----------------
   void SpawnCombineSoundAtPos(Vector3 audioPos);
   // At the manager's own position.
   void SpawnDialogLetterTick();
   // The copy's source volume is set to tempVol first (the template's own volume is ignored).
   void SpawnDropSound(Vector3 audioPos, float tempVol);
 
-  //---- Mixer levels (decibels; -80 is silence) -------------------------------------------------
+  //---- Mixer levels (decibels; -80 is silence) ---------------------------------------------------
   void SetMusic(float value);   // writes "uiSounds"
   void SetSound(float value);   // writes "sound"
   void SetMaster(float value);  // writes "master"

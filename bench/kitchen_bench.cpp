@@ -10,12 +10,12 @@
 
 #include "bench/bench_options.h"
 #include "bench/callgrind_marks.h"
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/item_kinds.h"
 #include "kitchen/bun.h"
 #include "kitchen/crafting_station.h"
 #include "kitchen/grill.h"
 #include "kitchen/hotdog.h"
-#include "kitchen/item_ids.h"
 #include "kitchen/making_station.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
@@ -104,8 +104,7 @@ void BM_StationStep30Items(benchmark::State& state) {
 }
 BENCHMARK(BM_StationStep30Items)->Unit(benchmark::kMicrosecond);
 
-//---- The station room with N items on its floor
-//---------------------------------------------------
+//---- The station room with N items on its floor --------------------------------------------------
 // The room as `make run` opens it, the player standing still at the counter, with `count`
 // lettuce leaves laid out on the floor behind the player, settled until they sleep (or kept
 // awake by a WakeUp each frame). The cost of one item is the frame's time over the empty

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bench/bench_options.h"
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/item_kinds.h"
 #include "kitchen/coffee_station.h"
 #include "kitchen/cup.h"
-#include "kitchen/item_ids.h"
 #include "kitchen/knife.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"

@@ -38,7 +38,7 @@ std::vector<Vector3> Grid(int count, float y0, float gap, int perRow) {
   return out;
 }
 
-//---- Our wrapper --------------------------------------------------------------------------------
+//---- Our wrapper ---------------------------------------------------------------------------------
 
 struct Scene {
   World world;
@@ -63,7 +63,7 @@ struct Scene {
   void Step() { physics->OnPhysicsStep(kStep); }
 };
 
-//---- Raw Bullet ---------------------------------------------------------------------------------
+//---- Raw Bullet ----------------------------------------------------------------------------------
 
 struct RawScene {
   btDefaultCollisionConfiguration config;
@@ -123,7 +123,7 @@ struct RawScene {
   void Step() { world.stepSimulation(kStep, 0, kStep); }
 };
 
-//---- 500 resting items --------------------------------------------------------------------------
+//---- 500 resting items ---------------------------------------------------------------------------
 
 const std::vector<Vector3>& RestingStarts() {
   static const std::vector<Vector3> starts = Grid(500, 0.15f, 0.3f, 23);
@@ -172,7 +172,7 @@ void BM_SleepingStep_RawBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_SleepingStep_RawBullet)->Unit(benchmark::kMicrosecond);
 
-//---- 200 falling, colliding items ---------------------------------------------------------------
+//---- 200 falling, colliding items ----------------------------------------------------------------
 // Each iteration drops a fresh pile and runs 50 steps (1 s) of it; the figure per step is the
 // iteration time / 50.
 
@@ -211,8 +211,7 @@ void BM_FallingStep_RawBullet(benchmark::State& state) {
 BENCHMARK(BM_FallingStep_Wrapper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FallingStep_RawBullet)->Unit(benchmark::kMillisecond);
 
-//---- A ray cast among 500 colliders
-//---------------------------------------------------------------
+//---- A ray cast among 500 colliders --------------------------------------------------------------
 
 const std::vector<Vector3>& ScatteredStarts() {
   static const std::vector<Vector3> starts = [] {
@@ -270,8 +269,7 @@ void BM_Raycast500_RawBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast500_RawBullet);
 
-//---- A character move among 50 nearby colliders
-//-----------------------------------------------------
+//---- A character move among 50 nearby colliders --------------------------------------------------
 
 std::vector<Vector3> NearbyStarts() {
   std::vector<Vector3> out;
@@ -349,7 +347,7 @@ BENCHMARK(BM_CharacterMove50_RawBullet);
 namespace diner {
 namespace {
 
-//---- Tearing down a world of static colliders ---------------------------------------------------
+//---- Tearing down a world of static colliders ----------------------------------------------------
 // N top-level objects with a box collider each; "per_object" should stay flat as N grows.
 void BM_TeardownColliders(benchmark::State& state) {
   TimeTeardown(state, [](World& world, int count) {

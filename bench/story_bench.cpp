@@ -12,6 +12,7 @@
 #include "audio/audio_object.h"
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
+#include "game/reaction_controller.h"
 #include "platform/anim/animation_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/label.h"
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 #include "story/reaction_object.h"
 
 namespace diner {

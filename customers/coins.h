@@ -14,7 +14,7 @@ class Coins : public Interactable {
   DINER_COMPONENT(Coins)
 
  public:
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   std::vector<Ref<GameObject>> coinObjects;  // the single coins
   std::vector<Ref<GameObject>> paperBill;    // the bank notes
   Ref<AudioObject> moneyTakeSoundObject;     // played when the money is taken

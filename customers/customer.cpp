@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "customers/customers_controller.h"
-#include "customers/game_manager.h"
+#include "game/dialog_ids.h"
+#include "game/game_manager.h"
+#include "game/item_kind_codec.h"
+#include "game/reaction_controller.h"
 #include "kitchen/bun.h"
 #include "platform/anim/animator.h"
 #include "platform/core/struct_codec.h"
@@ -12,7 +15,6 @@
 #include "platform/render/camera.h"
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 #include "story/reaction_object.h"
 
 namespace diner {
@@ -61,8 +63,10 @@ DINER_REGISTER(AnimIKHelper) {
 
 namespace {
 // Completion dialogs after which the next customer is left to authored reactions.
-bool LeavesQuietly(const std::string& id) {
-  return id == "dialog2" || id == "dialog8" || id == "dialog16" || id == "dialog31";
+bool LeavesQuietly(int dialog) {
+  using namespace dialog_id;
+  return dialog == kPhoneRingsAgain || dialog == kPowerCut || dialog == kShadowAtTheWindow ||
+         dialog == kEnding;
 }
 }  // namespace
 
@@ -139,11 +143,6 @@ bool Customer::CoversDay(int day) const {
          day < static_cast<int>(dayOrders.size());
 }
 
-void Customer::Raise(const std::string& reactionId) const {
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(reactionId);
-}
-
 //---- Walking -------------------------------------------------------------------------------------
 
 void Customer::SetWalk(bool walk) {
@@ -184,7 +183,7 @@ Routine Customer::TurnRoutine(float newAngle) {
   body.SetLocalEulerAngles(target);
   turnRoutine_.Reset();
   lookAtPlayer_ = true;
-  if (!ordered_) Raise("ServiceBellSound");
+  if (!ordered_) RaiseReaction("ServiceBellSound");
   canInteract = true;
   lookWeight_ = 0;
   for (float elapsed = 0; elapsed <= kTurnTime; elapsed += GetWorld().time.deltaTime) {
@@ -238,19 +237,19 @@ void Customer::KnifeDialog() {
 
 void Customer::OnDialogDone(int index, int step, bool finished) {
   if (!finished) {
-    Raise("dialog" + std::to_string(index) + "step" + std::to_string(step));
+    RaiseReaction("dialog" + std::to_string(index) + "step" + std::to_string(step));
     return;
   }
   const std::string id = "dialog" + std::to_string(index);
-  Raise(id);
+  RaiseReaction(id);
   if (!CoversDay(Today())) return;
   const int orderDialog = dayTextDialogID[static_cast<size_t>(Today())];
   if (index == orderDialog + 1) {
-    if (id == "dialog20") {
+    if (index == dialog_id::kStrangerStays) {
       canInteract = false;
       if (Component* scare = Owner().GetComponent("JumpScareObject")) scare->SetEnabled(true);
     } else {
-      GoAway(!LeavesQuietly(id));
+      GoAway(!LeavesQuietly(index));
     }
   } else if (index == orderDialog) {
     ordered_ = true;
@@ -271,17 +270,18 @@ void Customer::OnTriggerOrCollision(GrabObject& tempGrabObj) {
 
 int Customer::BunFault(const Bun& bun, const OrdedItem& entry) {
   using Meat = Bun::MeatType;
-  if (bun.meatType == Meat::None) return 32;
-  if (bun.meatType == Meat::Burned) return 33;
-  if (bun.meatType == Meat::Raw) return 34;
-  if (entry.wantCheddar && !bun.hasCheddar) return 35;
-  if (entry.wantLettuce && !bun.hasLettuce) return 36;
-  if (!entry.wantCheddar && bun.hasCheddar) return 37;
-  if (!entry.wantLettuce && bun.hasLettuce) return 38;
-  if (entry.wantKetchup && !bun.hasKetchup) return 39;
-  if (entry.wantMustard && !bun.hasMustard) return 40;
-  if (!entry.wantKetchup && bun.hasKetchup) return 41;
-  if (!entry.wantMustard && bun.hasMustard) return 42;
+  using namespace dialog_id;
+  if (bun.meatType == Meat::None) return kNoMeat;
+  if (bun.meatType == Meat::Burned) return kBurnedMeat;
+  if (bun.meatType == Meat::Raw) return kRawMeat;
+  if (entry.wantCheddar && !bun.hasCheddar) return kCheddarMissing;
+  if (entry.wantLettuce && !bun.hasLettuce) return kLettuceMissing;
+  if (!entry.wantCheddar && bun.hasCheddar) return kCheddarUnwanted;
+  if (!entry.wantLettuce && bun.hasLettuce) return kLettuceUnwanted;
+  if (entry.wantKetchup && !bun.hasKetchup) return kKetchupMissing;
+  if (entry.wantMustard && !bun.hasMustard) return kMustardMissing;
+  if (!entry.wantKetchup && bun.hasKetchup) return kKetchupUnwanted;
+  if (!entry.wantMustard && bun.hasMustard) return kMustardUnwanted;
   return 0;
 }
 
@@ -292,12 +292,13 @@ void Customer::WrongOrder(int dialog) {
 
 bool Customer::CheckGivenItem(GrabObject& item) {
   const int id = item.grabObjectID;
-  const Bun* bun = (id == 0 || id == 1) ? item.Owner().GetComponent<Bun>() : nullptr;
+  const bool isBun = id == item_id::kBurgerBun || id == item_id::kHotdogBun;
+  const Bun* bun = isBun ? item.Owner().GetComponent<Bun>() : nullptr;
   GetWorld().Destroy(&item.Owner());  // deferred to the end of the frame: the bun still reads
   if (!HasDay(dayOrders.size(), "dayOrders", "the item is refused")) return false;
   std::vector<OrdedItem>& owed = dayOrders[static_cast<size_t>(Today())].orderItems;
   if (owed.empty()) {
-    Raise("positiveFeedback");
+    RaiseReaction("positiveFeedback");
     return true;
   }
   auto entry = owed.end();
@@ -322,7 +323,7 @@ bool Customer::CheckGivenItem(GrabObject& item) {
     }
   }
   owed.erase(entry);
-  Raise("positiveFeedback");
+  RaiseReaction("positiveFeedback");
   return owed.empty();
 }
 

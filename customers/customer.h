@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/dialog_ids.h"
+#include "game/item_kinds.h"
 #include "interaction/trigger_object.h"
 #include "platform/core/routine.h"
 
@@ -23,7 +25,7 @@ class Customer : public TriggerObject {
  public:
   // One ordered item.
   struct OrdedItem {
-    int objectID = 0;          // grabObjectID of the wanted item
+    ItemKind objectID = 0;     // grabObjectID of the wanted item
     bool wantLettuce = false;  // the toppings wanted on a bun (read for buns only)
     bool wantCheddar = false;
     bool wantKetchup = false;
@@ -34,22 +36,22 @@ class Customer : public TriggerObject {
     std::vector<OrdedItem> orderItems;
   };
 
-  // Dialogs the judge starts by number.
-  static constexpr int kWrongItemDialog = 32;
-  static constexpr int kKnifeDialog = 47;
-  static constexpr int kKnifeID = 8;
+  // Dialogs the judge starts by number, and the item it answers with the knife dialog.
+  static constexpr int kWrongItemDialog = dialog_id::kWrongItem;
+  static constexpr int kKnifeDialog = dialog_id::kKnife;
+  static constexpr int kKnifeID = item_id::kKnife;
   static constexpr float kArriveDistance = 0.2f;  // metres from the destination
   static constexpr float kTurnTime = 0.6f;        // seconds of the turn, and of the look fade-in
   static constexpr float kCoinDelay = 1.4f;       // seconds from the give gesture to the coins
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   int customerID = 0;                // speaker id of the lines the customer at the counter says
   Ref<Animator> characterAnimator;   // bool "walk", state "Give", head look-at
   Ref<GameObject> headRotate;        // where the view turns during this customer's dialogs
   std::vector<int> dayTextDialogID;  // by day: the order dialog; the next index completes it
   std::vector<OrderMenu> dayOrders;  // by day: what is ordered
 
-  //---- Life cycle ------------------------------------------------------------------------------
+  //---- Life cycle --------------------------------------------------------------------------------
   // Finds the agent, listens to dialogs, sets up its own reactions; not pressable yet.
   void Awake() override;
   // Listens now if the managers were not there at creation.
@@ -57,18 +59,18 @@ class Customer : public TriggerObject {
   // Notices the arrival at the destination and turns.
   void Update() override;
 
-  //---- Player and items ------------------------------------------------------------------------
+  //---- Player and items --------------------------------------------------------------------------
   // Plays the day's order dialog (again, for as long as the customer can be pressed).
   void PressVirtual() override;
   // An item reached the customer: judged once the order dialog has ended.
   void OnTriggerOrCollision(GrabObject& tempGrabObj) override;
 
-  //---- Walking ---------------------------------------------------------------------------------
+  //---- Walking -----------------------------------------------------------------------------------
   void UpdateDestination(GameObject* newDestination);
   // Leaves for the exit; with nextCustomer the flow counts this customer done.
   void GoAway(bool nextCustomer);
 
-  //---- Actions (also for authored events) ------------------------------------------------------
+  //---- Actions (also for authored events) --------------------------------------------------------
   // Dialog 47, with the view on the head. The knife calls it too.
   void KnifeDialog();
   // The give gesture; the coins follow 1.4 s later and presses wait for them.
@@ -80,7 +82,7 @@ class Customer : public TriggerObject {
   // From the model's look-at pass (AnimIKHelper): the head follows the player's camera.
   void ApplyLookAt(int layerIndex);
 
-  //---- Read-outs -------------------------------------------------------------------------------
+  //---- Read-outs ---------------------------------------------------------------------------------
   bool IsWalking() const { return walking_; }
   bool LookAtPlayer() const { return lookAtPlayer_; }
   float LookWeight() const { return lookWeight_; }
@@ -108,7 +110,6 @@ class Customer : public TriggerObject {
   void StartAndFocus(int dialog, bool setSkipFirstTimeTrue);
   Routine TurnRoutine(float newAngle);
   void SetWalk(bool walk);
-  void Raise(const std::string& reactionId) const;
   int Today() const;
   // Today is inside a list of `authored` entries; otherwise one log line naming the list.
   bool HasDay(size_t authored, const char* list, const char* outcome) const;

@@ -1,9 +1,9 @@
 #include "customers/customers_controller.h"
 
 #include "customers/customer.h"
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "platform/core/struct_codec.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 
@@ -27,18 +27,11 @@ DINER_REGISTER(CustomersController) {
       .Operation("DestroyCurrentCustomer", &CustomersController::DestroyCurrentCustomer);
 }
 
-namespace {
-void Raise(const std::string& reactionId) {
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(reactionId);
-}
-}  // namespace
-
 void CustomersController::MissingDay(int day, int customer, const char* what) {
   GetWorld().log.Error(Owner().Path() + ": day " + std::to_string(day) + ", customer " +
                            std::to_string(customer) + ": " + what + "; the game ends",
                        this);
-  Raise("EndGame");
+  RaiseReaction("EndGame");
 }
 
 void CustomersController::SpawnCustomer() {
@@ -94,11 +87,11 @@ void CustomersController::NextCustomer() {
       static_cast<int>(days[static_cast<size_t>(day)].customerTemplates.size())) {
     CancelInvoke();
     Invoke("SpawnCustomer", GetWorld().random.Range(kMinPause, kMaxPause));
-  } else if (day >= kLastDay) {
+  } else if (day + 1 >= static_cast<int>(days.size())) {
     GetWorld().log.Info("<color=green>Game over!</color>", this);
-    Raise("EndGame");
+    RaiseReaction("EndGame");
   } else {
-    Raise("Clock");
+    RaiseReaction("Clock");
   }
 }
 

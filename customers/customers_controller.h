@@ -1,7 +1,7 @@
 // CustomersController: the day's procession. Creates each customer from its template at the
 // entrance and sends it to the counter; when a customer is done it schedules the next one
-// after a random pause, or ends the day ("Clock") or, from day 2 on, the game ("EndGame").
-// One per scene.
+// after a random pause, or ends the day ("Clock") or, on the last of its days, the game
+// ("EndGame"). One per scene.
 #pragma once
 
 #include <vector>
@@ -26,13 +26,12 @@ class CustomersController : public PublishedComponent<CustomersController> {
 
   static constexpr float kMinPause = 8;  // seconds between one customer and the next
   static constexpr float kMaxPause = 15;
-  static constexpr int kLastDay = 2;  // this day and later end the game, not the day
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   Ref<GameObject> startPos;  // the entrance, where customers are created
   Ref<GameObject> kioskPos;  // the counter, where they walk to
   Ref<GameObject> endPos;    // the exit, where leaving customers walk to
-  std::vector<Day> days;     // by day
+  std::vector<Day> days;     // by day; the last one ends the game, not the day
 
   // Replaces the current customer by the one at (currentDay, currentCustomer) and sends it to
   // the counter. A missing day or place logs one line and ends the game ("EndGame").

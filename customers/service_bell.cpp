@@ -1,7 +1,7 @@
 #include "customers/service_bell.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 
@@ -19,8 +19,7 @@ void ServiceBell::OnCollisionEnter(const Collision& /*collision*/) {
 }
 
 void ServiceBell::BellRing() {
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction("ServiceBellSound");
+  RaiseReaction("ServiceBellSound");
 }
 
 }  // namespace diner

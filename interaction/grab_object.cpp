@@ -4,8 +4,9 @@
 
 #include "audio/audio_controller.h"
 #include "audio/audio_object.h"
-#include "customers/game_manager.h"
-#include "interaction/layers.h"
+#include "game/game_manager.h"
+#include "game/item_kind_codec.h"
+#include "game/layers.h"
 #include "platform/core/eased_motion.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"

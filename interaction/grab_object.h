@@ -2,6 +2,7 @@
 // broken by a hard landing or cut. Loose (layer 6), held (layer 7), placed (layer 0).
 #pragma once
 
+#include "game/item_kinds.h"
 #include "interaction/interactable.h"
 #include "platform/core/math.h"
 #include "platform/core/routine.h"
@@ -17,7 +18,7 @@ class GrabObject : public Interactable {
 
  public:
   //---- Authored ----------------------------------------------------------------------------------
-  int grabObjectID = 0;               // item kind: stations and orders test it
+  ItemKind grabObjectID = 0;          // item kind: stations and orders test it
   float throwForce = 40;              // scale of the throw impulse and spin
   bool breakable = false;             // a hard landing (> 2.4 m/s) destroys the item
   Vector3 localPosOffset;             // local position on a spot that placing eases to, metres

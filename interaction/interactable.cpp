@@ -1,7 +1,7 @@
 #include "interaction/interactable.h"
 
+#include "game/layers.h"
 #include "interaction/grab_object.h"
-#include "interaction/layers.h"
 #include "platform/core/type_builder.h"
 #include "platform/render/renderer.h"
 

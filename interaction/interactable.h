@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "interaction/layers.h"
+#include "game/layers.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 

@@ -15,14 +15,6 @@ DINER_REGISTER(LevelBounds) {
       .State("returned", &LevelBounds::returned_);
 }
 
-void LevelBounds::Awake() {
-  instance = this;
-}
-
-void LevelBounds::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
-
 bool LevelBounds::Contains(Vector3 point) const {
   const Vector3 d = point - Owner().Position();
   // Written so that NaN compares false.

@@ -9,18 +9,17 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/published_component.h"
 
 namespace diner {
 
 class GrabObject;
 
-class LevelBounds : public Component {
+// The level's bounds while it is loaded: LevelBounds::instance.
+class LevelBounds : public PublishedComponent<LevelBounds> {
   DINER_COMPONENT(LevelBounds)
 
  public:
-  // The level's bounds while it is loaded.
-  static inline Ref<LevelBounds> instance;
-
   //---- Authored ----------------------------------------------------------------------------------
   Vector3 size{10, 4, 10};     // full size of the box (m), centred on the object, axis-aligned
   Ref<GameObject> returnSpot;  // where an item goes that was never seen inside; none: left be
@@ -31,8 +30,6 @@ class LevelBounds : public Component {
   int ReturnedCount() const { return returned_; }  // items put back so far
 
   //---- Engine hooks ------------------------------------------------------------------------------
-  void Awake() override;
-  void OnDestroy() override;
   void FixedUpdate() override;  // returns the items that have left
 
  private:

@@ -1,7 +1,7 @@
 #include "interaction/trigger_object.h"
 
+#include "game/layers.h"
 #include "interaction/grab_object.h"
-#include "interaction/layers.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

@@ -16,7 +16,7 @@ class Bun : public GrabObject {
   // The state of a piece of meat, and of the meat laid on a bun.
   enum class MeatType { None = 0, Raw = 1, Done = 2, Burned = 3 };
 
-  //---- The record -----------------------------------------------------------------------------
+  //---- The record --------------------------------------------------------------------------------
   MeatType meatType = MeatType::None;  // copied from the meat when it is laid on
   Ref<MeshRenderer> bunSkinMesh;       // blend shapes 0 and 1 are set by the crafting station
   bool hasCheddar = false;
@@ -29,7 +29,7 @@ class Bun : public GrabObject {
   Ref<GameObject> mustardObj;
   Ref<GameObject> lettuceObj;  // hot-dog bun: its own lettuce, shown in place of a laid leaf
 
-  //---- Sauce: one squeezing frame each ----------------------------------------------------------
+  //---- Sauce: one squeezing frame each -----------------------------------------------------------
   // Adds sauceStep; past sauceFull the bun counts as sauced once (combine sound, sauce shown).
   void AddKetchupValue();
   void AddMustardValue();

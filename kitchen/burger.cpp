@@ -1,6 +1,6 @@
 #include "kitchen/burger.h"
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "platform/core/type_builder.h"
 
 namespace diner {

@@ -1,9 +1,9 @@
 #include "kitchen/coffee_capsule.h"
 
 #include "audio/audio_controller.h"
+#include "game/item_kinds.h"
 #include "interaction/grab_object.h"
 #include "kitchen/coffee_station.h"
-#include "kitchen/item_ids.h"
 #include "platform/core/type_builder.h"
 
 namespace diner {

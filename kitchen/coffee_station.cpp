@@ -1,14 +1,14 @@
 #include "kitchen/coffee_station.h"
 
+#include "game/item_kinds.h"
+#include "game/reaction_controller.h"
 #include "kitchen/cup.h"
-#include "kitchen/item_ids.h"
 #include "platform/anim/animator.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 
@@ -145,8 +145,7 @@ Routine CoffeeStation::BrewRoutine() {
   }
   PlayStream(kPourState);
   if (ParticleSystem* steam = steamParticle.Get()) steam->Play(true);
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(kPourReaction);
+  RaiseReaction(kPourReaction);
   SetFill(0);
 
   co_await NextFrame();

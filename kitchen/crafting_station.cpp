@@ -1,7 +1,7 @@
 #include "kitchen/crafting_station.h"
 
+#include "game/item_kinds.h"
 #include "kitchen/bun.h"
-#include "kitchen/item_ids.h"
 #include "kitchen/meat.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/rigidbody.h"

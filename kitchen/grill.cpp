@@ -1,8 +1,8 @@
 #include "kitchen/grill.h"
 
+#include "game/item_kinds.h"
 #include "kitchen/burger.h"
 #include "kitchen/hotdog.h"
-#include "kitchen/item_ids.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 

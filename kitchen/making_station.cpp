@@ -1,8 +1,8 @@
 #include "kitchen/making_station.h"
 
+#include "game/item_kinds.h"
+#include "game/layers.h"
 #include "interaction/grab_object.h"
-#include "interaction/layers.h"
-#include "kitchen/item_ids.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"

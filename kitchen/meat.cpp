@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/math.h"
 #include "platform/core/type_builder.h"

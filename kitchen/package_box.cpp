@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "interaction/grab_object.h"
 #include "platform/core/type_builder.h"
 

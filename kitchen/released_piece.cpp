@@ -1,6 +1,6 @@
 #include "kitchen/released_piece.h"
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "interaction/grab_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"

@@ -1,8 +1,8 @@
 #include "kitchen/sauce_bottle.h"
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/item_kinds.h"
 #include "kitchen/bun.h"
-#include "kitchen/item_ids.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/raycast_hit.h"

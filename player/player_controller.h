@@ -62,6 +62,14 @@ class PlayerController : public PublishedComponent<PlayerController> {
 
   // Raised after an item has been taken into the hand; stations subscribe.
   Event<GrabObject&> onGrabObjEquip;
+  // What the player points at and holds, for the overlay to show (the interface listens): the
+  // hover label's text, whether it shows, the lowest point of the hovered item on screen (as
+  // a share of the viewport's height), and the hand's hints (an item is held; it is a
+  // bottle, so the use key does something).
+  Event<const std::string&> hoverLabelText;
+  Event<bool> hoverLabelShown;
+  Event<float> hoverLabelBottom;
+  Event<bool, bool> handHints;
 
   static constexpr float kRayReach = 2.4f;    // interaction ray, metres
   static constexpr float kPointReach = 2.0f;  // pointer ray, metres
@@ -157,10 +165,10 @@ class PlayerController : public PublishedComponent<PlayerController> {
   void SetCameraPitch(float pitch);
   // Puts the hovered object back on layer 6, hides the label and forgets it.
   void Unhighlight();
-  void SetLabelActive(bool b) const;
-  void SetLabelText(const std::string& text) const;
+  void SetLabelActive(bool b);
+  void SetLabelText(const std::string& text);
   // Moves the hover text below the hovered item on screen, so a small item is not covered.
-  void PlaceLabel(const Interactable& hovered) const;
+  void PlaceLabel(const Interactable& hovered);
   bool HoverUsable() const;
   Routine FocusViewRoutine(Ref<GameObject> target);
   Routine FocusAndReleaseRoutine(Ref<GameObject> target, float duration);

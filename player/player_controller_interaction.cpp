@@ -2,16 +2,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/layers.h"
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
-#include "interaction/layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "player/player_controller.h"
-#include "ui/ui_controller.h"
 
 namespace diner {
 
@@ -70,11 +69,9 @@ void PlayerController::EquipGrabObj(GrabObject* tempGrabObj) {
 
 void PlayerController::SetGrabObj(GrabObject* tempGrabObj) {
   currentGrabObj_ = tempGrabObj;
-  if (UIController* ui = UIController::instance.Get()) {
-    // Sauce bottles arrive with the kitchen; they are found by their registered name.
-    const bool bottle = tempGrabObj && tempGrabObj->Owner().GetComponent("SauceBottle");
-    ui->SetButtonsHint(tempGrabObj != nullptr, bottle);
-  }
+  // Sauce bottles arrive with the kitchen; they are found by their registered name.
+  const bool bottle = tempGrabObj && tempGrabObj->Owner().GetComponent("SauceBottle");
+  handHints.Invoke(tempGrabObj != nullptr, bottle);
 }
 
 void PlayerController::UpdateHeldItem(GrabObject& item) {
@@ -96,18 +93,17 @@ void PlayerController::UpdateHeldItem(GrabObject& item) {
 
 //---- Hover and press -----------------------------------------------------------------------------
 
-void PlayerController::SetLabelActive(bool b) const {
-  if (UIController* ui = UIController::instance.Get()) ui->SetInteractableInfoTextActive(b);
+void PlayerController::SetLabelActive(bool b) {
+  hoverLabelShown.Invoke(b);
 }
 
-void PlayerController::SetLabelText(const std::string& text) const {
-  if (UIController* ui = UIController::instance.Get()) ui->SetInteractableInfoText(text);
+void PlayerController::SetLabelText(const std::string& text) {
+  hoverLabelText.Invoke(text);
 }
 
-void PlayerController::PlaceLabel(const Interactable& hovered) const {
-  UIController* ui = UIController::instance.Get();
+void PlayerController::PlaceLabel(const Interactable& hovered) {
   const Camera* camera = mainCamera.Get();
-  if (!ui || !camera) return;
+  if (!camera) return;
   // The lowest point of the item's meshes on screen; corners behind the eye are left out.
   // A prop keeps no mesh list of its own (its highlight is its object's layer): its renderers.
   std::vector<const Renderer*> meshes;
@@ -131,7 +127,7 @@ void PlayerController::PlaceLabel(const Interactable& hovered) const {
       seen = true;
     }
   }
-  ui->PlaceInteractableInfoText(seen ? bottom : 0.5f);
+  hoverLabelBottom.Invoke(seen ? bottom : 0.5f);
 }
 
 bool PlayerController::HoverUsable() const {

@@ -1,10 +1,10 @@
 #include "story/clock.h"
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/core/type_builder.h"
 #include "platform/data/settings.h"
-#include "ui/story_hooks.h"
 #include "ui/ui_controller.h"
 
 namespace diner {

@@ -11,7 +11,6 @@
 #include "platform/ui/label.h"
 #include "player/player_controller.h"
 #include "ui/localization.h"
-#include "ui/ui_controller.h"
 
 namespace diner {
 
@@ -110,11 +109,8 @@ void DialogController::StartDialog(int index, bool onlyLastText, bool setSkipFir
     return;
   }
   PlayerController::blockGlobal = true;
-  UIController* ui = UIController::instance.Get();
-  if (ui) {
-    ui->SetCrosshair(false);
-    ui->SetInteractableInfoTextActive(false);
-  }
+  crosshairShown.Invoke(false);
+  hoverLabelHidden.Invoke(false);
   const int count = static_cast<int>(dialog->dialogsChildTexts.size());
   currentLine_ = onlyLastText ? count - 1 : 0;
   currentDialog_ = index;
@@ -124,7 +120,7 @@ void DialogController::StartDialog(int index, bool onlyLastText, bool setSkipFir
   starting_ = true;
   dialogDoneEvent.Invoke(currentDialog_, currentLine_, false);
   PlayLine(index);
-  if (ui) ui->SetInteractableInfoTextActive(false);
+  hoverLabelHidden.Invoke(false);
 }
 
 void DialogController::Update() {
@@ -220,10 +216,7 @@ Color DialogController::SpeakerColor(const DialogObject& dialog) const {
 
 Routine DialogController::TypeLine(std::string text, int index) {
   co_await EndOfFrame();
-  if (UIController* ui = UIController::instance.Get()) {
-    ui->SetInteractableInfoTextActive(false);
-    ui->ForceDisableInteractText();
-  }
+  hoverLabelHidden.Invoke(true);
   dialogActive_ = true;
   starting_ = false;
   const DialogObject* dialog = GetDialog(index);
@@ -253,7 +246,7 @@ Routine DialogController::ReleasePlayer() {
   co_await EndOfFrame();
   if (PlayerController* player = PlayerController::instance.Get()) player->ForceStopFocus();
   PlayerController::blockGlobal = false;
-  if (UIController* ui = UIController::instance.Get()) ui->SetCrosshair(true);
+  crosshairShown.Invoke(true);
 }
 
 }  // namespace diner

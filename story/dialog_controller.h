@@ -53,7 +53,7 @@ class DialogController : public PublishedComponent<DialogController> {
   // The controller's own, so a scene loaded while a payment is pending starts unblocked.
   bool blockSkipDialog = false;
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   Ref<Label> dialogTextNormal;     // the label lines appear in; reads colour tags
   float letterShowSpeed = 0.002f;  // real seconds waited after each typed letter
   // The player's text speed, a multiple of letterShowSpeed (2 slower, 0.5 faster); 0 shows each
@@ -63,11 +63,16 @@ class DialogController : public PublishedComponent<DialogController> {
   std::vector<DialogObject> allDialogs;       // every dialog, by dialog index
 
   DialogDoneEvent dialogDoneEvent;
+  // For the overlay (the interface listens): the crosshair goes when a dialog starts and comes
+  // back when the player is released; the hover label is hidden while lines play (true: and
+  // cleared at once, as each line begins to type).
+  Event<bool> crosshairShown;
+  Event<bool> hoverLabelHidden;
 
   // Reads the primary button and Escape and advances the dialog.
   void Update() override;
 
-  //---- Playing ---------------------------------------------------------------------------------
+  //---- Playing -----------------------------------------------------------------------------------
   // Blocks the player and starts dialog `index` at its first line (its last with onlyLastText);
   // with setSkipFirstTimeTrue the first press after the start is consumed. An index outside
   // allDialogs logs one line and leaves everything as it was.
@@ -77,7 +82,7 @@ class DialogController : public PublishedComponent<DialogController> {
   // True for a playOnRandom dialog or on its final line (false for an unknown index).
   bool IsLastLine(int dialog) const;
 
-  //---- Read-outs -------------------------------------------------------------------------------
+  //---- Read-outs ---------------------------------------------------------------------------------
   bool DialogActive() const { return dialogActive_; }
   bool SkipNextClick() const { return skipNextClick_; }
   int CurrentLine() const { return currentLine_; }
@@ -89,7 +94,7 @@ class DialogController : public PublishedComponent<DialogController> {
   DialogObject* GetDialog(int index);
   const DialogObject* GetDialog(int index) const;
 
-  //---- Automation ------------------------------------------------------------------------------
+  //---- Automation --------------------------------------------------------------------------------
   // What a press does this frame (the runner's way through a dialog without the pointer).
   void Press();
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
 #include "platform/render/mesh_renderer.h"
-#include "ui/story_hooks.h"
 
 namespace diner {
 

@@ -1,7 +1,7 @@
 #include "story/gift.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
-#include "ui/story_hooks.h"
 #include "ui/ui_controller.h"
 
 namespace diner {

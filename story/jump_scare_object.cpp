@@ -1,12 +1,12 @@
 #include "story/jump_scare_object.h"
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "player/player_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 
@@ -104,8 +104,7 @@ void JumpScareObject::InvokeReaction(bool /*invokeReaction*/) {
              .CheckBox(position + boxOffset, boxSize / 2, Quaternion::Identity(), mask))
       return;
   }
-  if (ReactionController* reactions = ReactionController::instance.Get())
-    reactions->InvokeReaction(reactionName);
+  RaiseReaction(reactionName);
   triggered = true;
   SetEnabled(false);
 }

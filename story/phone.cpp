@@ -1,9 +1,9 @@
 #include "story/phone.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
-#include "ui/story_hooks.h"
 
 namespace diner {
 

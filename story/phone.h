@@ -20,7 +20,7 @@ class Phone : public Interactable {
   // Plays dialogID (first press consumed), turns the view onto the phone, raises "PhoneAnswer".
   void PressVirtual() override;
 
-  //---- Actions for authored events -------------------------------------------------------------
+  //---- Actions for authored events ---------------------------------------------------------------
   // Raises "PhoneCallReceived"; the ringing itself is authored.
   void PhoneCall();
   void SetDialogID(int index) { dialogID = index; }

@@ -1,11 +1,11 @@
 #include "story/reaction_object.h"
 
 #include "customers/customers_controller.h"
+#include "game/reaction_controller.h"
 #include "platform/core/struct_codec.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 
@@ -51,8 +51,7 @@ void ReactionObject::ReactionInvokedWithId(const std::string& reactionId) {
 }
 
 void ReactionObject::ForceInvokeReactionWithID(const std::string& reactionId) {
-  if (ReactionController* controller = ReactionController::instance.Get())
-    controller->InvokeReaction(reactionId);
+  RaiseReaction(reactionId);
 }
 
 void ReactionObject::StartDialog(int index) {

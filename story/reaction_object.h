@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/reaction_controller.h"
 #include "platform/core/authored_event.h"
 #include "platform/core/component.h"
 
 namespace diner {
 
-class ReactionObject : public Component {
+class ReactionObject : public Component, public ReactionListener {
   DINER_COMPONENT(ReactionObject)
 
  public:
@@ -23,15 +24,15 @@ class ReactionObject : public Component {
     AuthoredEvent reactionEvent;  // the calls, in order
   };
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   std::vector<ReactionEvent> allReactions;
 
   // Adds one more subscription to the controller's event; each call adds another.
-  void SetupReactionObject();
+  void SetupReactionObject() override;
   // Starts the delayed calls of every entry whose id equals reactionId, in list order.
   void ReactionInvokedWithId(const std::string& reactionId);
 
-  //---- Actions for authored events -------------------------------------------------------------
+  //---- Actions for authored events ---------------------------------------------------------------
   // Raises the id through the controller (this object hears it too).
   void ForceInvokeReactionWithID(const std::string& reactionId);
   // The dialog at `index`, with the first press consumed.

@@ -1,9 +1,9 @@
 #include "story/trigger_box.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/collider.h"
 #include "player/player_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 
@@ -14,8 +14,7 @@ DINER_REGISTER(TriggerBox) {
 void TriggerBox::OnTriggerEnter(Collider& other) {
   const PlayerController* player = PlayerController::instance.Get();
   if (!player || &other.Owner() != &player->Owner()) return;
-  if (ReactionController* controller = ReactionController::instance.Get())
-    controller->InvokeReaction(reactionName);
+  RaiseReaction(reactionName);
   Owner().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/button_helper.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
-#include "ui/story_hooks.h"
 
 namespace diner {
 

@@ -6,6 +6,7 @@
 
 #include "game/settings_table.h"
 #include "platform/app/application.h"
+#include "platform/core/number_text.h"
 #include "platform/core/plain_text.h"
 #include "platform/core/type_builder.h"
 #include "platform/ui/label.h"
@@ -53,15 +54,6 @@ std::vector<std::string> SplitAtSpaces(const std::string& text) {
   return pieces;
 }
 
-// The whole piece as a finite float, in the C locale's format (a point for decimals).
-// "nan" and "inf" are refused: a player value of either would break the movement for good.
-bool ParseFloat(const std::string& piece, float& out) {
-  if (piece.empty()) return false;
-  const char* end = piece.data() + piece.size();
-  const auto [ptr, ec] = std::from_chars(piece.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
-}
-
 // The shortest text that reads back as the same float: "5", "0.5", "1e+20".
 std::string FloatText(float value) {
   char text[32];
@@ -71,7 +63,7 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-//---- Life cycle --------------------------------------------------------------------------------
+//---- Life cycle ----------------------------------------------------------------------------------
 
 void Console::Awake() {
   if (Console* other = instance.Get(); other && other != this) {
@@ -138,7 +130,7 @@ void Console::RecallHistory(int step) {
   field->MoveCaretToEnd();
 }
 
-//---- Window and input --------------------------------------------------------------------------
+//---- Window and input ----------------------------------------------------------------------------
 
 bool Console::IsShown() const {
   return consoleHolder && consoleHolder->ActiveSelf();
@@ -238,7 +230,7 @@ void Console::Run(std::string command) {
   Submit();
 }
 
-//---- Suggestions ----------------------------------------------------------------------------
+//---- Suggestions ---------------------------------------------------------------------------------
 
 void Console::RefreshSuggestions() {
   shownSuggestionCount_ = 0;
@@ -285,7 +277,7 @@ std::string Console::SelectedSuggestionText() const {
   return slot ? slot->text : std::string();
 }
 
-//---- Commands -------------------------------------------------------------------------------
+//---- Commands ------------------------------------------------------------------------------------
 
 void Console::ProcessCommand(const std::string& command) {
   if (TryValueCommand(command) || TryAddCommand(command)) return;
@@ -323,7 +315,7 @@ void Console::ProcessCommand(const std::string& command) {
 bool Console::TryValueCommand(const std::string& command) {
   const std::vector<std::string> pieces = SplitAtSpaces(command);
   float value = 0;
-  if (pieces.size() != 2 || !ParseFloat(pieces[1], value)) return false;
+  if (pieces.size() != 2 || !ParseFinite(pieces[1], value)) return false;
   struct Row {
     const char* name;
     const char* line;
@@ -354,11 +346,11 @@ bool Console::TryValueCommand(const std::string& command) {
 bool Console::TryAddCommand(const std::string& command) {
   const std::vector<std::string> pieces = SplitAtSpaces(command);
   float a = 0, b = 0;
-  return pieces.size() == 3 && pieces[0] == "add" && ParseFloat(pieces[1], a) &&
-         ParseFloat(pieces[2], b);
+  return pieces.size() == 3 && pieces[0] == "add" && ParseFinite(pieces[1], a) &&
+         ParseFinite(pieces[2], b);
 }
 
-//---- Log --------------------------------------------------------------------------------------
+//---- Log -----------------------------------------------------------------------------------------
 
 void Console::HandleLogMessage(const LogEntry& entry) {
   AddLogLine(entry.message);

@@ -32,7 +32,7 @@ class Console : public Component {
   static constexpr size_t kMaxLogLines = 71;  // a line beyond this empties the log first
   static constexpr size_t kMaxHistory = 50;   // submitted commands kept for Up and Down
 
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   Ref<TextInput> inputField;                       // where commands are typed
   Ref<ScrollView> scrollRect;                      // scrolls the log
   Ref<GameObject> consoleHolder;                   // the window, shown and hidden as a whole
@@ -48,14 +48,14 @@ class Console : public Component {
   void Update() override;
   void OnDestroy() override;
 
-  //---- Operations (authored controls bind them) -----------------------------------------------
+  //---- Operations (authored controls bind them) --------------------------------------------------
   void ToggleConsole();
   void Submit();
   void OnValueChanged();
   void SuggestionClicked(Label* textObj);
   void FocusInput();
 
-  //---- Read-outs (tests, automation) -----------------------------------------------------------
+  //---- Read-outs (tests, automation) -------------------------------------------------------------
   bool IsShown() const;
   // The log's lines, oldest first.
   std::vector<std::string> LogLines() const;

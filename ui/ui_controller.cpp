@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "audio/audio_controller.h"
-#include "customers/game_manager.h"
+#include "customers/customers_controller.h"
+#include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "platform/app/application.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
@@ -17,13 +19,13 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
+#include "story/dialog_controller.h"
 #include "ui/controls_screen.h"
 #include "ui/localization.h"
 #include "ui/setting_apply.h"
 #include "ui/stored_bindings.h"
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
-#include "ui/story_hooks.h"
 #include "ui/studio_links.h"
 #include "ui/text_speed_bar.h"
 
@@ -118,9 +120,10 @@ size_t CodePointCount(const std::string& text) {
 
 }  // namespace
 
-//---- Start and frame ---------------------------------------------------------------------------
+//---- Start and frame -----------------------------------------------------------------------------
 
 void UIController::Start() {
+  ListenToThePlay();
   UpdateContinueButton();
   RestoreStoredSettings();
   ApplyStoredScreenMode(GetWorld());
@@ -195,7 +198,7 @@ void UIController::HandleEscape() {
   }
 }
 
-//---- Flow -------------------------------------------------------------------------------------
+//---- Flow ----------------------------------------------------------------------------------------
 
 void UIController::StartTheGame() {
   SetActive(mobile, true);
@@ -337,7 +340,7 @@ void UIController::OpenLink(const char* name) {
   if (Application* app = Application::Of(GetWorld())) app->OpenUrl(url);
 }
 
-//---- Routines ---------------------------------------------------------------------------------
+//---- Routines ------------------------------------------------------------------------------------
 
 Routine UIController::OpenMainMenu() {
   World& world = GetWorld();
@@ -411,8 +414,8 @@ void UIController::StartFirstEvent() {
   const GameManager* game = GameManager::instance.Get();
   if (!game || game->currentDay == 0)
     RaiseReaction("PhoneCallStart");
-  else
-    SpawnFirstCustomer();
+  else if (CustomersController* customers = CustomersController::instance.Get())
+    customers->SpawnCustomer();
 }
 
 Routine UIController::PlayCredits() {
@@ -482,7 +485,7 @@ Routine UIController::ReturnToMainMenu() {
     world.ReloadScene();
 }
 
-//---- Small steps ----------------------------------------------------------------------------
+//---- Small steps ---------------------------------------------------------------------------------
 
 void UIController::CoverScreen() {
   SetFadeBlocking(true);
@@ -529,7 +532,8 @@ void UIController::LetterTick() {
 }
 
 float UIController::LetterWait() const {
-  return 2 * LetterShowSpeed(kFallbackLetterShowSpeed);
+  const DialogController* dialogs = DialogController::instance.Get();
+  return 2 * (dialogs ? dialogs->letterShowSpeed : kFallbackLetterShowSpeed);
 }
 
 void UIController::StoreFloat(const char* key, float value) {
@@ -540,7 +544,34 @@ Settings* UIController::StoredSettings() const {
   return GetWorld().GetService<Settings>();
 }
 
-//---- Overlay -----------------------------------------------------------------------------------
+//---- Overlay -------------------------------------------------------------------------------------
+
+void UIController::ListenToThePlay() {
+  if (PlayerController* player = PlayerController::instance.Get()) {
+    player->hoverLabelText.Subscribe(*this, [this](const std::string& text) {
+      if (instance == this) SetInteractableInfoText(text);
+    });
+    player->hoverLabelShown.Subscribe(*this, [this](bool b) {
+      if (instance == this) SetInteractableInfoTextActive(b);
+    });
+    player->hoverLabelBottom.Subscribe(*this, [this](float viewportBottom) {
+      if (instance == this) PlaceInteractableInfoText(viewportBottom);
+    });
+    player->handHints.Subscribe(*this, [this](bool held, bool usable) {
+      if (instance == this) SetButtonsHint(held, usable);
+    });
+  }
+  if (DialogController* dialogs = DialogController::instance.Get()) {
+    dialogs->crosshairShown.Subscribe(*this, [this](bool b) {
+      if (instance == this) SetCrosshair(b);
+    });
+    dialogs->hoverLabelHidden.Subscribe(*this, [this](bool clear) {
+      if (instance != this) return;
+      SetInteractableInfoTextActive(false);
+      if (clear) ForceDisableInteractText();
+    });
+  }
+}
 
 void UIController::PlaceInteractableInfoText(float viewportBottom) {
   // Below this share of the screen under the crosshair an item counts as large: the text

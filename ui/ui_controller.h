@@ -26,7 +26,7 @@ class UIController : public PublishedComponent<UIController> {
   DINER_COMPONENT(UIController)
 
  public:
-  //---- Screens (authored) -----------------------------------------------------------------------
+  //---- Screens (authored) ------------------------------------------------------------------------
   Ref<GameObject> mobile;           // root of the on-screen touch controls
   Ref<FadeGroup> fadeScreen;        // full-screen black: its alpha, and whether it blocks
   Ref<Label> fadeScreenTextNormal;  // the text on the black (day titles, credits)
@@ -42,7 +42,7 @@ class UIController : public PublishedComponent<UIController> {
   // Reached from the settings screen; it takes Escape and B while shown.
   Ref<ControlsScreen> controlsScreen;
 
-  //---- Overlay (authored) ----------------------------------------------------------------------
+  //---- Overlay (authored) ------------------------------------------------------------------------
   Ref<Label> interactableInfoText;  // the hover text: name of the object under the view
   Ref<GameObject> crosshairFill;    // filled crosshair, up while the hover text is up
   Ref<GameObject> crosshair;        // the plain crosshair
@@ -69,7 +69,7 @@ class UIController : public PublishedComponent<UIController> {
   // The cookbook's press, then Escape.
   void Update() override;
 
-  //---- Flow (buttons, the clock and the gift) ---------------------------------------------------
+  //---- Flow (buttons, the clock and the gift) ----------------------------------------------------
   // Stores day 0 and starts it.
   void StartTheGame();
   // Starts the stored day (0 when none is stored).
@@ -102,7 +102,7 @@ class UIController : public PublishedComponent<UIController> {
   void OpenX();
   void OpenStorePage();
 
-  //---- Overlay operations (cheap; missing references are skipped) ----------------------------
+  //---- Overlay operations (cheap; missing references are skipped) --------------------------------
   // Sets the hover text's content; its visibility is left alone.
   void SetInteractableInfoText(std::string text);
   // Shows or hides the hover text with the fill. Does nothing when the fill's state in the
@@ -130,6 +130,8 @@ class UIController : public PublishedComponent<UIController> {
   float VolumeDb() const { return volumeDb_; }
 
  private:
+  // Shows what the player and the dialog tell the overlay, while this is the scene's interface.
+  void ListenToThePlay();
   Routine OpenMainMenu();
   Routine ShowDayScreen(std::string text, bool skipFadeIn);
   Routine PlayCredits();

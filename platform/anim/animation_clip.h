@@ -52,7 +52,7 @@ struct AnimationClip {
 Vector3 SampleVector(const std::vector<VectorKey>& keys, float time, Vector3 fallback);
 Quaternion SampleRotation(const std::vector<RotationKey>& keys, float time, Quaternion fallback);
 
-//---- Clip files -------------------------------------------------------------------------------
+//---- Clip files ----------------------------------------------------------------------------------
 
 // Parses the JSON text of a clip (comments allowed). Null and `error` (with the place inside
 // the text) for malformed input; never throws.

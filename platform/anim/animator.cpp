@@ -50,7 +50,7 @@ void Animator::OnDisable() {
   system_ = nullptr;
 }
 
-//---- Parameters ---------------------------------------------------------------------------------
+//---- Parameters ----------------------------------------------------------------------------------
 
 void Animator::EnsureParameters() const {
   // Authored lists are read before the animator wakes; code may still add to them later.
@@ -129,20 +129,12 @@ int Animator::GetInteger(std::string_view name) const {
   return p ? static_cast<int>(p->value) : 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-  return FindParameter(name) != nullptr;
-}
-
-//---- States -------------------------------------------------------------------------------------
+//---- States --------------------------------------------------------------------------------------
 
 int Animator::FindState(std::string_view name) const {
   for (size_t i = 0; i < states.size(); ++i)
     if (states[i].name == name) return static_cast<int>(i);
   return -1;
-}
-
-bool Animator::HasState(std::string_view state) const {
-  return FindState(state) >= 0;
 }
 
 float Animator::ClipLength(int state) const {
@@ -226,7 +218,7 @@ float Animator::NormalizedTime() const {
   return length > 0 ? current_.time / length : 0.0f;
 }
 
-//---- Transitions --------------------------------------------------------------------------------
+//---- Transitions ---------------------------------------------------------------------------------
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   for (const AnimatorCondition& c : t.conditions) {
@@ -299,7 +291,7 @@ void Animator::StartTransition(int to, float durationSeconds) {
   fadeElapsed_ = 0;
 }
 
-//---- Evaluation ---------------------------------------------------------------------------------
+//---- Evaluation ----------------------------------------------------------------------------------
 
 void Animator::Evaluate(float dt) {
   RestoreHead();
@@ -428,7 +420,7 @@ void Animator::ApplyPose() {
   }
 }
 
-//---- Look-at ------------------------------------------------------------------------------------
+//---- Look-at -------------------------------------------------------------------------------------
 
 void Animator::RunLookAt() {
   lookAtWeight_ = 0;

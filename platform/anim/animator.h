@@ -34,7 +34,7 @@ class Animator : public Component {
   std::string headBone;       // child path of the bone that look-at turns, "" for none
   float lookAtMaxAngle = 70;  // degrees the head turns at most from its animated pose
 
-  //---- Parameters ---------------------------------------------------------------------------
+  //---- Parameters --------------------------------------------------------------------------------
   // Unknown names (or a parameter of another type) log one warning each and change nothing.
   void SetBool(std::string_view name, bool value);
   void SetFloat(std::string_view name, float value);
@@ -45,9 +45,8 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;  // false for unknown names
   float GetFloat(std::string_view name) const;
   int GetInteger(std::string_view name) const;
-  bool HasParameter(std::string_view name) const;
 
-  //---- States ----------------------------------------------------------------------------------
+  //---- States ------------------------------------------------------------------------------------
   // Jumps to `state` at its start, ending any cross-fade. Unknown states log a warning.
   void Play(std::string_view state);
   // Blends from what plays now into `state` (from its start) over
@@ -55,7 +54,6 @@ class Animator : public Component {
   // Called during a cross-fade, it blends from the pose showing now, held still, and the
   // state that was being entered counts as the current one.
   void CrossFade(std::string_view state, float normalizedTransitionDuration);
-  bool HasState(std::string_view state) const;
   // The state playing; during a cross-fade, the one being left.
   const std::string& CurrentStateName() const;
   // During a cross-fade, the state being entered; "" otherwise.
@@ -68,7 +66,7 @@ class Animator : public Component {
   // Time in the current state over its length; goes past 1 as a state loops or holds.
   float NormalizedTime() const;
 
-  //---- Head look-at (from OnAnimatorLookAt, every frame) ----------------------------------
+  //---- Head look-at (from OnAnimatorLookAt, every frame) -----------------------------------------
   void SetLookAtPosition(Vector3 worldPosition) { lookAtPosition_ = worldPosition; }
   // 0 leaves the head as animated, 1 turns it fully (within lookAtMaxAngle). Reset to 0
   // before each frame's callbacks, so a component sets it every frame it wants it.
@@ -76,7 +74,7 @@ class Animator : public Component {
   Vector3 LookAtPosition() const { return lookAtPosition_; }
   float LookAtWeight() const { return lookAtWeight_; }
 
-  //---- Driven by AnimationSystem ---------------------------------------------------------------
+  //---- Driven by AnimationSystem -----------------------------------------------------------------
   // Advances by dt scaled seconds, fires transitions and poses the bones. Cost: the tracks
   // of the one or two states playing.
   void Evaluate(float dt);

@@ -29,7 +29,7 @@ class AudioRecorder final : public AudioBackend {
   void SetPaused(VoiceId id, bool paused) override;
   void Stop(VoiceId id) override;
 
-  //---- What tests read -----------------------------------------------------------------------
+  //---- What tests read ---------------------------------------------------------------------------
   // Every voice ever started, in start order, stopped ones included.
   const std::vector<Voice>& Voices() const { return voices_; }
   // The voices playing now (started, not stopped).

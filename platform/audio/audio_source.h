@@ -33,7 +33,7 @@ class AudioSource : public Component {
   float maxDistance = 25;             // metres beyond which it gets no quieter
   std::string outputGroup = "sound";  // the mixer group it feeds ("sound", "uiSounds", ...)
 
-  //---- Playing ----------------------------------------------------------------------------------
+  //---- Playing -----------------------------------------------------------------------------------
   // Plays `clip` from its start (restarting it if it plays). Does nothing without a clip or
   // while the source is inactive or disabled (one warning).
   void Play();
@@ -56,7 +56,7 @@ class AudioSource : public Component {
   // Moves the play position, wrapped or clamped into the clip.
   void SetTime(float seconds);
 
-  //---- For authored events -------------------------------------------------------------------
+  //---- For authored events -----------------------------------------------------------------------
   void SetVolume(float v) { volume = v; }
   void SetPitch(float p) { pitch = p; }
 

@@ -21,7 +21,7 @@ class AudioSystem final : public Service {
   AudioSystem(World& world, std::unique_ptr<AudioBackend> backend);
   ~AudioSystem() override;
 
-  //---- What the game uses -------------------------------------------------------------------
+  //---- What the game uses ------------------------------------------------------------------------
   // The game's mixer (also the asset "mixer:Main").
   AudioMixer& Mixer() { return *mixer_; }
   const std::shared_ptr<AudioMixer>& MixerAsset() const { return mixer_; }
@@ -36,11 +36,11 @@ class AudioSystem final : public Service {
   AudioListener* Listener() const;
   int PlayingVoiceCount() const;
 
-  //---- Frame hooks ----------------------------------------------------------------------------
+  //---- Frame hooks -------------------------------------------------------------------------------
   void OnInputPhase() override;  // advance playheads by the real time of the frame
   void OnEndOfFrame() override;  // send the frame's changes to the backend
 
-  //---- Used by AudioSource ----------------------------------------------------------------------
+  //---- Used by AudioSource -----------------------------------------------------------------------
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
   void StopVoice(VoiceId id);

@@ -44,7 +44,7 @@ class Component : public Object {
   uint64_t FieldsVersion() const { return fieldsVersion_; }
   void MarkFieldsChanged() { ++fieldsVersion_; }
 
-  //---- Life cycle hooks -----------------------------------------------------------------------
+  //---- Life cycle hooks --------------------------------------------------------------------------
   virtual void Awake() {}      // once, when the component first exists on an active object
   virtual void OnEnable() {}   // becoming active and enabled
   virtual void OnDisable() {}  // ceasing to be active and enabled (also before destruction)
@@ -62,14 +62,14 @@ class Component : public Object {
   // After the animation phase, for components on an animator's object (head look-at).
   virtual void OnAnimatorLookAt(Animator& /*animator*/) {}
 
-  //---- Routines -----------------------------------------------------------------------------
+  //---- Routines ----------------------------------------------------------------------------------
   // Runs the routine at once up to its first wait. Returns an empty handle, and does not run
   // it, when this component's object is inactive.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines();
 
-  //---- Scheduled calls ------------------------------------------------------------------------
+  //---- Scheduled calls ---------------------------------------------------------------------------
   // Runs the registered operation `operation` (no argument) after `delay` scaled seconds.
   void Invoke(std::string_view operation, float delay);
   void CancelInvoke();

@@ -44,13 +44,6 @@ void ComponentIndex::Compact() {
   }
 }
 
-size_t ComponentIndex::CountOf(const TypeInfo& type) const {
-  auto it = lists_.find(&type);
-  if (it == lists_.end()) return 0;
-  const auto& items = it->second->items;
-  return static_cast<size_t>(std::count_if(items.begin(), items.end(), [](auto* c) { return c; }));
-}
-
 const std::vector<const ComponentIndex::List*>& ComponentIndex::ListsOf(
     const TypeInfo& type) const {
   auto [it, added] = derived_.try_emplace(&type);

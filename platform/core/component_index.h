@@ -29,8 +29,6 @@ class ComponentIndex {
       for (size_t i = 0; i < list->items.size(); ++i)
         if (Component* c = list->items[i]) fn(*c);
   }
-  // The number of listed components of exactly `type` (gaps not counted), for tests.
-  size_t CountOf(const TypeInfo& type) const;
 
  private:
   struct List {

@@ -23,7 +23,7 @@ class GameObject final : public Object {
   GameObject(World& world, std::string name);
   ~GameObject() override;
 
-  //---- Identity ----------------------------------------------------------------------------
+  //---- Identity ----------------------------------------------------------------------------------
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
@@ -35,7 +35,7 @@ class GameObject final : public Object {
   // "/Root/Child/Grandchild" from the scene root.
   std::string Path() const;
 
-  //---- Activation --------------------------------------------------------------------------
+  //---- Activation --------------------------------------------------------------------------------
   bool ActiveSelf() const { return activeSelf_; }
   // Active itself and every ancestor active, and part of the world (not a template).
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -43,7 +43,7 @@ class GameObject final : public Object {
   // Marked by Destroy; the object still answers until the end of the frame.
   bool IsDestroying() const { return destroying_; }
 
-  //---- Transform: local ----------------------------------------------------------------------
+  //---- Transform: local --------------------------------------------------------------------------
   Vector3 LocalPosition() const { return localPosition_; }
   Quaternion LocalRotation() const { return localRotation_; }
   Vector3 LocalScale() const { return localScale_; }
@@ -53,7 +53,7 @@ class GameObject final : public Object {
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   void SetLocalScale(Vector3 s);
 
-  //---- Transform: world ----------------------------------------------------------------------
+  //---- Transform: world --------------------------------------------------------------------------
   Vector3 Position() const;
   Quaternion Rotation() const;
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -66,17 +66,15 @@ class GameObject final : public Object {
   Vector3 Right() const { return Rotation() * Vector3::Right(); }
   Vector3 Up() const { return Rotation() * Vector3::Up(); }
   const Matrix4x4& LocalToWorld() const;
-  Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vector3 TransformPoint(Vector3 p) const { return LocalToWorld().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const;
   Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
-  Vector3 InverseTransformDirection(Vector3 d) const { return Rotation().Inverse() * d; }
   void LookAt(Vector3 target, Vector3 up = Vector3::Up());
   // Bumped whenever this object's world transform changes (also through an ancestor), so
   // services can tell that a collider or body was moved by code.
   uint64_t TransformVersion() const { return transformVersion_; }
 
-  //---- Hierarchy -----------------------------------------------------------------------------
+  //---- Hierarchy ---------------------------------------------------------------------------------
   GameObject* Parent() const { return parent_; }
   // Moves this object under `parent` (null: a scene root), last among its siblings.
   // keepWorld keeps the world pose; otherwise the local pose is kept.
@@ -86,7 +84,6 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
   // A new child at the local origin (in the world and woken when this object is).
   GameObject* CreateChild(std::string name);
   // Takes a detached tree as the last child, keeping its local pose.
@@ -96,7 +93,7 @@ class GameObject final : public Object {
   // A child by relative path "A/B" (".." climbs); null when nothing matches.
   GameObject* Find(std::string_view path) const;
 
-  //---- Components ----------------------------------------------------------------------------
+  //---- Components --------------------------------------------------------------------------------
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   // Adds a component; Awake and OnEnable run at once when the object is active.
   template <class T>

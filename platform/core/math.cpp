@@ -189,14 +189,6 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
   return r;
 }
 
-Matrix4x4 Matrix4x4::Scaling(Vector3 s) {
-  Matrix4x4 r;
-  r.m[0][0] = s.x;
-  r.m[1][1] = s.y;
-  r.m[2][2] = s.z;
-  return r;
-}
-
 Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& q, Vector3 s) {
   Matrix4x4 r = Rotate(q);
   for (int row = 0; row < 3; ++row) {
@@ -219,17 +211,6 @@ Matrix4x4 Matrix4x4::Perspective(float fovY, float aspect, float n, float f) {
   r.m[2][3] = 1.0f;
   r.m[3][2] = -2.0f * f * n / (f - n);
   r.m[3][3] = 0.0f;
-  return r;
-}
-
-Matrix4x4 Matrix4x4::Orthographic(float l, float rt, float b, float t, float n, float f) {
-  Matrix4x4 r;
-  r.m[0][0] = 2.0f / (rt - l);
-  r.m[1][1] = 2.0f / (t - b);
-  r.m[2][2] = 2.0f / (f - n);
-  r.m[3][0] = -(rt + l) / (rt - l);
-  r.m[3][1] = -(t + b) / (t - b);
-  r.m[3][2] = -(f + n) / (f - n);
   return r;
 }
 
@@ -262,20 +243,6 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
   return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
           m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
           m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-          m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-          m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
-}
-
-Matrix4x4 Matrix4x4::Transposed() const {
-  Matrix4x4 r;
-  for (int c = 0; c < 4; ++c)
-    for (int row = 0; row < 4; ++row)
-      r.m[c][row] = m[row][c];
-  return r;
 }
 
 Matrix4x4 Matrix4x4::Inverse() const {

@@ -14,7 +14,7 @@ inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kEpsilon = 1e-6f;
 
-//---- Scalar helpers ---------------------------------------------------------------------------
+//---- Scalar helpers ------------------------------------------------------------------------------
 
 inline float Clamp(float v, float lo, float hi) {
   return std::min(std::max(v, lo), hi);
@@ -72,7 +72,7 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
   return result;
 }
 
-//---- Vector2 ----------------------------------------------------------------------------------
+//---- Vector2 -------------------------------------------------------------------------------------
 
 struct Vector2 {
   float x = 0, y = 0;
@@ -98,7 +98,7 @@ struct Vector2 {
   constexpr bool operator==(const Vector2&) const = default;
 };
 
-//---- Vector3 ----------------------------------------------------------------------------------
+//---- Vector3 -------------------------------------------------------------------------------------
 
 struct Vector3 {
   float x = 0, y = 0, z = 0;
@@ -191,7 +191,7 @@ inline Vector3 LerpAngles(Vector3 a, Vector3 b, float t) {
   return r;
 }
 
-//---- Vector4 and Colour -----------------------------------------------------------------------
+//---- Vector4 and Colour --------------------------------------------------------------------------
 
 struct Vector4 {
   float x = 0, y = 0, z = 0, w = 0;
@@ -229,7 +229,7 @@ inline Color Lerp(Color a, Color b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
-//---- Quaternion -------------------------------------------------------------------------------
+//---- Quaternion ----------------------------------------------------------------------------------
 
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
@@ -268,7 +268,7 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 // Angle in degrees between two rotations.
 float Angle(const Quaternion& a, const Quaternion& b);
 
-//---- Matrix4x4 --------------------------------------------------------------------------------
+//---- Matrix4x4 -----------------------------------------------------------------------------------
 
 // Column-major 4x4 matrix: m[column][row]; transforms column vectors (M * v).
 struct Matrix4x4 {
@@ -278,19 +278,14 @@ struct Matrix4x4 {
   static Matrix4x4 TRS(Vector3 t, const Quaternion& r, Vector3 s);
   static Matrix4x4 Translate(Vector3 t);
   static Matrix4x4 Rotate(const Quaternion& r);
-  static Matrix4x4 Scaling(Vector3 s);
   // Left-handed perspective looking down +Z into OpenGL clip space (z in [-1, 1]).
   static Matrix4x4 Perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
-  static Matrix4x4 Orthographic(float left, float right, float bottom, float top, float nearZ,
-                                float farZ);
 
   Matrix4x4 operator*(const Matrix4x4& o) const;
   Vector4 operator*(Vector4 v) const;
   Vector3 MultiplyPoint(Vector3 p) const;  // with perspective divide
   Vector3 MultiplyPoint3x4(Vector3 p) const;
-  Vector3 MultiplyVector(Vector3 v) const;
   Matrix4x4 Inverse() const;
-  Matrix4x4 Transposed() const;
   Vector3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
   const float* Data() const { return &m[0][0]; }
 };

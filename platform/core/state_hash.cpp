@@ -148,14 +148,6 @@ uint64_t StateHash::Combine(const std::vector<ObjectStateHash>& objects) {
   return h.value;
 }
 
-const GameObject* StateHash::FindByPath(const World& world, uint64_t path) {
-  const GameObject* found = nullptr;
-  WalkWorld(world, [&](const GameObject& o, uint64_t p) {
-    if (!found && p == path) found = &o;
-  });
-  return found;
-}
-
 std::vector<std::string> StateHash::Differences(const World& world,
                                                 const std::vector<ObjectStateHash>& recorded,
                                                 size_t limit) {

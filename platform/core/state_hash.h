@@ -33,8 +33,6 @@ class StateHash {
   // Every object's share, in walk order; Combine() of it equals Of().
   static std::vector<ObjectStateHash> PerObject(const World& world);
   static uint64_t Combine(const std::vector<ObjectStateHash>& objects);
-  // The object of `world` whose path hash is `path`, or null.
-  static const GameObject* FindByPath(const World& world, uint64_t path);
   // What differs between `recorded` and the world as it is now, one line per object
   // ("/Room/Probe: transform, CoreProbe"), at most `limit` lines.
   static std::vector<std::string> Differences(const World& world,

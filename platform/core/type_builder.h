@@ -275,7 +275,7 @@ struct FieldCodec<AuthoredEvent> {
   static void Remap(AuthoredEvent& f, const RefRemap& map);
 };
 
-//---- Operation arguments ---------------------------------------------------------------------
+//---- Operation arguments -------------------------------------------------------------------------
 
 template <class A>
 struct ArgTraits;

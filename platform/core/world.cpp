@@ -82,8 +82,7 @@ World::~World() {
     services_.pop_back();
 }
 
-//---- Objects
-//---------------------------------------------------------------------------------------
+//---- Objects -------------------------------------------------------------------------------------
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   return Adopt(CreateDetached(std::move(name)), parent);
@@ -244,7 +243,7 @@ Component* World::FindFirst(std::string_view typeName, bool includeInactive) con
   return found;
 }
 
-//---- Activation and the component lists --------------------------------------------------------
+//---- Activation and the component lists ----------------------------------------------------------
 
 void World::ActivateComponent(Component& c) {
   if (!c.awoken_) {
@@ -326,8 +325,7 @@ size_t World::UpdateListSize() const {
       std::count_if(items.begin(), items.end(), [](Component* c) { return c; }));
 }
 
-//---- Destruction
-//----------------------------------------------------------------------------------
+//---- Destruction ---------------------------------------------------------------------------------
 
 void World::DestroyNow(Component& c) {
   if (!c.IsAlive()) return;
@@ -395,8 +393,7 @@ void World::ApplyDestruction(bool all) {
   index_.Compact();
 }
 
-//---- Scenes
-//-------------------------------------------------------------------------------------------
+//---- Scenes --------------------------------------------------------------------------------------
 
 void World::LoadScene(std::string name) {
   pendingScene_ = std::move(name);
@@ -513,8 +510,7 @@ size_t World::PendingRoutineCount() const {
   return impl_->nextFrame.size() + impl_->timed.size() + impl_->endOfFrame.size();
 }
 
-//---- The frame
-//---------------------------------------------------------------------------------------
+//---- The frame -----------------------------------------------------------------------------------
 
 void World::Frame(float dt) {
   AdvanceClock(dt);

@@ -58,7 +58,7 @@ class World {
   Log log;
   AssetStore assets;
 
-  //---- Services -------------------------------------------------------------------------------
+  //---- Services ----------------------------------------------------------------------------------
   template <class T>
   T* AddService(std::unique_ptr<T> service) {
     T* raw = service.get();
@@ -84,7 +84,7 @@ class World {
     return nullptr;
   }
 
-  //---- Objects ---------------------------------------------------------------------------------
+  //---- Objects -----------------------------------------------------------------------------------
   // A new active object at the origin under `parent` (null: a scene root).
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // Deep copy of `source` with every registered field copied and references inside the
@@ -175,8 +175,7 @@ class World {
   bool QuitRequested() const { return quitRequested_; }
   void CancelQuit() { quitRequested_ = false; }  // a soak that plays on past a quit button
 
-  //---- Used by components and services
-  //------------------------------------------------------------
+  //---- Used by components and services -----------------------------------------------------------
   RoutineHandle StartRoutine(Component& host, Routine routine);
   void Invoke(Component& host, std::string_view operation, float delay);
   void CancelInvoke(const Component& host);

@@ -34,7 +34,7 @@ class Settings final : public Service {
   // $XDG_DATA_HOME/roadside-diner, else ~/.local/share/roadside-diner; "" without a home.
   static std::string DefaultDataDir();
 
-  //---- Queries ----------------------------------------------------------------------------
+  //---- Queries -----------------------------------------------------------------------------------
   bool HasKey(std::string_view key) const;
   // True when the key holds an integer (false for a float or an absent key).
   bool IsInt(std::string_view key) const;
@@ -43,7 +43,7 @@ class Settings final : public Service {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
 
-  //---- Changes (each one rewrites the file) ------------------------------------------------
+  //---- Changes (each one rewrites the file) ------------------------------------------------------
   void SetInt(std::string_view key, int value);
   // Non-finite values, and keys that are not valid UTF-8, cannot be stored: refused with a
   // warning, the old value stays.

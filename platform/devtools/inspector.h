@@ -33,7 +33,7 @@ class Inspector final : public Service {
   // Chooses `object` (null: none) and, while open, outlines it.
   void Select(GameObject* object);
 
-  //---- Service hooks ---------------------------------------------------------------------------
+  //---- Service hooks -----------------------------------------------------------------------------
   // F1 opens and closes; while open, takes the pointer and the keyboard for this frame.
   void OnInputPhase() override;
   void OnSceneUnloading() override;

@@ -23,7 +23,7 @@ class InspectorModel {
  public:
   explicit InspectorModel(World& world);
 
-  //---- The tree --------------------------------------------------------------------------------
+  //---- The tree ----------------------------------------------------------------------------------
   struct Row {
     Ref<GameObject> object;
     int depth = 0;             // 0 for a scene root
@@ -42,7 +42,7 @@ class InspectorModel {
   void SetFilter(std::string text);
   const std::string& Filter() const { return filter_; }
 
-  //---- The chosen object -----------------------------------------------------------------------
+  //---- The chosen object -------------------------------------------------------------------------
   // Null clears. Held weakly: once the object is destroyed, Selected() is null.
   void Select(GameObject* object);
   GameObject* Selected() const { return selected_.Get(); }
@@ -60,7 +60,7 @@ class InspectorModel {
   // The chosen object's components, in order, as the last Refresh read them.
   const std::vector<ComponentRows>& Components() const { return components_; }
 
-  //---- Edits ---------------------------------------------------------------------------------
+  //---- Edits -------------------------------------------------------------------------------------
   // True for the kinds the inspector edits: bools, ints, floats, enums and flags, vectors,
   // rotations and colours (as their float parts).
   static bool EditableKind(FieldKind kind);

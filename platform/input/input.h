@@ -21,7 +21,7 @@ class Input {
   // How far a pixel of pointer motion moves the "Mouse X" and "Mouse Y" axes.
   static constexpr float kMouseAxisPerPixel = 0.1f;
 
-  //---- Queries ----------------------------------------------------------------------------------
+  //---- Queries -----------------------------------------------------------------------------------
   // "Horizontal" and "Vertical" in [-1, 1] (keys plus held overrides, e.g. the touch stick);
   // "Mouse X" and "Mouse Y": pointer motion this frame, 0.1 per pixel, plus overrides.
   float GetAxis(std::string_view name) const;

@@ -15,7 +15,7 @@ class NavMeshAgent final : public Component {
   DINER_COMPONENT(NavMeshAgent)
 
  public:
-  //---- Authored --------------------------------------------------------------------------------
+  //---- Authored ----------------------------------------------------------------------------------
   float speed = 3.5f;          // top speed (m/s)
   float angularSpeed = 120;    // turn rate toward the motion (degrees per second)
   float acceleration = 8;      // m/s²; also the braking rate near the end

@@ -26,7 +26,7 @@ class CharacterController final : public Collider {
   DINER_COMPONENT(CharacterController)
 
  public:
-  //---- Authored (all changeable at run time, e.g. height and center for crouching) -----------
+  //---- Authored (all changeable at run time, e.g. height and center for crouching) ---------------
   // The capsule, behind setters so the physics world sees a change by FieldsVersion.
   float Height() const { return height; }  // end to end, caps included (m); ≥ 2 × radius in effect
   void SetHeight(float h) { SetField(height, h); }

@@ -24,7 +24,7 @@ class Collider : public Component {
  public:
   ~Collider() override = 0;  // only the shapes below are made
 
-  //---- Authored (behind setters: the physics world sees a change by FieldsVersion) -------------
+  //---- Authored (behind setters: the physics world sees a change by FieldsVersion) ---------------
   // Reports enter, stay and exit instead of blocking; switchable any time.
   bool IsTrigger() const { return isTrigger; }
   void SetTrigger(bool on) { SetField(isTrigger, on); }

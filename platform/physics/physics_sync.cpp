@@ -84,8 +84,7 @@ PhysicsWorld::Impl::~Impl() {
     if (s->object && s->inWorld) dynamics->removeCollisionObject(s->object.get());
 }
 
-//---- Registration
-//---------------------------------------------------------------------------------
+//---- Registration --------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::AddCollider(Collider& c) {
   auto slot = std::make_unique<ColliderSlot>();
@@ -167,7 +166,7 @@ ColliderSlot* PhysicsWorld::Impl::FindSlot(uint64_t id) const {
   return it == slotById.end() ? nullptr : it->second;
 }
 
-//---- Shapes -------------------------------------------------------------------------------------
+//---- Shapes --------------------------------------------------------------------------------------
 
 ShapeDesc PhysicsWorld::Impl::DescribeShape(const ColliderSlot& s, bool rescale) const {
   ShapeDesc d;
@@ -198,8 +197,7 @@ static btTransform SlotPose(const ColliderSlot& s) {
   return ToBt(o.Position() + r * Scale(s.desc.center, s.desc.scale), r);
 }
 
-//---- Placing colliders
-//----------------------------------------------------------------------------
+//---- Placing colliders ---------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::PlaceSlot(ColliderSlot& s) {
   Collider& c = *s.collider;
@@ -385,7 +383,7 @@ void PoseBody(BodyActor& a, Vector3 pos, Quaternion rot) {
   a.settled = true;
 }
 
-//---- A body's authored fields, each applied on its own ------------------------------------------
+//---- A body's authored fields, each applied on its own -------------------------------------------
 
 void ApplyGravity(btRigidBody& body, const BodyFields& now, Vector3 gravity) {
   body.setGravity(now.useGravity && !now.isKinematic ? ToBt(gravity) : btVector3(0, 0, 0));
@@ -537,8 +535,7 @@ void PhysicsWorld::Impl::TeleportBody(BodyActor& a) {
     s->version = s->collider->Owner().TransformVersion();
 }
 
-//---- Syncing
-//--------------------------------------------------------------------------------------
+//---- Syncing -------------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::Flush() {
   if (!unplaced.empty()) {

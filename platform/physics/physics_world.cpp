@@ -42,7 +42,7 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
   return *world.AddService(std::make_unique<PhysicsWorld>(world, PhysicsSettings()));
 }
 
-//---- Queries -----------------------------------------------------------------------------------
+//---- Queries -------------------------------------------------------------------------------------
 
 RaycastHit PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                  LayerMask mask, QueryTriggers triggers) {
@@ -92,7 +92,7 @@ bool PhysicsWorld::CheckSphere(Vector3 centre, float radius, LayerMask mask,
   return !out.empty();
 }
 
-//---- Settings ----------------------------------------------------------------------------------
+//---- Settings ------------------------------------------------------------------------------------
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   settings_.matrix.Set(a, b, !ignore);

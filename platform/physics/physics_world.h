@@ -38,7 +38,7 @@ class PhysicsWorld final : public Service {
   // The world's physics service; installs one with default settings when the engine did not.
   static PhysicsWorld& Of(World& world);
 
-  //---- Queries ---------------------------------------------------------------------------------
+  //---- Queries -----------------------------------------------------------------------------------
   // First hit along the ray within maxDistance (direction need not be unit; a zero direction
   // hits nothing). A ray starting inside a collider does not hit that collider. O(log n).
   RaycastHit Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,

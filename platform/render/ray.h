@@ -19,7 +19,6 @@ struct Aabb {
 
   Vector3 Center() const { return (min + max) * 0.5f; }
   Vector3 Size() const { return max - min; }
-  Vector3 Extents() const { return (max - min) * 0.5f; }
   bool Contains(Vector3 p) const {
     return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y &&
            p.z <= max.z;

@@ -36,7 +36,7 @@ class Dropdown : public Component, public PointerHandler {
   // The selected option's text; "" for an empty list.
   std::string SelectedText() const;
 
-  //---- The open list ---------------------------------------------------------------------------
+  //---- The open list -----------------------------------------------------------------------------
   bool IsOpen() const { return open_; }
   void Open();
   void Close();

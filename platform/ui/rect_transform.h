@@ -24,7 +24,7 @@ class RectTransform : public Component {
   Vector2 anchoredPosition;       // pivot's offset from the anchors' reference point, units
   Vector2 sizeDelta{100, 100};  // size minus the anchors' span, units (the size when anchors meet)
 
-  //---- Computed (walk the parents: cost grows with depth) ------------------------------------
+  //---- Computed (walk the parents: cost grows with depth) ----------------------------------------
   // The rectangle in canvas units. Under no canvas, the parent chain ends at a 1920x1080 box.
   UiRect Rect() const;
   // Rect() in window pixels: x, y of the top-left corner, y down.
@@ -34,7 +34,7 @@ class RectTransform : public Component {
   // The canvas above this element, or null.
   Canvas* GetCanvas() const;
 
-  //---- Editing ---------------------------------------------------------------------------------
+  //---- Editing -----------------------------------------------------------------------------------
   // The size in units, keeping anchors and pivot (sizeDelta adjusted for stretched anchors).
   Vector2 Size() const;
   void SetSize(Vector2 size);

@@ -39,7 +39,7 @@ class TextInput : public Component, public PointerHandler {
   void SetText(std::string value);
   void SetTextWithoutNotify(std::string value);
 
-  //---- Focus and caret -------------------------------------------------------------------------
+  //---- Focus and caret ---------------------------------------------------------------------------
   // Gives this field the keyboard (another field loses it). Ignored while inactive.
   void Focus();
   void Blur();
@@ -49,7 +49,7 @@ class TextInput : public Component, public PointerHandler {
   // Caret position as a byte offset into `text`, always on a character boundary.
   size_t Caret() const { return caret_; }
 
-  //---- Editing, as the service feeds it (also for tests) -------------------------------------
+  //---- Editing, as the service feeds it (also for tests) -----------------------------------------
   void InsertText(std::string_view utf8);  // at the caret; control characters are dropped
   void Backspace();
   void DeleteForward();

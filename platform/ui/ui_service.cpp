@@ -136,7 +136,7 @@ void UiService::SetOpenDropdown(Dropdown* dropdown) {
   if (old && old != dropdown && old->IsOpen()) old->Close();
 }
 
-//---- Layout and text ---------------------------------------------------------------------------
+//---- Layout and text -----------------------------------------------------------------------------
 
 void UiService::Layout() {
   std::vector<ScrollView*> scrolls;
@@ -246,7 +246,7 @@ void UiService::BuildDevLayer(int width, int height) {
   impl_->dev->Build(world_, width, height, impl_->devWidgets);
 }
 
-//---- Input -------------------------------------------------------------------------------------
+//---- Input ---------------------------------------------------------------------------------------
 
 void UiService::OnInputPhase() {
   Layout();

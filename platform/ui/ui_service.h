@@ -40,7 +40,7 @@ class UiService : public Service {
   // stored choice holds.
   std::string runLanguage;
 
-  //---- State for game code and tests ----------------------------------------------------------
+  //---- State for game code and tests -------------------------------------------------------------
   // The object whose handler gets presses under the pointer now; null when none.
   GameObject* Hovered() const;
   // The object pressed and not yet released; null when none.
@@ -56,7 +56,7 @@ class UiService : public Service {
   // True when the interface took the pointer this frame.
   bool PointerOverInterface() const { return pointerTaken_; }
 
-  //---- Layout and text --------------------------------------------------------------------------
+  //---- Layout and text ---------------------------------------------------------------------------
   // Lays out every canvas now (vertical layouts, then scroll positions). Cheap to repeat.
   void Layout();
   // Lays runs out in lines no wider than `wrapWidth` (no wrap when <= 0), breaking at spaces
@@ -76,11 +76,11 @@ class UiService : public Service {
   // which is added at the end of the frame that first shows it.
   int GlyphCount();
 
-  //---- Drawing ---------------------------------------------------------------------------------
+  //---- Drawing -----------------------------------------------------------------------------------
   // Builds this frame's draw lists for a window of the given size and returns the number of
   // vertices; the windowed backend then hands them to OpenGL. Benchmarks call it headless.
   int BuildDrawLists(int width, int height);
-  //---- The developer layer ------------------------------------------------------------------
+  //---- The developer layer -----------------------------------------------------------------------
   // Dear ImGui's own windows over every canvas, for developer tools: `widgets` runs once a
   // frame in the render phase, between ImGui's NewFrame and Render, in a context of its own
   // that shares the interface font and is fed the frame's pointer, wheel, keys and typed text.
@@ -94,7 +94,7 @@ class UiService : public Service {
   // context current. Not for headless runs.
   void DrawFrame(int width, int height);
 
-  //---- Service hooks ---------------------------------------------------------------------------
+  //---- Service hooks -----------------------------------------------------------------------------
   void OnInputPhase() override;
   void OnRenderPhase() override;
   void OnEndOfFrame() override;

@@ -11,8 +11,8 @@
 
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
+#include "game/item_kinds.h"
 #include "interaction/interactable.h"
-#include "kitchen/item_ids.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
 #include "platform/engine/engine_setup.h"

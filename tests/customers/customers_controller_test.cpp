@@ -54,6 +54,20 @@ TEST_F(FlowTest, ADayOfThreeCustomersEndsWithClockOrEndGame) {
   EXPECT_TRUE(Logged("Game over!"));
 }
 
+// The nights are the authored days: with a fourth, night 3 ends the game and night 2 the day.
+TEST_F(FlowTest, TheLastAuthoredDayEndsTheGame) {
+  flow->days.push_back({{MakeCustomerTemplate("D3C0")}});
+  for (int day : {2, 3}) {
+    SCOPED_TRACE(day);
+    game->currentDay = day;
+    game->currentCustomer = static_cast<int>(flow->days[day].customerTemplates.size()) - 1;
+    raised.clear();
+    flow->NextCustomer();
+    EXPECT_EQ(Raised("Clock"), day == 2 ? 1 : 0);
+    EXPECT_EQ(Raised("EndGame"), day == 3 ? 1 : 0);
+  }
+}
+
 TEST_F(FlowTest, AForcedSpawnReplacesTheCustomerWithoutMovingOn) {
   flow->SpawnCustomer();
   const Ref<Customer> first = flow->GetCurrentCustomer();

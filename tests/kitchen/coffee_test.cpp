@@ -2,12 +2,12 @@
 // one brew at a time.
 #include <gtest/gtest.h>
 
+#include "game/item_kinds.h"
+#include "game/reaction_controller.h"
 #include "kitchen/coffee_capsule.h"
 #include "kitchen/coffee_station.h"
 #include "kitchen/cup.h"
-#include "kitchen/item_ids.h"
 #include "platform/anim/animator.h"
-#include "story/reaction_controller.h"
 #include "tests/kitchen/station_world.h"
 
 namespace diner::test {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "game/item_kinds.h"
 #include "kitchen/crafting_station.h"
-#include "kitchen/item_ids.h"
 #include "tests/kitchen/station_world.h"
 
 namespace diner::test {

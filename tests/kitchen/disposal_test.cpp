@@ -1,10 +1,10 @@
 // Package boxes, bins, bursting items and self-removing decals.
 #include <gtest/gtest.h>
 
+#include "game/item_kinds.h"
 #include "kitchen/decal_self_destroy.h"
 #include "kitchen/explode_grab_obj.h"
 #include "kitchen/garbage_can.h"
-#include "kitchen/item_ids.h"
 #include "kitchen/package_box.h"
 #include "kitchen/trash_can.h"
 #include "tests/kitchen/station_world.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "customers/customer.h"
+#include "game/item_kinds.h"
 #include "kitchen/explode_grab_obj.h"
 #include "kitchen/hotdog_package.h"
-#include "kitchen/item_ids.h"
 #include "kitchen/knife.h"
 #include "platform/physics/collision.h"
 #include "story/dialog_controller.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kitchen/item_ids.h"
+#include "game/item_kinds.h"
 #include "kitchen/making_station.h"
 #include "tests/kitchen/station_world.h"
 
@@ -36,7 +36,7 @@ class MakingTest : public StationWorld {
   std::vector<int> Filled() const {
     std::vector<int> ids;
     for (const auto& position : station->objectPositions)
-      ids.push_back(position.grabObjOnPos ? position.grabObjOnPos->grabObjectID : -1);
+      ids.push_back(position.grabObjOnPos ? position.grabObjOnPos->grabObjectID.id : -1);
     return ids;
   }
 

@@ -1,8 +1,8 @@
 // Cooking: thresholds, one level per step, the sizzle, and the grill feeding it every step.
 #include <gtest/gtest.h>
 
+#include "game/item_kinds.h"
 #include "kitchen/grill.h"
-#include "kitchen/item_ids.h"
 #include "tests/kitchen/station_world.h"
 
 namespace diner::test {

@@ -2,7 +2,7 @@
 // the pointer, and throwing stops the squeeze.
 #include <gtest/gtest.h>
 
-#include "kitchen/item_ids.h"
+#include "game/item_kinds.h"
 #include "kitchen/sauce_bottle.h"
 #include "platform/render/decal.h"
 #include "tests/kitchen/station_world.h"

@@ -8,7 +8,7 @@
 
 #include "audio/audio_controller.h"
 #include "audio/audio_object.h"
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "kitchen/bun.h"
 #include "kitchen/burger.h"
 #include "kitchen/hotdog.h"

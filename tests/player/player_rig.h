@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "customers/game_manager.h"
-#include "interaction/layers.h"
+#include "game/game_manager.h"
+#include "game/layers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"

@@ -2,11 +2,11 @@
 // modes largest first from 780 pixels up, and the menu buttons raise their sound reactions.
 #include <gtest/gtest.h>
 
+#include "game/reaction_controller.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/label.h"
-#include "story/reaction_controller.h"
 #include "ui/button_helper.h"
 #include "ui/resolution_bar.h"
 #include "ui/settings_bar.h"

@@ -8,7 +8,7 @@ namespace diner::sounds {
 
 namespace {
 
-//---- Small sounds of the interface and the counter --------------------------------------------
+//---- Small sounds of the interface and the counter -----------------------------------------------
 
 // A dry button click: a tick of bright noise over a short high ping.
 Buffer Click() {
@@ -77,7 +77,7 @@ Buffer Coins() {
   return b;
 }
 
-//---- Kitchen --------------------------------------------------------------------------------
+//---- Kitchen -------------------------------------------------------------------------------------
 
 // Meat on the grill, loopable: hiss with random fat crackles.
 Buffer Sizzle() {
@@ -208,7 +208,7 @@ Buffer Trash() {
   return b;
 }
 
-//---- Impacts ----------------------------------------------------------------------------------
+//---- Impacts -------------------------------------------------------------------------------------
 
 // An item hitting the floor or counter: two or three bounces, each quieter and sooner.
 Buffer Drop() {
@@ -283,7 +283,7 @@ Buffer Walk(uint32_t seed, bool metal) {
   return b;
 }
 
-//---- Doors, props and the story -------------------------------------------------------------
+//---- Doors, props and the story ------------------------------------------------------------------
 
 // A cabinet door on a dry hinge: stick-slip pulses through the wood's resonances.
 Buffer DoorCreak() {

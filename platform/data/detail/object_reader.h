@@ -33,7 +33,7 @@ class ObjectReader final : public ReadContext {
   // Records an error at the current place, or at `place` when given; the first one wins.
   void Fail(std::string_view message, std::string_view place = {});
 
-  //---- ReadContext ------------------------------------------------------------------------
+  //---- ReadContext -------------------------------------------------------------------------------
   void Expected(std::string_view what) override;
   void ResolveLater(std::string path,
                     std::function<std::string(GameObject* target)> assign) override;

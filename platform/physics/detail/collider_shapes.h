@@ -66,7 +66,7 @@ struct ShapeOf {
 
 const MeshData* MeshOf(const MeshCollider& c);
 
-//---- The shapes ---------------------------------------------------------------------------------
+//---- The shapes ----------------------------------------------------------------------------------
 
 struct BoxShape : ShapeOf<BoxCollider, ShapeField<&BoxCollider::Center, &ShapeDesc::center>,
                           ShapeField<&BoxCollider::Size, &ShapeDesc::size>> {
@@ -105,8 +105,7 @@ struct CharacterShape
 
 using ColliderShapes = std::tuple<BoxShape, SphereShape, CapsuleShape, MeshShape, CharacterShape>;
 
-//---- Looking shapes up
-//------------------------------------------------------------------------------
+//---- Looking shapes up ---------------------------------------------------------------------------
 
 // The shape's place in ColliderShapes: what ShapeDesc::type holds.
 template <class Shape, size_t I = 0>

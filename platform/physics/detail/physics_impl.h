@@ -377,7 +377,7 @@ struct PhysicsWorld::Impl {
   bool bodyWokeInStep = false;
   btManifoldArray manifolds;  // scratch: those read after a step
 
-  //---- Mirroring (physics_sync.cpp) ----
+  //---- Mirroring (physics_sync.cpp) --------------------------------------------------------------
   detail::ColliderSlot* SlotOf(const Collider& c) const { return c.slot_; }
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
@@ -405,7 +405,7 @@ struct PhysicsWorld::Impl {
   void Step(float dt);
   void Interpolate();
 
-  //---- Contacts (physics_contacts.cpp) ----
+  //---- Contacts (physics_contacts.cpp) -----------------------------------------------------------
   // The manifolds that may hold this step's contacts, in the dispatcher's order: those of the
   // pairs Bullet looked at, or all of them after a body fell awake or when most were looked at.
   void GatherManifolds();
@@ -414,7 +414,7 @@ struct PhysicsWorld::Impl {
   detail::ColliderSlot* SlotFrom(const btCollisionObject* o, int childIndex) const;
   detail::ColliderSlot* FindSlot(uint64_t id) const;
 
-  //---- Queries (physics_queries.cpp) ----
+  //---- Queries (physics_queries.cpp) -------------------------------------------------------------
   bool Accepts(const detail::ObjectInfo& info, LayerMask mask, QueryTriggers triggers) const;
   // The first hit; with `all`, every hit (nearest first) goes there too.
   RaycastHit Cast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,

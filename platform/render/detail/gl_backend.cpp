@@ -601,7 +601,7 @@ class GlBackend final : public RenderBackend {
     glDisable(GL_BLEND);
   }
 
-  //---- Command buffers ------------------------------------------------------------------------
+  //---- Command buffers ---------------------------------------------------------------------------
 
   void GetTemporary(const RenderCommand& c) {
     ReleaseTemporary(c.id);

@@ -293,7 +293,7 @@ TEST_F(AnimatorTest, MissingBonesAndDisabledAnimators) {
   EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
-//---- Authored in a scene file -----------------------------------------------------------------
+//---- Authored in a scene file --------------------------------------------------------------------
 
 class AuthoredAnimatorTest : public ::testing::Test {
  protected:

@@ -360,7 +360,7 @@ TEST(AudioGenerated, SynthesizedSoundsLoad) {
   }
 }
 
-//---- WAV files --------------------------------------------------------------------------------
+//---- WAV files -----------------------------------------------------------------------------------
 
 std::string Wav(int format, int channels, int rate, int bits, const std::string& data) {
   auto u32 = [](uint32_t v) {
@@ -409,7 +409,7 @@ TEST(AudioWav, ParsesPcmAndRefusesTheRest) {
   }
 }
 
-//---- The OpenAL mix, rendered through a loopback device --------------------------------------
+//---- The OpenAL mix, rendered through a loopback device ------------------------------------------
 
 TEST(AudioOpenAl, LoopbackMixFollowsTheLevels) {
   std::string error;

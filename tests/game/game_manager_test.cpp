@@ -1,7 +1,7 @@
 // The game-state record publishes itself and is authored like any component.
 #include <gtest/gtest.h>
 
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 #include "platform/core/world.h"
 
 namespace diner {

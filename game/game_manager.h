@@ -19,11 +19,11 @@ class GameManager : public PublishedComponent<GameManager> {
   DINER_COMPONENT(GameManager)
 
  public:
-  //---- Counters -------------------------------------------------------------------------------
+  //---- Counters ----------------------------------------------------------------------------------
   int currentDay = 0;       // index of the current day, from 0
   int currentCustomer = 0;  // index of the current customer within the day's list
 
-  //---- Authored references --------------------------------------------------------------------
+  //---- Authored references -----------------------------------------------------------------------
   LayerMask playerMask;                     // layer mask of the player's layers
   std::vector<Asset<Template>> allObjects;  // items handed out by package boxes, by packageID
   Ref<GameObject> coins;                    // the payment on the counter (inactive at first)
@@ -36,7 +36,7 @@ class GameManager : public PublishedComponent<GameManager> {
   Ref<GameObject> currentGrabObjects;       // container of every loose grab object
   Asset<Template> grabObjectsTemplate;      // the complete starting set of grab objects
 
-  //---- Payment and items -----------------------------------------------------------------------
+  //---- Payment and items -------------------------------------------------------------------------
   // Shows the payment after `delay` scaled seconds (at once when delay <= 0).
   void ShowCoins(float delay);
   // Replaces the loose items by a fresh copy of grabObjectsTemplate under the reaction holder.

@@ -1,8 +1,7 @@
-#include "story/reaction_controller.h"
+#include "game/reaction_controller.h"
 
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
-#include "story/reaction_object.h"
 
 namespace diner {
 
@@ -16,8 +15,13 @@ DINER_REGISTER(ReactionController) {
 void ReactionController::Start() {
   GameObject* holder = reactionObjectHolder.Get();
   if (!holder) return;
-  for (ReactionObject* object : holder->GetComponentsInChildren<ReactionObject>(true))
+  for (ReactionListener* object : holder->GetComponentsInChildren<ReactionListener>(true))
     object->SetupReactionObject();
+}
+
+void RaiseReaction(std::string_view reactionId) {
+  if (ReactionController* reactions = ReactionController::instance.Get())
+    reactions->InvokeReaction(std::string(reactionId));
 }
 
 void ReactionController::InvokeReaction(const std::string& reactionId) {

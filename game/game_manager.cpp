@@ -1,9 +1,9 @@
-#include "customers/game_manager.h"
+#include "game/game_manager.h"
 
+#include "game/reaction_controller.h"
 #include "platform/core/type_builder.h"
 #include "platform/render/material.h"
 #include "story/dialog_controller.h"
-#include "story/reaction_controller.h"
 
 namespace diner {
 

@@ -1,9 +1,9 @@
-#include "customers/order_slip.h"
+#include "ui/order_slip.h"
 
 #include <vector>
 
 #include "customers/customers_controller.h"
-#include "kitchen/item_ids.h"
+#include "game/item_kinds.h"
 #include "platform/core/type_builder.h"
 #include "platform/ui/label.h"
 #include "ui/localization.h"

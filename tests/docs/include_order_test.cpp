@@ -1,0 +1,174 @@
+// The game folders include one another downward only, in the order docs/ARCHITECTURE.md
+// gives them ("The order of the game folders", bottom first); the engine includes none of
+// them. The few calls that run upward by the game's own design are listed below with their
+// reasons, so that a new one is a decision and not an accident.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace diner {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = DINER_SOURCE_DIR;
+
+// One include that runs upward on purpose: the file, the header it includes, and why the
+// call cannot become an event the lower folder raises.
+struct Upward {
+  const char* file;
+  const char* header;
+  const char* reason;
+};
+
+constexpr Upward kAllowedUpward[] = {
+    {"audio/audio_source_controller.cpp", "player/player_controller.h",
+     "a distance-scaled source sets its volume from how far the player stands"},
+    {"interaction/grab_object.cpp", "player/player_controller.h",
+     "pressing an item puts it in the player's hand (EquipGrabObj) and it flies to the hold "
+     "point under the player's camera"},
+    {"interaction/trigger_object.cpp", "player/player_controller.h",
+     "a station hears the player's onGrabObjEquip and ignores the item in the player's hand"},
+    {"kitchen/knife.cpp", "customers/customer.h",
+     "a knife thrown at a customer who has not ordered yet starts that customer's knife dialog"},
+    {"game/game_manager.cpp", "story/dialog_controller.h",
+     "the payment ends the dialog's press block: ShowCoinInvoke clears "
+     "DialogController::blockSkipDialog"},
+    {"customers/customer.cpp", "story/dialog_controller.h",
+     "a customer speaks its order, its judgement and its thanks through the dialog system and "
+     "listens to its dialogDoneEvent"},
+    {"customers/customer.cpp", "story/reaction_object.h",
+     "a customer subscribes its own reaction object when it is created"},
+    {"story/dialog_controller.cpp", "ui/localization.h",
+     "a dialog line is typed in the player's language"},
+    {"story/cookbook.cpp", "ui/ui_controller.h", "pressing the cookbook opens its screen"},
+    {"story/gift.cpp", "ui/ui_controller.h", "the gift starts the credits"},
+    {"story/clock.cpp", "ui/ui_controller.h",
+     "the clock stores the next day under the screens' key and shows the next day's screen"},
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The folders of the numbered list under the heading, bottom first ("1. `game/`: ...").
+std::vector<std::string> DocumentedOrder() {
+  std::istringstream page(ReadFile(kRoot / "docs/ARCHITECTURE.md"));
+  static const std::regex kItem("^[0-9]+\\. `([a-z/]+)/`.*");
+  std::vector<std::string> order;
+  bool inSection = false;
+  for (std::string line; std::getline(page, line);) {
+    if (line.starts_with("## ")) inSection = line == "## The order of the game folders";
+    std::smatch m;
+    if (inSection && std::regex_match(line, m, kItem)) order.push_back(m[1]);
+  }
+  return order;
+}
+
+// DINER_GAME_DIRS of the top CMakeLists.txt: the folders built as game libraries.
+std::set<std::string> BuiltGameFolders() {
+  const std::string cmake = ReadFile(kRoot / "CMakeLists.txt");
+  std::smatch m;
+  std::set<std::string> out;
+  if (!std::regex_search(cmake, m, std::regex("set\\(DINER_GAME_DIRS ([^)]*)\\)"))) return out;
+  std::istringstream words(m[1].str());
+  for (std::string w; words >> w;)
+    out.insert(w);
+  return out;
+}
+
+struct Include {
+  std::string file;  // relative to the root
+  int line = 0;
+  std::string header;
+};
+
+// Every quoted include of the sources under `folder`.
+std::vector<Include> IncludesUnder(const std::string& folder) {
+  static const std::regex kInclude("^\\s*#\\s*include\\s+\"([^\"]+)\"");
+  std::vector<Include> out;
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    std::istringstream text(ReadFile(entry.path()));
+    int number = 0;
+    for (std::string line; std::getline(text, line);) {
+      ++number;
+      std::smatch m;
+      if (std::regex_search(line, m, kInclude))
+        out.push_back({fs::relative(entry.path(), kRoot).generic_string(), number, m[1]});
+    }
+  }
+  return out;
+}
+
+// The ordered folder a repo path lies in, or "" for any other (platform/, the standard
+// library). The longest folder wins, so render/psx/ is its own.
+std::string FolderOf(const std::string& path, const std::vector<std::string>& order) {
+  std::string best;
+  for (const std::string& folder : order)
+    if (path.starts_with(folder + "/") && folder.size() > best.size()) best = folder;
+  return best;
+}
+
+TEST(IncludeOrder, TheDocumentedOrderNamesEveryGameFolderOnce) {
+  const std::vector<std::string> order = DocumentedOrder();
+  ASSERT_FALSE(order.empty()) << "docs/ARCHITECTURE.md has no numbered list under \"## The "
+                                 "order of the game folders\"";
+  const std::set<std::string> listed(order.begin(), order.end());
+  EXPECT_EQ(listed.size(), order.size()) << "a folder is listed twice";
+  EXPECT_EQ(listed, BuiltGameFolders())
+      << "the documented order and DINER_GAME_DIRS in CMakeLists.txt name different folders";
+}
+
+TEST(IncludeOrder, GameFoldersIncludeDownwardOnlyBarTheListedCalls) {
+  const std::vector<std::string> order = DocumentedOrder();
+  ASSERT_FALSE(order.empty());
+  std::map<std::string, size_t> rank;
+  for (size_t i = 0; i < order.size(); ++i)
+    rank[order[i]] = i;
+  std::set<std::pair<std::string, std::string>> allowed, used;
+  for (const Upward& u : kAllowedUpward)
+    allowed.insert({u.file, u.header});
+
+  for (const std::string& folder : order) {
+    for (const Include& inc : IncludesUnder(folder)) {
+      const std::string to = FolderOf(inc.header, order);
+      if (to.empty() || rank[to] <= rank[folder]) continue;
+      if (allowed.contains({inc.file, inc.header})) {
+        used.insert({inc.file, inc.header});
+        continue;
+      }
+      ADD_FAILURE() << inc.file << ":" << inc.line << " includes " << inc.header << ": " << to
+                    << "/ sits above " << folder
+                    << "/ in docs/ARCHITECTURE.md. Raise an event the upper folder listens to, "
+                       "or, for a call the game's design makes, list it in kAllowedUpward with "
+                       "its reason.";
+    }
+  }
+  for (const Upward& u : kAllowedUpward)
+    EXPECT_TRUE(used.contains({u.file, u.header}))
+        << u.file << " no longer includes " << u.header << "; drop it from kAllowedUpward";
+}
+
+TEST(IncludeOrder, TheEngineIncludesNoGameFolder) {
+  const std::vector<std::string> order = DocumentedOrder();
+  for (const Include& inc : IncludesUnder("platform")) {
+    const std::string to = FolderOf(inc.header, order);
+    EXPECT_TRUE(to.empty() && !inc.header.starts_with("app/"))
+        << inc.file << ":" << inc.line << " includes " << inc.header;
+  }
+}
+
+}  // namespace
+}  // namespace diner
