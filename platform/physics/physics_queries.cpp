@@ -219,6 +219,42 @@ void PhysicsWorld::Impl::Overlaps(btCollisionShape& shape, const btTransform& po
   }
 }
 
+namespace {
+// Contacts of a point probe with solid static colliders a layer meets. A point this deep
+// (metres) is inside: within a box's rounded margin it only touches.
+constexpr float kDeep = 0.005f;
+struct StaticPointCollector final : btCollisionWorld::ContactResultCallback {
+  StaticPointCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* probe, int layer)
+      : impl(impl), probe(probe), layer(layer) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ObjectInfo* info = o == probe ? nullptr : InfoOf(o);
+    return info && info->kind == ObjectInfo::kSlot && !info->trigger && !info->hasBody &&
+           impl.settings.matrix.Collide(layer, info->layer);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() < -kDeep) inside = true;
+    return 0;
+  }
+  const PhysicsWorld::Impl& impl;
+  const btCollisionObject* probe;
+  int layer;
+  bool inside = false;
+};
+}  // namespace
+
+bool PhysicsWorld::Impl::InsideStatic(const btVector3& point, int layer) {
+  constexpr float kProbeRadius = 0.001f;  // metres
+  btSphereShape sphere(kProbeRadius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), point));
+  StaticPointCollector collector(*this, &probe, layer);
+  dynamics->contactTest(&probe, collector);
+  return collector.inside;
+}
+
 bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btTransform& from,
                                const btTransform& to, int layer, const btCollisionObject* self,
                                float& fraction, Vector3& normal) {

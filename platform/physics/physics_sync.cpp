@@ -410,17 +410,24 @@ void ApplyConstraints(btRigidBody& body, const BodyFields& now) {
   body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
 }
 
-// Continuous detection sized by the body's smallest half extent.
+// Below this smallest half extent (m) a body is swept in either mode: a patty or a lid moves
+// further than its own thickness plus a grill plate's in one step of a drop or a throw, and a
+// discrete step would find it inside the plate or under it.
+constexpr float kSmallBodyHalfExtent = 0.05f;
+
+// Continuous detection sized by the body's smallest half extent, for bodies that ask for it
+// and for every small one.
 void ApplyContinuous(btRigidBody& body, const BodyFields& now, bool hasParts) {
   float r = 0;
-  if (now.continuous && hasParts) {
+  if (hasParts) {
     btVector3 lo, hi;
     body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 half = (hi - lo) * 0.5f;
     r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
   }
-  body.setCcdMotionThreshold(now.continuous ? r * 0.5f : 0.0f);
-  body.setCcdSweptSphereRadius(now.continuous ? r * 0.8f : 0.0f);
+  const bool swept = hasParts && (now.continuous || r < kSmallBodyHalfExtent);
+  body.setCcdMotionThreshold(swept ? r * 0.5f : 0.0f);
+  body.setCcdSweptSphereRadius(swept ? r * 0.8f : 0.0f);
 }
 
 // Kinematic or dynamic with its mass and inertia; `force` wakes a dynamic body.
@@ -452,6 +459,7 @@ void ApplyMassAndKind(BodyActor& a, const BodyFields& now, float mass, bool forc
 
 void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
   a.dirtyShape = false;
+  a.hasClearPose = false;
   GameObject& owner = a.rb->Owner();
   if (!a.rb->IsActiveAndEnabled()) return;
   if (a.inWorld) {
@@ -639,8 +647,37 @@ void PhysicsWorld::Impl::Step(float dt) {
   bodyWokeInStep = false;
   dispatcher->Forget();
   dynamics->stepSimulation(dt, 0, dt);
+  KeepSmallBodiesOut();
   WriteBack();
   CollectAndDeliver();
+}
+
+// A small body pressed into a thin plate (by a hard throw, by the hand that pulls it, or carried
+// in by the hand it hangs from as the view turns) is pushed out along the plate's nearest face;
+// once its centre passes the plate's middle that face is the far one and it goes through, or
+// stays inside. A step that ends with the centre inside static geometry is therefore undone:
+// the body goes back to where it was last clear, its motion stopped.
+void PhysicsWorld::Impl::KeepSmallBodiesOut() {
+  for (const std::unique_ptr<BodyActor>& actor : bodies) {
+    BodyActor& a = *actor;
+    btRigidBody& body = *a.body;
+    if (!a.inWorld || body.getCcdSweptSphereRadius() <= 0) continue;
+    if (a.fields.isKinematic) {
+      a.hasClearPose = false;  // placed by a station: where it was clear before no longer counts
+      continue;
+    }
+    if (!a.activeBefore && !body.isActive()) continue;
+    const btTransform& now = body.getWorldTransform();
+    if (!InsideStatic(now.getOrigin(), a.info.layer)) {
+      a.clearPose = now;
+      a.hasClearPose = true;
+    } else if (a.hasClearPose) {
+      body.setWorldTransform(a.clearPose);
+      body.setInterpolationWorldTransform(a.clearPose);
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    }
+  }
 }
 
 void PhysicsWorld::Impl::WriteBack() {
