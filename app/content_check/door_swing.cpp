@@ -4,6 +4,7 @@
 
 #include "app/content_check/content_check.h"
 #include "app/content_check/solid_shapes.h"
+#include "customers/customer_door.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
@@ -12,21 +13,29 @@
 namespace diner {
 namespace {
 
-constexpr int kSteps = 24;        // poses between shut and open
-constexpr float kInset = 0.01f;   // metres: a door may touch its frame
-constexpr float kDegreeStep = 1;  // the reported angle, rounded
+constexpr int kSteps = 24;       // poses between shut and open
+constexpr float kInset = 0.01f;  // metres: a door may touch its frame
 
-// The first static collider the door's box meets at `degrees` open, or null.
-const Collider* Blocker(PhysicsWorld& physics, const CabinetDoor& door, const BoxCollider& box,
-                        Vector3 shut, float degrees) {
-  GameObject& owner = door.Owner();
-  Vector3 angles = shut;
-  (&angles.x)[static_cast<int>(door.targetCoordinate)] += degrees;
-  owner.SetLocalEulerAngles(angles);
-  const WorldBox w = BoxInWorld(box, kInset);
-  for (const Collider* c :
-       physics.OverlapBox(w.centre, w.halfExtents, w.rotation, kAllLayers, QueryTriggers::Ignore))
-    if (IsStaticSolid(*c) && !c->Owner().IsChildOf(owner)) return c;
+// A hinged thing and the boxes that swing with it.
+struct Door {
+  GameObject* hinge;
+  int axis;       // local Euler angle turned
+  float degrees;  // shut to open
+  Vector3 shut;   // local Euler angles when shut
+};
+
+// The first static collider one of the door's boxes meets at `degrees` open, or null.
+const Collider* Blocker(PhysicsWorld& physics, const Door& door, float degrees) {
+  Vector3 angles = door.shut;
+  (&angles.x)[door.axis] += degrees;
+  door.hinge->SetLocalEulerAngles(angles);
+  for (const BoxCollider* box : door.hinge->GetComponentsInChildren<BoxCollider>()) {
+    if (box->IsTrigger()) continue;
+    const WorldBox w = BoxInWorld(*box, kInset);
+    for (const Collider* c :
+         physics.OverlapBox(w.centre, w.halfExtents, w.rotation, kAllLayers, QueryTriggers::Ignore))
+      if (IsStaticSolid(*c) && !c->Owner().IsChildOf(*door.hinge)) return c;
+  }
   return nullptr;
 }
 
@@ -35,25 +44,30 @@ const Collider* Blocker(PhysicsWorld& physics, const CabinetDoor& door, const Bo
 void FindBlockedDoors(const CheckScene& scene, std::vector<Finding>& out) {
   PhysicsWorld& physics = PhysicsWorld::Of(scene.world);
   physics.SyncTransforms();
-  for (const auto& root : scene.world.Roots())
-    for (CabinetDoor* door : root->GetComponentsInChildren<CabinetDoor>()) {
-      const BoxCollider* box = door->Owner().GetComponent<BoxCollider>();
-      if (!box) continue;
-      const Vector3 shut = door->closedAngles;
-      const Vector3 was = door->Owner().LocalEulerAngles();
-      for (int i = 0; i <= kSteps; ++i) {
-        const float degrees = door->openPos * static_cast<float>(i) / kSteps;
-        if (const Collider* c = Blocker(physics, *door, *box, shut, degrees)) {
-          const float shown = std::round(degrees / kDegreeStep) * kDegreeStep;
-          scene.Add(out, "door-swing", door->Owner(), "openPos",
-                    "swings through " + c->Owner().Path() + " at " +
-                        std::to_string(static_cast<int>(shown)) + " of " +
-                        std::to_string(static_cast<int>(door->openPos)) + " degrees (openPos)");
-          break;
-        }
+  std::vector<Door> doors;
+  for (const auto& root : scene.world.Roots()) {
+    for (CabinetDoor* d : root->GetComponentsInChildren<CabinetDoor>())
+      doors.push_back(
+          {&d->Owner(), static_cast<int>(d->targetCoordinate), d->openPos, d->closedAngles});
+    for (CustomerDoor* d : root->GetComponentsInChildren<CustomerDoor>())
+      doors.push_back({&d->Owner(), 1, d->openAngle, d->Owner().LocalEulerAngles()});
+  }
+  for (const Door& door : doors) {
+    const Vector3 was = door.hinge->LocalEulerAngles();
+    for (int i = 0; i <= kSteps; ++i) {
+      const float degrees = door.degrees * static_cast<float>(i) / kSteps;
+      if (const Collider* c = Blocker(physics, door, degrees)) {
+        const std::string at =
+            i == 0 ? "sits in " + c->Owner().Path() + " when shut"
+                   : "swings through " + c->Owner().Path() + " at " +
+                         std::to_string(static_cast<int>(std::round(degrees))) + " of " +
+                         std::to_string(static_cast<int>(door.degrees)) + " degrees";
+        scene.Add(out, "door-swing", *door.hinge, "openAngle", at);
+        break;
       }
-      door->Owner().SetLocalEulerAngles(was);
     }
+    door.hinge->SetLocalEulerAngles(was);
+  }
 }
 
 }  // namespace diner
