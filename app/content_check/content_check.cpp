@@ -141,7 +141,7 @@ CheckResult CheckContent(const std::string& sceneName) {
   FindBuriedItems(scene, found);
   FindUnreachableInteractables(scene, found);
   for (Finding& f : found)
-    (AllowedReason(f) ? result.allowed : result.findings).push_back(std::move(f));
+    (AllowedReason(sceneName, f) ? result.allowed : result.findings).push_back(std::move(f));
   return result;
 }
 

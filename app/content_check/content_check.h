@@ -66,8 +66,9 @@ void FindBuriedItems(const CheckScene& scene, std::vector<Finding>& out);
 void FindUnmakeableOrders(const CheckScene& scene, std::vector<Finding>& out);
 void FindUnreachableInteractables(const CheckScene& scene, std::vector<Finding>& out);
 
-// The reason a finding is allowed, or null when it is not.
-const char* AllowedReason(const Finding& finding);
+// The reason a finding is allowed in `scene` (a name under content/scenes), or null when it is
+// not.
+const char* AllowedReason(const std::string& scene, const Finding& finding);
 
 struct CheckResult {
   std::vector<Finding> findings;  // not allowed

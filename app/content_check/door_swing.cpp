@@ -14,7 +14,7 @@ namespace diner {
 namespace {
 
 constexpr int kSteps = 24;       // poses between shut and open
-constexpr float kInset = 0.01f;  // metres: a door may touch its frame
+constexpr float kInset = 0.03f;  // metres: a door may touch its frame and graze it at the hinge
 
 // A hinged thing and the boxes that swing with it.
 struct Door {
