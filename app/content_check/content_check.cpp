@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/data/json_value.h"
 #include "platform/data/scene_files.h"
+#include "platform/data/template_library.h"
 #include "platform/engine/engine_setup.h"
 
 namespace diner {
@@ -115,13 +116,52 @@ void CheckScene::AddForTemplate(std::vector<Finding>& out, std::string kind,
                  std::move(message)});
 }
 
-CheckResult CheckContent(const std::string& sceneName) {
-  CheckResult result;
-  World world;
+namespace {
+// A world of the check's own: headless, with settings in memory only.
+void InstallCheckEngine(World& world) {
   EngineOptions options;
   options.headless = true;
   options.settingsSnapshot = "";  // nothing the check does is stored
   InstallEngine(world, options);
+}
+
+// Names of the JSON files in a content folder, without their extension, sorted.
+std::vector<std::string> ContentFiles(const std::string& folder, const std::string& suffix) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(ContentDir() + "/" + folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.ends_with(suffix)) names.push_back(file.substr(0, file.size() - suffix.size()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+}  // namespace
+
+CheckResult CheckTemplates() {
+  CheckResult result;
+  World world;
+  InstallCheckEngine(world);
+  TemplateLibrary* library = world.GetService<TemplateLibrary>();
+  if (!library) return result;
+  for (const std::string& name : ContentFiles("templates", ".json")) {
+    std::string error;
+    Asset<Template> source;
+    source.name = name;
+    source.ptr = library->Load(name, error);
+    if (!source.ptr) {
+      result.loadError += error + "\n";
+      continue;
+    }
+    FindEmptyRequiredFieldsIn(source, result.findings);
+  }
+  return result;
+}
+
+CheckResult CheckContent(const std::string& sceneName) {
+  CheckResult result;
+  World world;
+  InstallCheckEngine(world);
   if (std::string error = world.LoadSceneNow(sceneName); !error.empty()) {
     result.loadError = error;
     return result;
@@ -146,35 +186,29 @@ CheckResult CheckContent(const std::string& sceneName) {
 }
 
 std::vector<std::string> ContentScenes() {
-  std::vector<std::string> names;
-  std::error_code ec;
-  const std::string suffix = ".scene.json";
-  for (const auto& entry : std::filesystem::directory_iterator(ContentDir() + "/scenes", ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.ends_with(suffix)) names.push_back(file.substr(0, file.size() - suffix.size()));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return ContentFiles("scenes", ".scene.json");
 }
+
+namespace {
+// One line a finding, then "NAME: N findings, M allowed"; false when any finding or error.
+bool Report(const std::string& name, const CheckResult& result, std::ostream& out) {
+  out << result.loadError;
+  if (!result.loadError.empty() && !result.loadError.ends_with("\n")) out << "\n";
+  for (const Finding& f : result.findings)
+    out << f.file << ": " << f.path << ": " << f.kind << ": " << f.message << "\n";
+  out << name << ": " << result.findings.size() << " finding"
+      << (result.findings.size() == 1 ? "" : "s") << ", " << result.allowed.size() << " allowed\n";
+  return result.loadError.empty() && result.findings.empty();
+}
+}  // namespace
 
 int RunContentCheck(const std::string& scene, std::ostream& out) {
   const std::vector<std::string> scenes =
       scene.empty() ? ContentScenes() : std::vector<std::string>{scene};
   bool clean = !scenes.empty();
-  for (const std::string& name : scenes) {
-    const CheckResult result = CheckContent(name);
-    if (!result.loadError.empty()) {
-      out << result.loadError << "\n";
-      clean = false;
-      continue;
-    }
-    for (const Finding& f : result.findings)
-      out << f.file << ": " << f.path << ": " << f.kind << ": " << f.message << "\n";
-    out << name << ": " << result.findings.size() << " finding"
-        << (result.findings.size() == 1 ? "" : "s") << ", " << result.allowed.size()
-        << " allowed\n";
-    clean = clean && result.findings.empty();
-  }
+  for (const std::string& name : scenes)
+    clean = Report(name, CheckContent(name), out) && clean;
+  if (scene.empty()) clean = Report("templates", CheckTemplates(), out) && clean;
   return clean ? 0 : 1;
 }
 

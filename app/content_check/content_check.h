@@ -65,6 +65,8 @@ void FindBlockedDoors(const CheckScene& scene, std::vector<Finding>& out);
 void FindBuriedItems(const CheckScene& scene, std::vector<Finding>& out);
 void FindUnmakeableOrders(const CheckScene& scene, std::vector<Finding>& out);
 void FindUnreachableInteractables(const CheckScene& scene, std::vector<Finding>& out);
+// The one check a template makes on its own, wherever it is used.
+void FindEmptyRequiredFieldsIn(const Asset<Template>& source, std::vector<Finding>& out);
 
 // The reason a finding is allowed in `scene` (a name under content/scenes), or null when it is
 // not.
@@ -81,8 +83,12 @@ struct CheckResult {
 CheckResult CheckContent(const std::string& scene);
 // Every scene of content/scenes, by name, sorted.
 std::vector<std::string> ContentScenes();
-// The command: checks `scene`, or every scene when it is empty, writing one line a finding
-// ("FILE: PATH: KIND: message") and a summary line a scene. 0 when clean, 1 otherwise.
+// Every template of content/templates on its own: each loads, and leaves nothing empty that
+// its components need (those that a scene fills in, a scene's check reads).
+CheckResult CheckTemplates();
+// The command: checks `scene`, or every scene and every template when it is empty, writing one
+// line a finding ("FILE: PATH: KIND: message") and a summary line a scene. 0 when clean, 1
+// otherwise.
 int RunContentCheck(const std::string& scene, std::ostream& out);
 
 }  // namespace diner

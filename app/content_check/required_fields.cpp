@@ -12,24 +12,39 @@ bool IsEmpty(const Value& v) {
          (v.IsArray() && v.AsArray().empty());
 }
 
-void CheckTree(const CheckScene& scene, const GameObject& object, std::vector<Finding>& out) {
+// Calls `found` with each object under `object` and the field of one of its components that
+// is required and empty ("Type.field").
+template <class Found>
+void CheckTree(const GameObject& object, const Found& found) {
   for (const auto& c : object.Components()) {
     const TypeInfo* type = c->StaticTypeInfo();
     if (!type) continue;
     for (const FieldInfo* field : type->AllFields())
       if (field->required && field->write && IsEmpty(field->write(*c)))
-        scene.AddAt(out, "field-empty", object, type->name + "." + field->name,
-                    type->name + "." + field->name + " is empty; the component needs it");
+        found(object, type->name + "." + field->name);
   }
   for (const auto& child : object.Children())
-    CheckTree(scene, *child, out);
+    CheckTree(*child, found);
+}
+
+std::string Message(const std::string& field) {
+  return field + " is empty; the component needs it";
 }
 
 }  // namespace
 
 void FindEmptyRequiredFields(const CheckScene& scene, std::vector<Finding>& out) {
   for (const GameObject* tree : scene.Trees())
-    CheckTree(scene, *tree, out);
+    CheckTree(*tree, [&](const GameObject& object, const std::string& field) {
+      scene.AddAt(out, "field-empty", object, field, Message(field));
+    });
+}
+
+void FindEmptyRequiredFieldsIn(const Asset<Template>& source, std::vector<Finding>& out) {
+  CheckTree(*source->root, [&](const GameObject& object, const std::string& field) {
+    const std::string inside = object.Parent() ? object.Path() + ": " : "";
+    CheckScene::AddForTemplate(out, "field-empty", source, field, inside + Message(field));
+  });
 }
 
 }  // namespace diner

@@ -526,9 +526,21 @@ void PhysicsWorld::Impl::RefreshBody(BodyActor& a) {
 
 void PhysicsWorld::Impl::TeleportBody(BodyActor& a) {
   GameObject& owner = a.rb->Owner();
-  const Vector3 pos = owner.Position();
+  Vector3 pos = owner.Position();
   const Quaternion rot = owner.Rotation();
-  const btTransform pose = ToBt(pos + rot * a.com, rot);
+  btTransform pose = ToBt(pos + rot * a.com, rot);
+  // A small body carried by what it hangs from (an item in the hand as the view turns) stops at
+  // the first static surface on its way, as its own motion would; a longer move is a placement.
+  constexpr float kFarthestCarry = 0.5f;  // metres
+  const btVector3 from = a.body->getWorldTransform().getOrigin();
+  const float radius = a.body->getCcdSweptSphereRadius();
+  float fraction = 1;
+  if (!a.rb->IsKinematic() && radius > 0 && a.inWorld &&
+      (pose.getOrigin() - from).length() < kFarthestCarry &&
+      SweepToStatic(from, pose.getOrigin(), radius, a.info.layer, fraction)) {
+    pose.setOrigin(from + (pose.getOrigin() - from) * std::max(0.0f, fraction - 0.01f));
+    pos = FromBt(pose.getOrigin()) - rot * a.com;
+  }
   a.body->setWorldTransform(pose);
   if (!a.rb->IsKinematic()) {
     // Kinematic bodies keep the old pose here so Bullet derives their velocity from the move.
@@ -655,20 +667,24 @@ void PhysicsWorld::Impl::Step(float dt) {
 // A small body pressed into a thin plate (by a hard throw, by the hand that pulls it, or carried
 // in by the hand it hangs from as the view turns) is pushed out along the plate's nearest face;
 // once its centre passes the plate's middle that face is the far one and it goes through, or
-// stays inside. A step that ends with the centre inside static geometry is therefore undone:
-// the body goes back to where it was last clear, its motion stopped.
+// stays inside. A step that ends with the centre inside a thin static box is therefore undone:
+// the body goes back to where it was last clear, its motion stopped. A body a station holds
+// in place (kinematic, or every position axis frozen) is left where the station puts it.
 void PhysicsWorld::Impl::KeepSmallBodiesOut() {
   for (const std::unique_ptr<BodyActor>& actor : bodies) {
     BodyActor& a = *actor;
     btRigidBody& body = *a.body;
     if (!a.inWorld || body.getCcdSweptSphereRadius() <= 0) continue;
-    if (a.fields.isKinematic) {
+    constexpr auto kFrozen = RigidbodyConstraints::FreezePositionX |
+                             RigidbodyConstraints::FreezePositionY |
+                             RigidbodyConstraints::FreezePositionZ;
+    if (a.fields.isKinematic || (a.fields.constraints & kFrozen) == kFrozen) {
       a.hasClearPose = false;  // placed by a station: where it was clear before no longer counts
       continue;
     }
     if (!a.activeBefore && !body.isActive()) continue;
     const btTransform& now = body.getWorldTransform();
-    if (!InsideStatic(now.getOrigin(), a.info.layer)) {
+    if (!InsideThinPlate(now.getOrigin(), a.info.layer)) {
       a.clearPose = now;
       a.hasClearPose = true;
     } else if (a.hasClearPose) {
