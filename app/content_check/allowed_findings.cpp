@@ -42,7 +42,7 @@ constexpr Allowed kAllowed[] = {
      "the story room's door test counts this trigger's raises"},
     {"story_room", "reaction-unanswered", "HiddenScareSeen",
      "the story room's scare test counts this scare's raises"},
-    {"story_room", "door-swing", "openAngle",
+    {"story_room", "door-swing", "/Doors/PantryDoor",
      "the pantry door opens flat against the end of the partition it hangs on"},
 };
 

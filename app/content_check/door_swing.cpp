@@ -62,7 +62,7 @@ void FindBlockedDoors(const CheckScene& scene, std::vector<Finding>& out) {
                    : "swings through " + c->Owner().Path() + " at " +
                          std::to_string(static_cast<int>(std::round(degrees))) + " of " +
                          std::to_string(static_cast<int>(door.degrees)) + " degrees";
-        scene.Add(out, "door-swing", *door.hinge, "openAngle", at);
+        scene.Add(out, "door-swing", *door.hinge, door.hinge->Path(), at);
         break;
       }
     }
