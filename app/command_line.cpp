@@ -71,6 +71,10 @@ std::string CommandLine::Usage() {
              "  --monkey --seconds S           play headless with random input for S seconds of\n"
              "                                 game time, checking invariants every frame; exit 1\n"
              "                                 with the seed and frame when one fails\n"
+             "  --check-content [SCENE]        check a scene (else every scene) and its "
+             "templates:\n"
+             "                                 one line a finding (file, object, kind, what);\n"
+             "                                 exit 0 when clean, 1 otherwise\n"
              "  --seed N                       seed the random generator\n"
              "  --fps N                        frames per second of headless and scripted runs\n"
              "                                 (default 60); a frame-rate cap in a window\n"
@@ -139,7 +143,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.monkey = true;
     else if (a == "--dev")
       out.dev = true;
-    else if (a == "--scene") {
+    else if (a == "--check-content") {
+      out.checkContent = true;
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) out.checkScene = args[++i];
+    } else if (a == "--scene") {
       if (!value(out.scene)) return false;
     } else if (a == "--script") {
       if (!value(out.script)) return false;

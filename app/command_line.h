@@ -14,9 +14,11 @@ struct CommandLine {
   bool headless = false;
   bool window = false;  // with --script: run it in a real window
   bool touch = false;
-  bool verbose = false;          // the terminal shows every log line, not only warnings and errors
-  bool monkey = false;           // random input for --seconds, checking invariants every frame
-  bool dev = false;              // the developer tools: F1 opens the inspector
+  bool verbose = false;       // the terminal shows every log line, not only warnings and errors
+  bool monkey = false;        // random input for --seconds, checking invariants every frame
+  bool dev = false;           // the developer tools: F1 opens the inspector
+  bool checkContent = false;  // check the content instead of playing: checkScene, or all
+  std::string checkScene;
   std::optional<float> seconds;  // stop after this much game time
   std::string scene;             // a name under content/scenes or a path; "" for the start scene
   std::string script;

@@ -8,6 +8,7 @@
 
 #include "app/automation_runner.h"
 #include "app/command_line.h"
+#include "app/content_check/content_check.h"
 #include "app/frame_loop.h"
 #include "app/monkey_driver.h"
 #include "app/replay/frame_recorder.h"
@@ -150,6 +151,7 @@ int Main(const std::vector<std::string>& args) {
     return 0;
   }
 
+  if (cl.checkContent) return RunContentCheck(cl.checkScene, std::cout);
   if (!cl.replay.empty()) return RunReplay(cl);
 
   World world;

@@ -22,6 +22,7 @@ DINER_REGISTER(AudioController) {
       .Field("grabObjectCombineSound", &AudioController::grabObjectCombineSound)
       .Field("dialogLetterTick", &AudioController::dialogLetterTick)
       .Field("dropSound", &AudioController::dropSound)
+      .Required({"grabObjectCombineSound", "dialogLetterTick", "dropSound"})
       .State("masterLevel", &AudioController::GetMasterLevel)
       .State("fading", &AudioController::IsFading)
       .Operation("SpawnDialogLetterTick", &AudioController::SpawnDialogLetterTick)

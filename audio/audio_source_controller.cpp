@@ -13,6 +13,7 @@ DINER_REGISTER(AudioSourceController) {
       .Field("maxVolume", &AudioSourceController::maxVolume)
       .Field("minVolume", &AudioSourceController::minVolume)
       .Field("distance", &AudioSourceController::distance)
+      .Required({"soundSourcePosition"})
       .State("distanceRatio", &AudioSourceController::distanceRatio_);
 }
 

@@ -20,6 +20,7 @@ DINER_REGISTER(CustomersController) {
       .Field("kioskPos", &CustomersController::kioskPos)
       .Field("endPos", &CustomersController::endPos)
       .Field("days", &CustomersController::days)
+      .Required({"startPos", "kioskPos", "endPos", "days"})
       .State("spawnPending", &CustomersController::SpawnPending)
       .Operation("SpawnCustomer", &CustomersController::SpawnCustomer)
       .Operation("ForceSpawnNextCustomer", &CustomersController::ForceSpawnNextCustomer)

@@ -22,6 +22,7 @@ DINER_REGISTER(GameManager) {
       .Field("mainMenuPos", &GameManager::mainMenuPos)
       .Field("currentGrabObjects", &GameManager::currentGrabObjects)
       .Field("grabObjectsTemplate", &GameManager::grabObjectsTemplate)
+      .Required({"startingPos", "grabObjectsTemplate"})
       .Operation("ShowCoins", &GameManager::ShowCoins)
       .Operation("ShowCoinInvoke", &GameManager::ShowCoinInvoke)
       .Operation("SpawnNewGrabObjects", &GameManager::SpawnNewGrabObjects);

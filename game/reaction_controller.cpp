@@ -8,6 +8,7 @@ namespace diner {
 DINER_REGISTER(ReactionController) {
   type.Base<Component>()
       .Field("reactionObjectHolder", &ReactionController::reactionObjectHolder)
+      .Required({"reactionObjectHolder"})
       .State("pendingActions", &ReactionController::PendingActions)
       .Operation("InvokeReaction", &ReactionController::InvokeReaction);
 }

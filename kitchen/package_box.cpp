@@ -11,7 +11,8 @@ namespace diner {
 DINER_REGISTER(PackageBox) {
   type.Base<Interactable>()
       .Field("packageID", &PackageBox::packageID)
-      .Field("spawnPos", &PackageBox::spawnPos);
+      .Field("spawnPos", &PackageBox::spawnPos)
+      .Required({"spawnPos"});
 }
 
 void PackageBox::PressVirtual() {

@@ -8,7 +8,9 @@
 namespace diner {
 
 DINER_REGISTER(TriggerBox) {
-  type.Base<Component>().Field("reactionName", &TriggerBox::reactionName);
+  type.Base<Component>()
+      .Field("reactionName", &TriggerBox::reactionName)
+      .Required({"reactionName"});
 }
 
 void TriggerBox::OnTriggerEnter(Collider& other) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -406,6 +407,15 @@ class TypeBuilder {
       FieldCodec<M>::Remap(static_cast<T&>(c).*member, map);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Marks the authored fields `names`, registered before, as references the component needs;
+  // the content check names every one a scene or template leaves empty.
+  TypeBuilder& Required(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      for (FieldInfo& f : info_.fields)
+        if (f.name == name) f.required = true;
     return *this;
   }
 

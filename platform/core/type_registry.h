@@ -72,6 +72,9 @@ struct FieldInfo {
   // Read through a getter, which may do work: a rigid body's velocity flushes pending physics
   // changes first. The state hash leaves these out, so hashing never changes the simulation.
   bool computed = false;
+  // A reference the component cannot do its job without: the content check reports it where
+  // a scene leaves it empty (null, "" or []). Set by TypeBuilder::Required.
+  bool required = false;
   FieldKind kind = FieldKind::Other;
   std::vector<EnumChoice> choices;  // Enum and Flags: every named value, in registered order
   std::function<bool(Component&, const Value&, ReadContext&)> read;  // authored fields only

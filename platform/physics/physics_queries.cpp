@@ -219,6 +219,86 @@ void PhysicsWorld::Impl::Overlaps(btCollisionShape& shape, const btTransform& po
   }
 }
 
+namespace {
+// Contacts of a point probe with thin, solid, static boxes a layer meets: plates whose far face
+// is nearer than a small body's own size. A point this deep (metres) is inside: within a box's
+// rounded margin it only touches. Thick boxes push a body out the way it came.
+constexpr float kDeep = 0.005f;
+constexpr float kThin = 0.05f;  // metres: half the thickness below which a box is a plate
+struct ThinPlateCollector final : btCollisionWorld::ContactResultCallback {
+  ThinPlateCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* probe, int layer)
+      : impl(impl), probe(probe), layer(layer) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ObjectInfo* info = o == probe ? nullptr : InfoOf(o);
+    if (!info || info->kind != ObjectInfo::kSlot || info->trigger || info->hasBody ||
+        !impl.settings.matrix.Collide(layer, info->layer))
+      return false;
+    const auto* box = dynamic_cast<const btBoxShape*>(o->getCollisionShape());
+    if (!box) return false;
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    return std::min({half.x(), half.y(), half.z()}) < kThin;
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() < -kDeep) inside = true;
+    return 0;
+  }
+  const PhysicsWorld::Impl& impl;
+  const btCollisionObject* probe;
+  int layer;
+  bool inside = false;
+};
+}  // namespace
+
+namespace {
+// The nearest solid static collider a sphere carried from `from` to `to` runs into.
+struct StaticSweepCollector final : btCollisionWorld::ClosestConvexResultCallback {
+  StaticSweepCollector(const PhysicsWorld::Impl& impl, int layer, const btVector3& from,
+                       const btVector3& to)
+      : ClosestConvexResultCallback(from, to), impl(impl), layer(layer), motion(to - from) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return info && info->kind == ObjectInfo::kSlot && !info->trigger && !info->hasBody &&
+           impl.settings.matrix.Collide(layer, info->layer);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
+    const btVector3 n =
+        normalInWorldSpace
+            ? r.m_hitNormalLocal
+            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (n.dot(motion) >= -1e-6f) return 1;  // moving away from (or along) what it touches
+    return ClosestConvexResultCallback::addSingleResult(r, true);
+  }
+  const PhysicsWorld::Impl& impl;
+  int layer;
+  btVector3 motion;
+};
+}  // namespace
+
+bool PhysicsWorld::Impl::SweepToStatic(const btVector3& from, const btVector3& to, float radius,
+                                       int layer, float& fraction) {
+  btSphereShape sphere(radius);
+  StaticSweepCollector collector(*this, layer, from, to);
+  dynamics->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                            btTransform(btQuaternion::getIdentity(), to), collector, 0);
+  if (!collector.hasHit()) return false;
+  fraction = collector.m_closestHitFraction;
+  return true;
+}
+
+bool PhysicsWorld::Impl::InsideThinPlate(const btVector3& point, int layer) {
+  constexpr float kProbeRadius = 0.001f;  // metres
+  btSphereShape sphere(kProbeRadius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), point));
+  ThinPlateCollector collector(*this, &probe, layer);
+  dynamics->contactTest(&probe, collector);
+  return collector.inside;
+}
+
 bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btTransform& from,
                                const btTransform& to, int layer, const btCollisionObject* self,
                                float& fraction, Vector3& normal) {

@@ -408,17 +408,24 @@ void ApplyConstraints(btRigidBody& body, const BodyFields& now) {
   body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
 }
 
-// Continuous detection sized by the body's smallest half extent.
+// Below this smallest half extent (m) a body is swept in either mode: a patty or a lid moves
+// further than its own thickness plus a grill plate's in one step of a drop or a throw, and a
+// discrete step would find it inside the plate or under it.
+constexpr float kSmallBodyHalfExtent = 0.05f;
+
+// Continuous detection sized by the body's smallest half extent, for bodies that ask for it
+// and for every small one.
 void ApplyContinuous(btRigidBody& body, const BodyFields& now, bool hasParts) {
   float r = 0;
-  if (now.continuous && hasParts) {
+  if (hasParts) {
     btVector3 lo, hi;
     body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 half = (hi - lo) * 0.5f;
     r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
   }
-  body.setCcdMotionThreshold(now.continuous ? r * 0.5f : 0.0f);
-  body.setCcdSweptSphereRadius(now.continuous ? r * 0.8f : 0.0f);
+  const bool swept = hasParts && (now.continuous || r < kSmallBodyHalfExtent);
+  body.setCcdMotionThreshold(swept ? r * 0.5f : 0.0f);
+  body.setCcdSweptSphereRadius(swept ? r * 0.8f : 0.0f);
 }
 
 // Kinematic or dynamic with its mass and inertia; `force` wakes a dynamic body.
@@ -450,6 +457,7 @@ void ApplyMassAndKind(BodyActor& a, const BodyFields& now, float mass, bool forc
 
 void PhysicsWorld::Impl::RebuildBody(BodyActor& a) {
   a.dirtyShape = false;
+  a.hasClearPose = false;
   GameObject& owner = a.rb->Owner();
   if (!a.rb->IsActiveAndEnabled()) return;
   if (a.inWorld) {
@@ -516,9 +524,21 @@ void PhysicsWorld::Impl::RefreshBody(BodyActor& a) {
 
 void PhysicsWorld::Impl::TeleportBody(BodyActor& a) {
   GameObject& owner = a.rb->Owner();
-  const Vector3 pos = owner.Position();
+  Vector3 pos = owner.Position();
   const Quaternion rot = owner.Rotation();
-  const btTransform pose = ToBt(pos + rot * a.com, rot);
+  btTransform pose = ToBt(pos + rot * a.com, rot);
+  // A small body carried by what it hangs from (an item in the hand as the view turns) stops at
+  // the first static surface on its way, as its own motion would; a longer move is a placement.
+  constexpr float kFarthestCarry = 0.5f;  // metres
+  const btVector3 from = a.body->getWorldTransform().getOrigin();
+  const float radius = a.body->getCcdSweptSphereRadius();
+  float fraction = 1;
+  if (!a.rb->IsKinematic() && radius > 0 && a.inWorld &&
+      (pose.getOrigin() - from).length() < kFarthestCarry &&
+      SweepToStatic(from, pose.getOrigin(), radius, a.info.layer, fraction)) {
+    pose.setOrigin(from + (pose.getOrigin() - from) * std::max(0.0f, fraction - 0.01f));
+    pos = FromBt(pose.getOrigin()) - rot * a.com;
+  }
   a.body->setWorldTransform(pose);
   if (!a.rb->IsKinematic()) {
     // Kinematic bodies keep the old pose here so Bullet derives their velocity from the move.
@@ -636,8 +656,41 @@ void PhysicsWorld::Impl::Step(float dt) {
   bodyWokeInStep = false;
   dispatcher->Forget();
   dynamics->stepSimulation(dt, 0, dt);
+  KeepSmallBodiesOut();
   WriteBack();
   CollectAndDeliver();
+}
+
+// A small body pressed into a thin plate (by a hard throw, by the hand that pulls it, or carried
+// in by the hand it hangs from as the view turns) is pushed out along the plate's nearest face;
+// once its centre passes the plate's middle that face is the far one and it goes through, or
+// stays inside. A step that ends with the centre inside a thin static box is therefore undone:
+// the body goes back to where it was last clear, its motion stopped. A body a station holds
+// in place (kinematic, or every position axis frozen) is left where the station puts it.
+void PhysicsWorld::Impl::KeepSmallBodiesOut() {
+  for (const std::unique_ptr<BodyActor>& actor : bodies) {
+    BodyActor& a = *actor;
+    btRigidBody& body = *a.body;
+    if (!a.inWorld || body.getCcdSweptSphereRadius() <= 0) continue;
+    constexpr auto kFrozen = RigidbodyConstraints::FreezePositionX |
+                             RigidbodyConstraints::FreezePositionY |
+                             RigidbodyConstraints::FreezePositionZ;
+    if (a.fields.isKinematic || (a.fields.constraints & kFrozen) == kFrozen) {
+      a.hasClearPose = false;  // placed by a station: where it was clear before no longer counts
+      continue;
+    }
+    if (!a.activeBefore && !body.isActive()) continue;
+    const btTransform& now = body.getWorldTransform();
+    if (!InsideThinPlate(now.getOrigin(), a.info.layer)) {
+      a.clearPose = now;
+      a.hasClearPose = true;
+    } else if (a.hasClearPose) {
+      body.setWorldTransform(a.clearPose);
+      body.setInterpolationWorldTransform(a.clearPose);
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    }
+  }
 }
 
 void PhysicsWorld::Impl::WriteBack() {

@@ -1,7 +1,6 @@
 // The diner as authored: it loads (every template, asset and path it names exists, or the load
-// fails), each customer of each night has its order and thanks among the dialogs, every order
-// can be made, every dialog line has a speaker and a text, and each beat of the story has
-// reactions that answer it.
+// fails), each customer of each night has its order and thanks among the dialogs, every dialog line
+// has a speaker and a text, and each beat of the story has reactions that answer it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +10,10 @@
 
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
+#include "game/game_manager.h"
 #include "game/item_kinds.h"
+#include "game/reaction_controller.h"
+#include "interaction/grab_object.h"
 #include "interaction/interactable.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
@@ -129,9 +131,9 @@ TEST_F(DinerScene, EveryBeatOfTheStoryIsAnswered) {
     EXPECT_TRUE(answered.contains("dialog0step" + std::to_string(step))) << step;
 }
 
-// An order the kitchen cannot make holds the night up for good, and the nights between them
-// meet every rule of the judge at least once.
-TEST_F(DinerScene, EveryOrderCanBeMadeAndTheNightsMeetEveryRuleOfTheJudge) {
+// The nights between them meet every rule of the judge at least once (whether each order can be
+// made is the content check's, tests/content/content_check_test.cpp).
+TEST_F(DinerScene, TheNightsMeetEveryRuleOfTheJudge) {
   using Item = Customer::OrdedItem;
   auto toppings = [](const Item& i) {
     return std::vector<bool>{i.wantLettuce, i.wantCheddar, i.wantKetchup, i.wantMustard};
@@ -143,7 +145,6 @@ TEST_F(DinerScene, EveryOrderCanBeMadeAndTheNightsMeetEveryRuleOfTheJudge) {
     for (const Asset<Template>& customer : flow->days[day].customerTemplates) {
       const Customer* c = customer ? customer->root->GetComponent<Customer>() : nullptr;
       if (!c || day >= c->dayOrders.size()) continue;
-      SCOPED_TRACE(customer.name + " on night " + std::to_string(day + 1));
       const std::vector<Item>& items = c->dayOrders[day].orderItems;
       for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
@@ -151,20 +152,9 @@ TEST_F(DinerScene, EveryOrderCanBeMadeAndTheNightsMeetEveryRuleOfTheJudge) {
         for (size_t k = 0; k < i; ++k)
           if (items[k].objectID == item.objectID)
             (toppings(items[k]) == toppings(item) ? twoIdentical : oneIdTwoWays) = true;
-        const bool bun =
-            item.objectID == item_id::kBurgerBun || item.objectID == item_id::kHotdogBun;
-        if (!bun) {
-          EXPECT_TRUE(item.objectID == item_id::kAssembledHotdog ||
-                      item.objectID == item_id::kCoffee)
-              << "nothing the kitchen serves has id " << item.objectID;
-          // The tray's hot dog and a coffee take no topping: one asked for cannot be made.
-          EXPECT_EQ(toppings(item), std::vector<bool>(4, false)) << "item " << i;
-          continue;
-        }
-        // The board lays cheddar on burger buns only.
-        EXPECT_FALSE(item.objectID == item_id::kHotdogBun && item.wantCheddar) << "item " << i;
-        for (size_t t = 0; t < 4; ++t)
-          toppingWanted.insert({t, toppings(item)[t]});
+        if (item.objectID == item_id::kBurgerBun || item.objectID == item_id::kHotdogBun)
+          for (size_t t = 0; t < 4; ++t)
+            toppingWanted.insert({t, toppings(item)[t]});
       }
     }
   for (const int id :
@@ -215,6 +205,27 @@ TEST_F(DinerScene, EveryDialogNumberTheSceneNamesHasItsDialog) {
     for (const StickyNote* note : root->GetComponentsInChildren<StickyNote>(true))
       EXPECT_GT(lines(note->dialogID), 0) << note->Owner().Path();
   }
+}
+
+// The authored wiring the story leans on: the kitchen can be laid out afresh from its template,
+// and the power cut arms the board that creaks in the dark corridor.
+TEST_F(DinerScene, TheKitchenIsLaidOutAfreshAndThePowerCutArmsTheCorridor) {
+  GameManager* game = GameManager::instance.Get();
+  ASSERT_NE(game, nullptr);
+  const size_t items = world.Find("/Items")->GetComponentsInChildren<GrabObject>(true).size();
+  EXPECT_GE(items, 20u);
+  game->SpawnNewGrabObjects();
+  world.Frame(1.0f / 60);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  ASSERT_NE(game->currentGrabObjects.Get(), nullptr);
+  EXPECT_EQ(game->currentGrabObjects->GetComponentsInChildren<GrabObject>(true).size(), items);
+  EXPECT_EQ(world.Find("/Items"), nullptr);
+
+  EXPECT_FALSE(world.Find("/Scares/CorridorDark")->ActiveSelf());
+  ReactionController::instance->InvokeReaction("dialog8");
+  for (int i = 0; i < 120; ++i)
+    world.Frame(1.0f / 60);
+  EXPECT_TRUE(world.Find("/Scares/CorridorDark")->ActiveSelf());
 }
 
 TEST_F(DinerScene, EveryLineAndNameHasItsEnglish) {

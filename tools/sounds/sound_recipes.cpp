@@ -20,6 +20,26 @@ Buffer Click() {
   return b;
 }
 
+// The pointer over a button: a faint, soft blip, lower than the press's click.
+Buffer Hover() {
+  Buffer b;
+  Chirp(b, 0, 0.04f, 1200, 1350, 0.015f, 0.5f);
+  Fade(b, 0.002f, 0.01f);
+  Normalize(b, 0.3f);
+  return b;
+}
+
+// The right item handed over: two warm notes rising a fifth, like a register's little bell.
+Buffer Approve() {
+  Buffer b;
+  const float f = 880;
+  Strike(b, 0, {{f, 0.8f, 0.35f}, {f * 2.0f, 0.2f, 0.2f}});
+  Strike(b, Samples(0.09f), {{f * 1.5f, 1.0f, 0.5f}, {f * 3.0f, 0.2f, 0.25f}});
+  Fade(b, 0.001f, 0.05f);
+  Normalize(b, 0.6f);
+  return b;
+}
+
 // One typed dialog letter: soft and short, heard dozens of times a line.
 Buffer Tick() {
   Noise noise(2);
@@ -531,6 +551,8 @@ Buffer MenuTheme() {
 std::vector<Recipe> AllRecipes() {
   std::vector<Recipe> r = {
       {"click", Click},
+      {"hover", Hover},
+      {"approve", Approve},
       {"tick", Tick},
       {"combine", Combine},
       {"bell", Bell},

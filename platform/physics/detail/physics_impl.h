@@ -144,6 +144,10 @@ struct BodyActor {
   bool compound = false;                    // parts[i] is child i; else the lone part's shape
   bool warnedConcave = false;
   Vector3 com;  // centre of mass in the object's frame
+  // The last pose at whose centre of mass a small swept body was clear of thin plates;
+  // a step that carries that centre into one is undone (see KeepSmallBodiesOut).
+  btTransform clearPose;
+  bool hasClearPose = false;
   // Interpolation: the object's pose after the previous and the last step.
   Vector3 prevPos, curPos;
   Quaternion prevRot, curRot;
@@ -409,6 +413,8 @@ struct PhysicsWorld::Impl {
   // The manifolds that may hold this step's contacts, in the dispatcher's order: those of the
   // pairs Bullet looked at, or all of them after a body fell awake or when most were looked at.
   void GatherManifolds();
+  // Undoes the step of each small swept body whose centre it carried into a thin plate.
+  void KeepSmallBodiesOut();
   void CollectAndDeliver();
   void ExitPairsOf(detail::ColliderSlot& s);  // trigger exits for a collider leaving the world
   detail::ColliderSlot* SlotFrom(const btCollisionObject* o, int childIndex) const;
@@ -424,6 +430,12 @@ struct PhysicsWorld::Impl {
   // Sweeps `shape` from `from` to `to` for a character of `layer`, skipping `self`.
   bool Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, int layer,
              const btCollisionObject* self, float& fraction, Vector3& normal);
+  // Whether a sphere carried from `from` to `to` runs into a solid static collider `layer` meets,
+  // and at which fraction of the way.
+  bool SweepToStatic(const btVector3& from, const btVector3& to, float radius, int layer,
+                     float& fraction);
+  // Whether `point` lies inside a thin, solid, static box (a plate) that `layer` collides with.
+  bool InsideThinPlate(const btVector3& point, int layer);
   // Pushes `self` out of what it overlaps; returns the correction applied.
   Vector3 Depenetrate(btCollisionObject& self, int layer, Vector3& groundNormal,
                       bool& touchedAbove);
