@@ -158,6 +158,17 @@ CheckResult CheckTemplates() {
   return result;
 }
 
+namespace {
+// The name the exceptions know a scene by, also when it is given as a path:
+// "content/scenes/diner.scene.json" is "diner".
+std::string ExceptionName(const std::string& sceneName) {
+  constexpr std::string_view kSuffix = ".scene.json";
+  std::string name = std::filesystem::path(sceneName).filename().string();
+  if (name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
+  return name;
+}
+}  // namespace
+
 CheckResult CheckContent(const std::string& sceneName) {
   CheckResult result;
   World world;
@@ -180,8 +191,9 @@ CheckResult CheckContent(const std::string& sceneName) {
   FindBlockedDoors(scene, found);
   FindBuriedItems(scene, found);
   FindUnreachableInteractables(scene, found);
+  const std::string exceptionName = ExceptionName(sceneName);
   for (Finding& f : found)
-    (AllowedReason(sceneName, f) ? result.allowed : result.findings).push_back(std::move(f));
+    (AllowedReason(exceptionName, f) ? result.allowed : result.findings).push_back(std::move(f));
   return result;
 }
 

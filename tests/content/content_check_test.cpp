@@ -22,15 +22,19 @@ std::string Lines(const std::vector<Finding>& findings) {
   return text;
 }
 
+// By name and by path alike: the exceptions follow the scene, however it is named.
 TEST(ContentCheck, EverySceneOfTheGamePasses) {
   const std::vector<std::string> scenes = ContentScenes();
   ASSERT_GE(scenes.size(), 9u);
   for (const std::string& scene : scenes) {
-    const CheckResult result = CheckContent(scene);
-    EXPECT_EQ(result.loadError, "") << scene;
-    EXPECT_TRUE(result.findings.empty()) << scene << ":\n" << Lines(result.findings);
-    for (const Finding& f : result.allowed)
-      EXPECT_NE(AllowedReason(scene, f), nullptr);
+    for (const std::string& named :
+         {scene, std::string(DINER_SOURCE_DIR) + "/content/scenes/" + scene + ".scene.json"}) {
+      const CheckResult result = CheckContent(named);
+      EXPECT_EQ(result.loadError, "") << named;
+      EXPECT_TRUE(result.findings.empty()) << named << ":\n" << Lines(result.findings);
+      for (const Finding& f : result.allowed)
+        EXPECT_NE(AllowedReason(scene, f), nullptr);
+    }
   }
 }
 
