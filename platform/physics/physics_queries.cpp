@@ -85,15 +85,28 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
   std::vector<ColliderSlot*> found;
 };
 
+// A sweep that keeps only what the moving shape runs into: a touch it moves away from (or
+// along) is no hit, so a shape resting on a surface can still slide off it.
+struct ApproachSweep : btCollisionWorld::ClosestConvexResultCallback {
+  ApproachSweep(const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), motion(to - from) {}
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
+    const btVector3 n =
+        normalInWorldSpace
+            ? r.m_hitNormalLocal
+            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (n.dot(motion) >= -1e-6f) return 1;
+    return ClosestConvexResultCallback::addSingleResult(r, true);
+  }
+  btVector3 motion;
+};
+
 // The nearest hit along a sweep that the moving shape actually runs into.
-struct SweepCollector final : btCollisionWorld::ClosestConvexResultCallback {
+struct SweepCollector final : ApproachSweep {
   SweepCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* self, int layer,
                  const btVector3& from, const btVector3& to)
-      : ClosestConvexResultCallback(from, to),
-        impl(impl),
-        self(self),
-        layer(layer),
-        motion(to - from) {}
+      : ApproachSweep(from, to), impl(impl), self(self), layer(layer) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -101,20 +114,10 @@ struct SweepCollector final : btCollisionWorld::ClosestConvexResultCallback {
     const ObjectInfo* info = InfoOf(o);
     return info && !info->trigger && impl.settings.matrix.Collide(layer, info->layer);
   }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
-                           bool normalInWorldSpace) override {
-    const btVector3 n =
-        normalInWorldSpace
-            ? r.m_hitNormalLocal
-            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    if (n.dot(motion) >= -1e-6f) return 1;  // moving away from (or along) what it touches
-    return ClosestConvexResultCallback::addSingleResult(r, true);
-  }
 
   const PhysicsWorld::Impl& impl;
   const btCollisionObject* self;
   int layer;
-  btVector3 motion;
 };
 
 struct PenetrationCollector final : btCollisionWorld::ContactResultCallback {
@@ -253,27 +256,17 @@ struct ThinPlateCollector final : btCollisionWorld::ContactResultCallback {
 
 namespace {
 // The nearest solid static collider a sphere carried from `from` to `to` runs into.
-struct StaticSweepCollector final : btCollisionWorld::ClosestConvexResultCallback {
+struct StaticSweepCollector final : ApproachSweep {
   StaticSweepCollector(const PhysicsWorld::Impl& impl, int layer, const btVector3& from,
                        const btVector3& to)
-      : ClosestConvexResultCallback(from, to), impl(impl), layer(layer), motion(to - from) {}
+      : ApproachSweep(from, to), impl(impl), layer(layer) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return info && info->kind == ObjectInfo::kSlot && !info->trigger && !info->hasBody &&
            impl.settings.matrix.Collide(layer, info->layer);
   }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
-                           bool normalInWorldSpace) override {
-    const btVector3 n =
-        normalInWorldSpace
-            ? r.m_hitNormalLocal
-            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    if (n.dot(motion) >= -1e-6f) return 1;  // moving away from (or along) what it touches
-    return ClosestConvexResultCallback::addSingleResult(r, true);
-  }
   const PhysicsWorld::Impl& impl;
   int layer;
-  btVector3 motion;
 };
 }  // namespace
 
