@@ -255,11 +255,10 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
   detail::RenderBackend& backend = *impl_->backend;
   PassContext context(pipeline_, backend, frame);
   size_t next = 0;
-  const RenderingData* current = &data;  // with the cut-down size once the image is shrunk
   auto runPassesBefore = [&](RenderPassEvent limit) {
     for (; next < passes.size() && passes[next]->renderPassEvent < limit; ++next) {
       context.event = static_cast<int>(passes[next]->renderPassEvent);
-      passes[next]->Execute(context, *current);
+      passes[next]->Execute(context, data);
     }
   };
   backend.BeginCamera(frame);
@@ -271,14 +270,6 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
   backend.DrawTransparent(frame);
   backend.DrawOutline(frame);
   // The pipeline has no post effects of its own: passes at 550 run where they would go.
-  RenderingData post = data;
-  if (frame.postWidth > 0 && frame.postHeight > 0) {
-    runPassesBefore(RenderPassEvent::BeforeRenderingPostProcessing);
-    backend.ShrinkCameraColor(frame);
-    post.cameraData.scaledPixelWidth = frame.postWidth;
-    post.cameraData.scaledPixelHeight = frame.postHeight;
-    current = &post;
-  }
   runPassesBefore(
       static_cast<RenderPassEvent>(static_cast<int>(RenderPassEvent::AfterRendering) + 1));
   backend.EndCamera(frame);
@@ -332,12 +323,16 @@ void RenderService::OnRenderPhase() {
     for (const auto& feature : pipeline_.Features())
       if (feature->isActive) feature->AddRenderPasses(renderer, w.data);
     w.passes = renderer.SortedPasses();
-    if (renderer.PostProcessWidth() < w.frame.width ||
-        renderer.PostProcessHeight() < w.frame.height) {
+    if (renderer.PostProcessWidth() > 0 && (renderer.PostProcessWidth() < w.frame.width ||
+                                            renderer.PostProcessHeight() < w.frame.height)) {
       w.frame.postWidth = std::min(renderer.PostProcessWidth(), w.frame.width);
       w.frame.postHeight = std::min(renderer.PostProcessHeight(), w.frame.height);
+      // The camera draws at the grid: its passes see that size as the camera's.
+      w.data.cameraData.scaledPixelWidth = w.frame.postWidth;
+      w.data.cameraData.scaledPixelHeight = w.frame.postHeight;
     }
-    offscreen |= !w.passes.empty() || (camera->depthTextureMode & kDepthTextureDepth);
+    offscreen |= !w.passes.empty() || w.frame.postWidth > 0 ||
+                 (camera->depthTextureMode & kDepthTextureDepth);
   }
 
   for (CameraWork& w : work) {

@@ -6,8 +6,7 @@
 
 namespace diner::PSX {
 
-EffectPass::EffectPass(World& world, RenderPassEvent event, const Names& names)
-    : names_(names), tempTargetId_(Shader::PropertyToID(names.tempTarget)) {
+EffectPass::EffectPass(World& world, RenderPassEvent event, const Names& names) : names_(names) {
   renderPassEvent = event;
   if (auto shader = Shader::Find(world, names.shader))
     material = std::make_shared<Material>(std::move(shader));
@@ -30,16 +29,12 @@ void EffectPass::Execute(ScriptableRenderContext& context, const RenderingData& 
 }
 
 void EffectPass::Record(CommandBuffer& buffer, const CameraData& camera) {
-  const int width = camera.scaledPixelWidth;
-  const int height = camera.scaledPixelHeight;
   if (camera.camera) camera.camera->depthTextureMode |= kDepthTextureDepth;
   SetProperties(*material);
   buffer.SetGlobalTexture("_MainTex", cameraTarget);
-  buffer.GetTemporaryRT(tempTargetId_, width, height, 0, FilterMode::Point,
-                        RenderTextureFormat::Default);
-  const RenderTargetIdentifier temp = RenderTargetIdentifier::Temporary(tempTargetId_);
-  buffer.Blit(cameraTarget, temp);
-  buffer.Blit(temp, cameraTarget, material, 0);
+  // Drawn into the camera's other colour target, which then holds the image: the passes
+  // ping-pong between two targets instead of copying into a temporary first.
+  buffer.Blit(cameraTarget, cameraTarget, material, 0);
 }
 
 }  // namespace diner::PSX

@@ -1,8 +1,9 @@
 // What the three retro passes share: a material made once from the effect's shader, and,
-// for every camera with post-processing, the camera image copied to a temporary target and
-// drawn back through that material with the volume stack's values. Two full-screen copies
-// per camera per frame. A missing shader is logged once ("Shader not found.") and the pass
-// then logs "Material not created." each time it would run, leaving the image as it is.
+// for every camera with post-processing, the camera image drawn through that material with
+// the volume stack's values into the camera's other colour target. One full-screen draw per
+// camera per frame, at the camera's size (the pixelation grid when the look has one). A missing
+// shader is logged once ("Shader not found.") and the pass then logs "Material not created." each
+// time it would run, leaving the image as it is.
 #pragma once
 
 #include <memory>
@@ -15,11 +16,10 @@ namespace diner::PSX {
 
 class EffectPass : public ScriptableRenderPass {
  public:
-  // The effect's names: its shader, the command buffer it records and its temporary target.
+  // The effect's names: its shader and the command buffer it records.
   struct Names {
     const char* shader;
     const char* commandBuffer;
-    const char* tempTarget;
   };
 
   std::shared_ptr<Material> material;   // from the shader; null when the shader is missing
@@ -42,7 +42,6 @@ class EffectPass : public ScriptableRenderPass {
   void Record(CommandBuffer& buffer, const CameraData& camera);
 
   Names names_;
-  int tempTargetId_;
 };
 
 }  // namespace diner::PSX
