@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bare_gl.h"
 #include "bench/bench_options.h"
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
@@ -45,50 +46,6 @@ double ProcessCpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
-GLuint Program(const char* vertex, const char* fragment) {
-  auto stage = [](GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    return s;
-  };
-  GLuint p = glCreateProgram();
-  const GLuint vs = stage(GL_VERTEX_SHADER, vertex), fs = stage(GL_FRAGMENT_SHADER, fragment);
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  return p;
-}
-
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
-out vec4 vColor;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(mat3(uModel) * aNormal);
-  vec3 light = vec3(0.25);
-  for (int i = 0; i < 8; ++i) {
-    vec3 d = uLightPos[i].xyz - world.xyz;
-    float dist = length(d);
-    float t = clamp(1.0 - dist / uLightColor[i].a, 0.0, 1.0);
-    light += uLightColor[i].rgb * t * t * max(dot(n, d / max(dist, 1e-4)), 0.0);
-  }
-  vColor = vec4(light * vec3(0.7, 0.6, 0.5), 1.0);
-  gl_Position = uViewProj * world;
-}
-)";
-const char* kColorFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
 const char* kQuadVertex = R"(#version 330 core
 const vec2 kCorners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1),
                                  vec2(-1, 1));
@@ -109,7 +66,7 @@ void main() { fragColor = texture(uSource, vUv); }
 class BareTriangles {
  public:
   explicit BareTriangles(World& world) {
-    program_ = Program(kLitVertex, kColorFragment);
+    program_ = CompileBareProgram(kBareLitVertex, kBareColorFragment);
     const std::vector<Camera*> cameras = world.Enabled<Camera>();
     if (cameras.empty()) return;
     const Camera& camera = *cameras.front();
@@ -119,30 +76,9 @@ class BareTriangles {
       const MeshData* m = static_cast<const MeshRenderer*>(r)->Mesh();
       if (!m || m->indices.empty()) continue;
       Mesh mesh;
-      std::vector<float> v;
-      for (size_t i = 0; i < m->positions.size(); ++i) {
-        const Vector3 n = i < m->normals.size() ? m->normals[i] : Vector3(0, 1, 0);
-        const float f[6] = {m->positions[i].x, m->positions[i].y, m->positions[i].z, n.x, n.y, n.z};
-        v.insert(v.end(), f, f + 6);
-      }
-      glGenVertexArrays(1, &mesh.vao);
-      glBindVertexArray(mesh.vao);
-      glGenBuffers(1, &mesh.vbo);
-      glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * 4), v.data(),
-                   GL_STATIC_DRAW);
-      glGenBuffers(1, &mesh.ebo);
-      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * 4),
-                   m->indices.data(), GL_STATIC_DRAW);
-      glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 24, nullptr);
-      glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<const void*>(12));
-      glBindVertexArray(0);
-      mesh.count = static_cast<GLsizei>(m->indices.size());
+      mesh.gl = UploadBareMesh(*m);
       mesh.model = r->Owner().LocalToWorld();
-      triangles_ += mesh.count / 3;
+      triangles_ += mesh.gl.count / 3;
       meshes_.push_back(mesh);
     }
     int n = 0;
@@ -156,11 +92,8 @@ class BareTriangles {
     }
   }
   ~BareTriangles() {
-    for (Mesh& m : meshes_) {
-      glDeleteVertexArrays(1, &m.vao);
-      glDeleteBuffers(1, &m.vbo);
-      glDeleteBuffers(1, &m.ebo);
-    }
+    for (Mesh& m : meshes_)
+      m.gl.Release();
     glDeleteProgram(program_);
   }
 
@@ -183,8 +116,8 @@ class BareTriangles {
     const GLint model = glGetUniformLocation(program_, "uModel");
     for (const Mesh& m : meshes_) {
       glUniformMatrix4fv(model, 1, GL_FALSE, m.model.Data());
-      glBindVertexArray(m.vao);
-      glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+      glBindVertexArray(m.gl.vao);
+      glDrawElements(GL_TRIANGLES, m.gl.count, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
     SDL_GL_SwapWindow(window);
@@ -195,8 +128,7 @@ class BareTriangles {
 
  private:
   struct Mesh {
-    GLuint vao = 0, vbo = 0, ebo = 0;
-    GLsizei count = 0;
+    BareMesh gl;
     Matrix4x4 model;
   };
   GLuint program_ = 0;
@@ -210,7 +142,7 @@ class BareTriangles {
 class FillFloor {
  public:
   FillFloor(int w, int h) : w_(w), h_(h) {
-    program_ = Program(kQuadVertex, kCopyFragment);
+    program_ = CompileBareProgram(kQuadVertex, kCopyFragment);
     glGenVertexArrays(1, &vao_);
     for (int i = 0; i < 2; ++i) {
       glGenTextures(1, &color_[i]);
