@@ -23,13 +23,17 @@ void EffectPass::Execute(ScriptableRenderContext& context, const RenderingData& 
   if (!FetchComponent(*data.volumeStack)) return;
   CommandBufferPool& pool = context.Pool();
   CommandBuffer* buffer = pool.Get(names_.commandBuffer);
-  Record(*buffer, data.cameraData);
+  Record(*buffer);
   context.ExecuteCommandBuffer(*buffer);
   pool.Release(buffer);
 }
 
-void EffectPass::Record(CommandBuffer& buffer, const CameraData& camera) {
-  if (camera.camera) camera.camera->depthTextureMode |= kDepthTextureDepth;
+void EffectPass::AskCamera(const RenderingData& data) const {
+  if (material && data.cameraData.postProcessEnabled && data.cameraData.camera)
+    data.cameraData.camera->depthTextureMode |= kDepthTextureDepth;
+}
+
+void EffectPass::Record(CommandBuffer& buffer) {
   SetProperties(*material);
   buffer.SetGlobalTexture("_MainTex", cameraTarget);
   // Drawn into the camera's other colour target, which then holds the image: the passes

@@ -28,6 +28,9 @@ class EffectPass : public ScriptableRenderPass {
   // The camera colour target to read and redraw.
   void Setup(RenderTargetIdentifier currentTarget) { cameraTarget = currentTarget; }
   void Execute(ScriptableRenderContext& context, const RenderingData& data) final;
+  // Before the camera renders, even when nothing will be recorded (headless): the camera's
+  // depth texture, which the effects may read, whenever the pass would run.
+  void AskCamera(const RenderingData& data) const;
   // Before the camera renders: what the pass asks of the camera's renderer (nothing here).
   virtual void Prepare(ScriptableRenderer&, const RenderingData&) {}
 
@@ -39,7 +42,7 @@ class EffectPass : public ScriptableRenderPass {
   virtual void SetProperties(Material& target) const = 0;
 
  private:
-  void Record(CommandBuffer& buffer, const CameraData& camera);
+  void Record(CommandBuffer& buffer);
 
   Names names_;
 };
