@@ -49,8 +49,10 @@ install: build
 deps:
 	@scripts/install-deps
 
+# Without a display the window rows run under a virtual X server of the window's size.
+BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@$(BENCH_X) sh -c 'for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done'
 
 # Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures).
 bench-report: deps

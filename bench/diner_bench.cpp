@@ -1,6 +1,9 @@
 // The diner's own figures: launch to the main menu, a headless frame in play with a customer
 // walking, and the window at 1280 × 720 with the retro look, with the process's resident memory.
-// The window figures need a display: run under xvfb-run (scripts/bench-report does).
+// The window figures need a display: run under xvfb-run (scripts/bench-report does). The
+// headless frame in instructions:
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bench/bench_diner
+//     --benchmark_filter=HeadlessFramePlaying --benchmark_min_time=0.01   (one line)
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -9,6 +12,7 @@
 #include <string>
 
 #include "bench/bench_options.h"
+#include "bench/callgrind_marks.h"
 #include "bench/process_memory.h"
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
@@ -64,6 +68,10 @@ void BM_DinerHeadlessFramePlaying(benchmark::State& state) {
   if (!world) return state.SkipWithError("the diner did not load");
   Walker walker;
   if (!walker.Start(*world)) return state.SkipWithError("no customer came");
+  CountUnderCallgrind("diner headless frame in play, 100 frames", 100, [&] {
+    walker.KeepWalking();
+    world->Frame(kFrame);
+  });
   for (auto _ : state) {
     walker.KeepWalking();
     world->Frame(kFrame);

@@ -4,8 +4,8 @@
 // all off, and one at a time: a pass's cost is its frame less the all-off frame. Besides the
 // wall time, "cpu_ms" counts the processor time of every thread of the process (the software
 // rasteriser's included) per frame, which a busy machine disturbs less. With pixelation on,
-// the image is cut down to the grid before the passes, so in the all-on frame dithering and
-// fog shade one pixel per cell; alone they shade the whole window. Arg 8 runs a pass
+// the scene is drawn at the grid's size, so in the all-on frame the scene, dithering and fog
+// shade one pixel per cell; alone they shade the whole window. Arg 8 runs a pass
 // that makes the same two full-screen copies with no shader, to tell copying from shading.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/bare_gl.h"
 #include "bench/bench_options.h"
 #include "bench/process_memory.h"
 #include "platform/core/world.h"
@@ -126,83 +127,13 @@ BENCHMARK(RendererFrame)
     ->UseRealTime();
 
 // The same meshes, lights and shader maths drawn with nothing but GL calls.
-const char* kBareVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
-out vec4 vColor;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(mat3(uModel) * aNormal);
-  vec3 light = vec3(0.25);
-  for (int i = 0; i < 8; ++i) {
-    vec3 d = uLightPos[i].xyz - world.xyz;
-    float dist = length(d);
-    float t = clamp(1.0 - dist / uLightColor[i].a, 0.0, 1.0);
-    light += uLightColor[i].rgb * t * t * max(dot(n, d / max(dist, 1e-4)), 0.0);
-  }
-  vColor = vec4(light * vec3(0.7, 0.6, 0.5), 1.0);
-  gl_Position = uViewProj * world;
-}
-)";
-const char* kBareFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-GLuint CompileBare() {
-  auto stage = [](GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    return s;
-  };
-  GLuint p = glCreateProgram();
-  const GLuint vs = stage(GL_VERTEX_SHADER, kBareVertex),
-               fs = stage(GL_FRAGMENT_SHADER, kBareFragment);
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  return p;
-}
-
 void BareOpenGlLoop(benchmark::State& state) {
   Scene& s = TheScene();
   if (s.render->Headless()) return state.SkipWithError("no window (run under xvfb-run)");
-  const GLuint program = CompileBare();
-  struct Mesh {
-    GLuint vao = 0, vbo = 0, ebo = 0;
-    GLsizei count = 0;
-  } meshes[4];
-  for (int k = 0; k < 4; ++k) {
-    const MeshData m = BuildPrimitive(ShapeOf(k), Vector3::One(), 12);
-    std::vector<float> v;
-    for (size_t i = 0; i < m.positions.size(); ++i) {
-      const float f[6] = {m.positions[i].x, m.positions[i].y, m.positions[i].z,
-                          m.normals[i].x,   m.normals[i].y,   m.normals[i].z};
-      v.insert(v.end(), f, f + 6);
-    }
-    glGenVertexArrays(1, &meshes[k].vao);
-    glBindVertexArray(meshes[k].vao);
-    glGenBuffers(1, &meshes[k].vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, meshes[k].vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * 4), v.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &meshes[k].ebo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshes[k].ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * 4),
-                 m.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 24, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<const void*>(12));
-    meshes[k].count = static_cast<GLsizei>(m.indices.size());
-  }
+  const GLuint program = CompileBareProgram(kBareLitVertex, kBareColorFragment);
+  BareMesh meshes[4];
+  for (int k = 0; k < 4; ++k)
+    meshes[k] = UploadBareMesh(BuildPrimitive(ShapeOf(k), Vector3::One(), 12));
   std::vector<Matrix4x4> models;
   for (const MeshRenderer* r : s.renderers)
     models.push_back(r->Owner().LocalToWorld());
@@ -234,7 +165,7 @@ void BareOpenGlLoop(benchmark::State& state) {
     glUniform4fv(glGetUniformLocation(program, "uLightColor"), kLights, lightColor);
     const GLint model = glGetUniformLocation(program, "uModel");
     for (int i = 0; i < kObjects; ++i) {
-      const Mesh& m = meshes[i % 4];
+      const BareMesh& m = meshes[i % 4];
       glUniformMatrix4fv(model, 1, GL_FALSE, models[i].Data());
       glBindVertexArray(m.vao);
       glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
@@ -242,11 +173,8 @@ void BareOpenGlLoop(benchmark::State& state) {
     SDL_GL_SwapWindow(window);
     glFinish();
   }
-  for (Mesh& m : meshes) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
-  }
+  for (BareMesh& m : meshes)
+    m.Release();
   glDeleteProgram(program);
   Report(state, s);
 }

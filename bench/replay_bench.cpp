@@ -61,6 +61,11 @@ void ReplayHeadless(benchmark::State& state, const char* scene) {
   }
   state.counters["x_real_time"] = wall > 0 ? recorded / wall : 0;
   state.counters["frames"] = static_cast<double>(recording.frames.size());
+  // The state hash after the minute, in two halves (a counter is a double): a change in what
+  // the game does shows here first.
+  const uint64_t last = recording.frames.empty() ? 0 : recording.frames.back().hash;
+  state.counters["end_hash_hi"] = static_cast<double>(last >> 32);
+  state.counters["end_hash_lo"] = static_cast<double>(last & 0xffffffffu);
 }
 BENCHMARK_CAPTURE(ReplayHeadless, diner, "diner")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(ReplayHeadless, kitchen_room, "kitchen_room")

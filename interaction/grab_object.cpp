@@ -152,7 +152,12 @@ void GrabObject::Equip(GameObject* parentTransform, bool resetRot) {
 
 void GrabObject::FixedUpdate() {
   if (!equiped_) {
+    if (Owner().TransformVersion() == restVersion_ && hasHome_ == restHasHome_) return;
     ReturnIfLost();
+    // Nothing to bring back, whatever its parent, while it stays where it is.
+    const bool stays = !hasHome_ || Owner().Position().y >= kLostBelow;
+    restVersion_ = stays ? Owner().TransformVersion() : 0;
+    restHasHome_ = hasHome_;
     return;
   }
   Rigidbody* rb = getMyRb();

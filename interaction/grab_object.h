@@ -94,6 +94,10 @@ class GrabObject : public Interactable {
   bool initialized_ = false;
   bool hasHome_ = false;  // home_ holds the return point
   Vector3 home_;          // world position an item lost below the floor returns to
+  // The transform version and home flag the last look found with nothing to bring back: while
+  // both hold (a sleeping item, say), the next look would find the same.
+  uint64_t restVersion_ = 0;
+  bool restHasHome_ = false;
   bool isCut_ = false;
   RoutineHandle placePositionRoutine_;
   RoutineHandle placeRotationRoutine_;

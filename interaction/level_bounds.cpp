@@ -5,6 +5,7 @@
 #include "interaction/grab_object.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace diner {
@@ -41,33 +42,83 @@ void LevelBounds::PutBack(GrabObject& item, Vector3 place) {
   GetWorld().log.Info("LevelBounds: " + item.Owner().Path() + " left the level; put back");
 }
 
-void LevelBounds::FixedUpdate() {
-  const std::vector<GrabObject*> items = GetWorld().Enabled<GrabObject>();
-  const float now = GetWorld().time.time;
-  for (GrabObject* item : items) {
-    // In the hand or on a spot, an item goes where its holder goes.
-    Rigidbody* rb = item->getMyRb();
-    if (item->isEquiped() || item->IsPlacing() || !rb || rb->IsKinematic()) continue;
-    const Vector3 p = item->Owner().Position();
-    Seen& seen = Record(*item);
-    if (Contains(p)) {
-      if (!seen.hasHome && (rb->IsSleeping() || rb->Velocity().SqrLength() < 0.01f)) {
-        seen.hasHome = true;
-        seen.home = p;
-      }
-      continue;
+Vector3 LevelBounds::ReturnPlace(Vector3 spot) {
+  // The first on the spot itself, the next ones on a grid around it and in layers above, so
+  // that many at once neither land inside one another nor stack up into a tower.
+  const int k = spotTurn_++ % (kSpotGrid * kSpotGrid * kSpotLayers);
+  const int cell = k % (kSpotGrid * kSpotGrid);
+  // Cells in the order 0, then outward: the centre first.
+  const int half = kSpotGrid / 2;
+  const int x = (cell % kSpotGrid + half) % kSpotGrid - half;
+  const int z = (cell / kSpotGrid + half) % kSpotGrid - half;
+  const int layer = k / (kSpotGrid * kSpotGrid);
+  return spot + Vector3(x * kSpotSpacing, layer * kSpotSpacing, z * kSpotSpacing);
+}
+
+void LevelBounds::Visit(GrabObject& item, float now, int& spotBudget) {
+  // In the hand or on a spot, an item goes where its holder goes.
+  Rigidbody* rb = item.getMyRb();
+  if (item.isEquiped() || item.IsPlacing() || !rb || rb->IsKinematic()) return;
+  const Vector3 p = item.Owner().Position();
+  Seen& seen = Record(item);
+  if (Contains(p)) {
+    if (!seen.hasHome && (rb->IsSleeping() || rb->Velocity().SqrLength() < 0.01f)) {
+      seen.hasHome = true;
+      seen.home = p;
     }
-    if (seen.hasHome && now - seen.putBackAt < kHomeTrial) seen.hasHome = false;
-    if (seen.hasHome) {
-      PutBack(*item, seen.home);
-      seen.putBackAt = now;
-    } else if (GameObject* spot = returnSpot.Get()) {
-      PutBack(*item, spot->Position());
-    }
+    return;
   }
-  // Forget destroyed items once they outnumber the living ones.
-  if (seen_.size() > 2 * items.size() + 16)
+  if (seen.hasHome && now - seen.putBackAt < kHomeTrial) seen.hasHome = false;
+  if (seen.hasHome) {
+    PutBack(item, seen.home);
+    seen.putBackAt = now;
+  } else if (GameObject* spot = returnSpot.Get()) {
+    // A bounded number a step: the rest wait their turn, asleep or not.
+    if (spotBudget == 0) {
+      if (!seen.waiting) {
+        seen.waiting = true;
+        waiting_.push_back(&item);
+      }
+      return;
+    }
+    --spotBudget;
+    spotUsed_ = true;
+    seen.waiting = false;
+    PutBack(item, ReturnPlace(spot->Position()));
+  }
+}
+
+void LevelBounds::FixedUpdate() {
+  PhysicsWorld* physics = GetWorld().GetService<PhysicsWorld>();
+  if (!physics) return;
+  const float now = GetWorld().time.time;
+  int spotBudget = kSpotReturnsPerStep;
+  // A lone item goes on the spot itself; only a run of steps with returns spreads them.
+  if (!spotUsed_) spotTurn_ = 0;
+  spotUsed_ = false;
+  // Those that waited for the return spot go first, in the order they came.
+  if (!waiting_.empty()) {
+    std::vector<Ref<GrabObject>> waiting;
+    waiting.swap(waiting_);
+    size_t i = 0;
+    for (; i < waiting.size() && spotBudget > 0; ++i)
+      if (GrabObject* item = waiting[i].Get()) {
+        Record(*item).waiting = false;
+        if (item->IsActiveAndEnabled()) Visit(*item, now, spotBudget);
+      }
+    waiting_.insert(waiting_.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(i),
+                    waiting.end());
+  }
+  // Only what the simulation moved can have left: a sleeping item lies where it lay.
+  for (Rigidbody* rb : physics->MovedBodies())
+    if (GrabObject* item = rb->Owner().GetComponent<GrabObject>();
+        item && item->IsActiveAndEnabled())
+      Visit(*item, now, spotBudget);
+  // Forget destroyed items once the records have doubled since the last look.
+  if (seen_.size() > forgetAt_) {
     std::erase_if(seen_, [](const auto& entry) { return !entry.second.item; });
+    forgetAt_ = 2 * seen_.size() + 16;
+  }
 }
 
 }  // namespace diner

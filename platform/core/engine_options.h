@@ -22,6 +22,10 @@ struct EngineOptions {
   // Replays: stored settings from this text (a recording's), in memory only; dataDir unused.
   std::optional<std::string> settingsSnapshot;
   bool dev = false;  // --dev: the developer tools (F1: the inspector)
+  // Headless only: still do the work that only a window would show (the render pipeline's
+  // volume stack and passes, recorded into command buffers nothing draws), for tests that
+  // read it. Off, a headless frame skips that work.
+  bool recordHeadless = false;
 };
 
 }  // namespace diner

@@ -43,10 +43,15 @@ void InstallData(World& world, const EngineOptions& options) {
     world.AddService(Settings::FromText(world.log, *options.settingsSnapshot));
     return;
   }
+  world.AddService(std::make_unique<Settings>(world.log, StoredDataDir(options)));
+}
+
+std::string StoredDataDir(const EngineOptions& options) {
+  if (options.settingsSnapshot) return "";
   std::string dir = options.dataDir;
   const char* testRun = std::getenv("DINER_HEADLESS");
   if (dir.empty() && !(testRun && *testRun)) dir = Settings::DefaultDataDir();
-  world.AddService(std::make_unique<Settings>(world.log, dir));
+  return dir;
 }
 
 }  // namespace diner

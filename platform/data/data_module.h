@@ -2,6 +2,8 @@
 // files as the world's scene loader, and the stored settings.
 #pragma once
 
+#include <string>
+
 namespace diner {
 
 class World;
@@ -11,5 +13,7 @@ struct EngineOptions;
 // run with DINER_HEADLESS set) keep them in memory unless a directory is given, so they
 // never touch the player's own settings.
 void InstallData(World& world, const EngineOptions& options);
+// That folder (empty: nothing is stored; also for a replay's settings snapshot).
+std::string StoredDataDir(const EngineOptions& options);
 
 }  // namespace diner

@@ -8,6 +8,7 @@
 #include "platform/data/data_module.h"
 #include "platform/devtools/devtools_module.h"
 #include "platform/nav/nav_module.h"
+#include "platform/nav/nav_world.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
 #include "platform/ui/ui_module.h"
@@ -21,6 +22,9 @@ void InstallEngine(World& world, const EngineOptions& options) {
   InstallData(world, options);
   InstallPhysics(world, options);
   InstallNav(world, options);
+  // Baked nav-meshes are kept beside the stored settings: a scene starts without baking.
+  if (const std::string dir = StoredDataDir(options); !dir.empty())
+    NavWorld::Of(world).SetCache(NavCache(dir + "/navmesh"));
   InstallAnim(world, options);
   InstallAudio(world, options);
   InstallRender(world, options);

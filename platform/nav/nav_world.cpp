@@ -48,6 +48,8 @@ struct NavWorld::Impl {
     filter.setExcludeFlags(0);
   }
   ~Impl() { Clear(); }
+  // Takes `data` (a tile made by dtCreateNavMeshData, freed here on failure) as the mesh.
+  bool Use(unsigned char* data, int size);
   void Clear() {
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
@@ -83,14 +85,46 @@ void NavWorld::OnSceneLoaded() {
   if (!error.empty()) world_.log.Warning("nav-mesh: " + error);
 }
 
+bool NavWorld::Impl::Use(unsigned char* data, int size) {
+  mesh = dtAllocNavMesh();
+  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    Clear();
+    return false;
+  }
+  query = dtAllocNavMeshQuery();
+  if (!query || dtStatusFailed(query->init(mesh, 2048))) {
+    Clear();
+    return false;
+  }
+  return true;
+}
+
 std::string NavWorld::Bake() {
   impl_->Clear();
+  fromCache_ = false;
   const detail::NavGeometry geometry = detail::CollectNavGeometry(world_);
   if (geometry.outside)
     return geometry.outside->Path() + " reaches beyond " +
            std::to_string(static_cast<int>(detail::kMaxNavCoordinate)) +
            " m from the origin (or is not a finite number); no nav-mesh baked";
   if (geometry.Empty()) return "";
+  const uint64_t key = cache_.Enabled() ? NavCache::KeyOf(geometry, settings_) : 0;
+  if (cache_.Enabled()) {
+    std::string why;
+    std::vector<unsigned char> kept = cache_.Load(world_.SceneName(), key, why);
+    if (!kept.empty()) {
+      auto* data =
+          static_cast<unsigned char*>(dtAlloc(static_cast<int>(kept.size()), DT_ALLOC_PERM));
+      if (data) std::memcpy(data, kept.data(), kept.size());
+      if (data && impl_->Use(data, static_cast<int>(kept.size()))) {
+        fromCache_ = true;
+        return "";
+      }
+      why = cache_.PathOf(world_.SceneName()) + " holds no usable nav-mesh";
+    }
+    if (!why.empty()) world_.log.Info("nav-mesh: " + why + "; baked again");
+  }
   const NavSettings& s = settings_;
   const int nverts = static_cast<int>(geometry.vertices.size() / 3);
   const int ntris = static_cast<int>(geometry.triangles.size() / 3);
@@ -192,17 +226,12 @@ std::string NavWorld::Bake() {
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) return "too many polygons for one nav-mesh tile";
-  impl_->mesh = dtAllocNavMesh();
-  if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(data, size, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    impl_->Clear();
-    return "the nav-mesh could not be set up";
+  if (cache_.Enabled()) {
+    std::string why;
+    if (!cache_.Store(world_.SceneName(), key, data, static_cast<size_t>(size), why))
+      world_.log.Info("nav-mesh: not kept: " + why);
   }
-  impl_->query = dtAllocNavMeshQuery();
-  if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh, 2048))) {
-    impl_->Clear();
-    return "the nav-mesh query could not be set up";
-  }
+  if (!impl_->Use(data, size)) return "the nav-mesh could not be set up";
   return "";
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/service.h"
+#include "platform/nav/nav_cache.h"
 #include "platform/nav/nav_settings.h"
 
 namespace diner {
@@ -23,8 +24,15 @@ class NavWorld final : public Service {
   static NavWorld& Of(World& world);
 
   // Bakes from the scene's colliders now (see NavWalkable). Returns "" or what went wrong; an
-  // empty scene gives an empty mesh, not an error. Cost: about 100 ms for a 20 × 20 m room.
+  // empty scene gives an empty mesh, not an error. Cost: about 100 ms for a 20 × 20 m room,
+  // or reading a file when the cache holds this scene's mesh baked from the same geometry
+  // and settings.
   std::string Bake();
+  // Where baked meshes are kept between runs (none by default; the engine sets one beside
+  // the stored settings).
+  void SetCache(NavCache cache) { cache_ = std::move(cache); }
+  // The last Bake read its mesh from the cache.
+  bool FromCache() const { return fromCache_; }
   bool HasMesh() const;
   const NavSettings& Settings() const { return settings_; }
 
@@ -44,6 +52,8 @@ class NavWorld final : public Service {
  private:
   World& world_;
   NavSettings settings_;
+  NavCache cache_;
+  bool fromCache_ = false;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -87,7 +87,41 @@ struct Mover {
   }
 };
 
+// A fingerprint of what lies within `margin` of `self`: which objects, and how often each has
+// been moved or changed (Bullet counts that per object). Independent of the tree's order.
+uint64_t Surroundings(btCollisionWorld& world, const btCollisionObject& self, float margin) {
+  struct Near final : btBroadphaseAabbCallback {
+    const btCollisionObject* self = nullptr;
+    uint64_t sum = 0, count = 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (o == self) return true;
+      // splitmix64 of the object and its revision, summed.
+      uint64_t x =
+          reinterpret_cast<uintptr_t>(o) ^
+          (static_cast<uint64_t>(static_cast<uint32_t>(o->getUpdateRevisionInternal())) << 40);
+      x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+      x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+      sum += x ^ (x >> 31);
+      ++count;
+      return true;
+    }
+  } near;
+  near.self = &self;
+  btVector3 min, max;
+  self.getCollisionShape()->getAabb(self.getWorldTransform(), min, max);
+  const btVector3 grow(margin, margin, margin);
+  world.getBroadphase()->aabbTest(min - grow, max + grow, near);
+  return near.sum ^ (near.count * 0x9e3779b97f4a7c15ull);
+}
+
 }  // namespace
+
+bool CharacterController::Resting(Vector3 delta, uint64_t surroundings) const {
+  // The capsule stays upright: only where it is matters, not how the object is turned.
+  return resting_ && restPosition_ == Owner().Position() && delta.x == 0 && delta.z == 0 &&
+         delta.y <= 0 && flags_ == CollisionFlags::Below && surroundings == surroundings_;
+}
 
 CollisionFlags CharacterController::Move(Vector3 delta) {
   GameObject& o = Owner();
@@ -101,6 +135,7 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
   }
   if (!impl || !s || !s->object) {
     o.SetPosition(start + delta);
+    resting_ = false;
     flags_ = CollisionFlags::None;
     velocity_ = dt > 0 ? delta / dt : Vector3();
     return flags_;
@@ -111,6 +146,14 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
     impl->PlaceSlot(*s);
   }
   btCollisionObject& self = *s->object;
+  // Standing on the ground, pressed down by nothing but gravity, with nothing near moved or
+  // changed since the last Move: that Move's answer holds, and its sweeps would find it again.
+  const float nearMargin = std::max(std::max(0.0f, stepOffset), skinWidth) + 0.1f;
+  const uint64_t around = Surroundings(*impl->dynamics, self, nearMargin);
+  if (Resting(delta, around)) {
+    velocity_ = Vector3();
+    return flags_;
+  }
   const auto& shape = static_cast<const btConvexShape&>(*self.getCollisionShape());
   const Mover mover{*impl, shape, &self, o.Layer(),
                     std::cos(Clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad) - 1e-4f};
@@ -205,6 +248,10 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
   s->version = o.TransformVersion();
   flags_ = flags;
   velocity_ = dt > 0 ? (end - start) / dt : Vector3();
+  // At rest when this Move made no way: the next one may then skip its sweeps.
+  resting_ = end == start;
+  restPosition_ = end;
+  surroundings_ = Surroundings(*impl->dynamics, self, nearMargin);
   return flags_;
 }
 

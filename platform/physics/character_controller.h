@@ -3,6 +3,8 @@
 // with a kinematic body; it does not push them. The capsule is upright (along the object's Y).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
 
@@ -41,7 +43,8 @@ class CharacterController final : public Collider {
 
   // Moves by `delta` (world metres) with collide-and-slide against every collider the layer
   // collision matrix lets this object's layer touch (triggers excluded). A few convex sweeps;
-  // no tunnelling at any speed. Writes the object's position.
+  // no tunnelling at any speed. Writes the object's position. A grounded capsule that made no
+  // way last time, asked to go nowhere but down with nothing near it moved, sweeps nothing.
   CollisionFlags Move(Vector3 delta);
   // The capsule touched walkable ground during the last Move.
   bool IsGrounded() const { return HasAny(flags_, CollisionFlags::Below); }
@@ -53,8 +56,14 @@ class CharacterController final : public Collider {
   float height = 2;
   float radius = 0.5f;
   Vector3 center;
+  // Whether the last Move's answer stands for `delta` among `surroundings`.
+  bool Resting(Vector3 delta, uint64_t surroundings) const;
+
   CollisionFlags flags_ = CollisionFlags::None;
   Vector3 velocity_;
+  bool resting_ = false;       // the last Move made no way
+  Vector3 restPosition_;       // where it left the object
+  uint64_t surroundings_ = 0;  // what was near after the last Move (a fingerprint)
 };
 
 }  // namespace diner

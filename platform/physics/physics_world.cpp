@@ -132,6 +132,18 @@ int PhysicsWorld::AwakeBodyCount() const {
   return n;
 }
 
+const std::vector<Rigidbody*>& PhysicsWorld::MovedBodies() {
+  std::vector<Rigidbody*>& out = impl_->moved;
+  out.clear();
+  for (const auto& b : impl_->bodies)
+    // Not yet in the simulation, awake now (new bodies start so, moved ones are woken) or
+    // during the last step, or moved by code since.
+    if (!b->inWorld || b->activeBefore || b->body->isActive() ||
+        b->owner->TransformVersion() != b->version)
+      out.push_back(b->rb);
+  return out;
+}
+
 int PhysicsWorld::ColliderCount() const {
   int n = 0;
   for (const auto& s : impl_->slots)

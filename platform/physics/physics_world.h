@@ -76,6 +76,10 @@ class PhysicsWorld final : public Service {
   // Counts for tests and benchmarks.
   int BodyCount() const;
   int AwakeBodyCount() const;
+  // What may have moved since the step before last: the bodies awake during the last step,
+  // those code moved since and those added since. Sleeping bodies lie where they lay. One
+  // comparison a body; valid until the next call or a body is added or removed.
+  const std::vector<Rigidbody*>& MovedBodies();
   int ColliderCount() const;
 
   //---- Service hooks -----------------------------------------------------------------------------

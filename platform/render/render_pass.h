@@ -74,9 +74,10 @@ class ScriptableRenderer {
   // The queue in run order (stable by event); the render service uses it.
   std::vector<ScriptableRenderPass*> SortedPasses() const;
   void ClearQueue() { queue_.clear(); }
-  // Asks for the camera image to be cut down to `width` x `height` (nearest sampling) before
-  // the passes at BeforeRenderingPostProcessing, so they shade fewer pixels; the window shows
-  // it scaled back up. A coarse-grid look asks for its grid; the smallest request wins.
+  // Asks for the camera to draw at `width` x `height` (with the window's projection), so the
+  // scene and its passes shade one pixel per cell; the window shows the image scaled back up
+  // with nearest filtering, and the passes see that size as the camera's. A coarse-grid look
+  // asks for its grid; the smallest request wins.
   void RequestPostProcessSize(int width, int height);
   int PostProcessWidth() const { return postWidth_; }  // 0: full size
   int PostProcessHeight() const { return postHeight_; }

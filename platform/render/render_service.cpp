@@ -24,7 +24,8 @@ struct RenderService::Impl {
   uint64_t frame = 0;
   std::string windowError;  // why the window asked for is missing
   bool warnedNoCamera = false;
-  Ref<GameObject> outlined;  // SetOutlinedObject
+  bool recordHeadless = false;  // EngineOptions::recordHeadless
+  Ref<GameObject> outlined;     // SetOutlinedObject
 };
 
 namespace detail {
@@ -90,6 +91,7 @@ std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
 
 RenderService::RenderService(World& world, const EngineOptions& options)
     : world_(world), impl_(std::make_unique<Impl>(world)) {
+  impl_->recordHeadless = options.recordHeadless;
   if (!options.headless) {
     std::string error;
     impl_->backend = detail::CreateGlBackend(world, options, error);
@@ -255,11 +257,10 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
   detail::RenderBackend& backend = *impl_->backend;
   PassContext context(pipeline_, backend, frame);
   size_t next = 0;
-  const RenderingData* current = &data;  // with the cut-down size once the image is shrunk
   auto runPassesBefore = [&](RenderPassEvent limit) {
     for (; next < passes.size() && passes[next]->renderPassEvent < limit; ++next) {
       context.event = static_cast<int>(passes[next]->renderPassEvent);
-      passes[next]->Execute(context, *current);
+      passes[next]->Execute(context, data);
     }
   };
   backend.BeginCamera(frame);
@@ -271,14 +272,6 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
   backend.DrawTransparent(frame);
   backend.DrawOutline(frame);
   // The pipeline has no post effects of its own: passes at 550 run where they would go.
-  RenderingData post = data;
-  if (frame.postWidth > 0 && frame.postHeight > 0) {
-    runPassesBefore(RenderPassEvent::BeforeRenderingPostProcessing);
-    backend.ShrinkCameraColor(frame);
-    post.cameraData.scaledPixelWidth = frame.postWidth;
-    post.cameraData.scaledPixelHeight = frame.postHeight;
-    current = &post;
-  }
   runPassesBefore(
       static_cast<RenderPassEvent>(static_cast<int>(RenderPassEvent::AfterRendering) + 1));
   backend.EndCamera(frame);
@@ -286,14 +279,17 @@ void RenderService::RunCamera(const detail::CameraFrame& frame, const RenderingD
 
 void RenderService::OnRenderPhase() {
   detail::RenderBackend& backend = *impl_->backend;
-  // Headless, nothing looks at the draw lists: only the passes run (what they record is
-  // observable), and the figures wait for someone to ask.
+  // Headless, nothing looks at the draw lists: the figures wait for someone to ask, and the
+  // passes run only for tests that read what they record (EngineOptions::recordHeadless).
   const bool draw = backend.Windowed();
   stats_ = {};
   statsPending_ = !draw;
   pipeline_.BeginFrameRecord();
   ++impl_->frame;
-  UpdateVolumeStack();
+  // Headless, the stack and the passes would only feed command buffers nothing draws: the
+  // features still say what they ask of each camera, but nothing is blended or recorded.
+  const bool record = draw || impl_->recordHeadless;
+  if (record) UpdateVolumeStack();
   const std::vector<Camera*> cameras = DrawingCameras();
   // Without a camera the window stays black; say why, once.
   if (cameras.empty() && draw && !impl_->warnedNoCamera) {
@@ -326,20 +322,25 @@ void RenderService::OnRenderPhase() {
       w.frame.height = camera->PixelHeight();
     }
     w.data.world = &world_;
-    w.data.volumeStack = &pipeline_.Stack();
+    w.data.volumeStack = record ? &pipeline_.Stack() : nullptr;
     w.data.cameraData = {camera, w.frame.width, w.frame.height, camera->postProcessing};
     ScriptableRenderer& renderer = cameraRenderers[i];
     for (const auto& feature : pipeline_.Features())
       if (feature->isActive) feature->AddRenderPasses(renderer, w.data);
     w.passes = renderer.SortedPasses();
-    if (renderer.PostProcessWidth() < w.frame.width ||
-        renderer.PostProcessHeight() < w.frame.height) {
+    if (renderer.PostProcessWidth() > 0 && (renderer.PostProcessWidth() < w.frame.width ||
+                                            renderer.PostProcessHeight() < w.frame.height)) {
       w.frame.postWidth = std::min(renderer.PostProcessWidth(), w.frame.width);
       w.frame.postHeight = std::min(renderer.PostProcessHeight(), w.frame.height);
+      // The camera draws at the grid: its passes see that size as the camera's.
+      w.data.cameraData.scaledPixelWidth = w.frame.postWidth;
+      w.data.cameraData.scaledPixelHeight = w.frame.postHeight;
     }
-    offscreen |= !w.passes.empty() || (camera->depthTextureMode & kDepthTextureDepth);
+    offscreen |= !w.passes.empty() || w.frame.postWidth > 0 ||
+                 (camera->depthTextureMode & kDepthTextureDepth);
   }
 
+  if (!record) return;
   for (CameraWork& w : work) {
     w.frame.offscreen = offscreen;
     RunCamera(w.frame, w.data, w.passes);

@@ -9,8 +9,7 @@ namespace diner::PSX {
 
 class DitheringPass : public EffectPass {
  public:
-  static constexpr Names kNames{"PostEffect/Dithering", "Render Dithering Effects",
-                                "_TempTargetDithering"};
+  static constexpr Names kNames{"PostEffect/Dithering", "Render Dithering Effects"};
 
   DitheringPass(World& world, RenderPassEvent event) : EffectPass(world, event, kNames) {}
 

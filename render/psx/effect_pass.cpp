@@ -6,8 +6,7 @@
 
 namespace diner::PSX {
 
-EffectPass::EffectPass(World& world, RenderPassEvent event, const Names& names)
-    : names_(names), tempTargetId_(Shader::PropertyToID(names.tempTarget)) {
+EffectPass::EffectPass(World& world, RenderPassEvent event, const Names& names) : names_(names) {
   renderPassEvent = event;
   if (auto shader = Shader::Find(world, names.shader))
     material = std::make_shared<Material>(std::move(shader));
@@ -24,22 +23,22 @@ void EffectPass::Execute(ScriptableRenderContext& context, const RenderingData& 
   if (!FetchComponent(*data.volumeStack)) return;
   CommandBufferPool& pool = context.Pool();
   CommandBuffer* buffer = pool.Get(names_.commandBuffer);
-  Record(*buffer, data.cameraData);
+  Record(*buffer);
   context.ExecuteCommandBuffer(*buffer);
   pool.Release(buffer);
 }
 
-void EffectPass::Record(CommandBuffer& buffer, const CameraData& camera) {
-  const int width = camera.scaledPixelWidth;
-  const int height = camera.scaledPixelHeight;
-  if (camera.camera) camera.camera->depthTextureMode |= kDepthTextureDepth;
+void EffectPass::AskCamera(const RenderingData& data) const {
+  if (material && data.cameraData.postProcessEnabled && data.cameraData.camera)
+    data.cameraData.camera->depthTextureMode |= kDepthTextureDepth;
+}
+
+void EffectPass::Record(CommandBuffer& buffer) {
   SetProperties(*material);
   buffer.SetGlobalTexture("_MainTex", cameraTarget);
-  buffer.GetTemporaryRT(tempTargetId_, width, height, 0, FilterMode::Point,
-                        RenderTextureFormat::Default);
-  const RenderTargetIdentifier temp = RenderTargetIdentifier::Temporary(tempTargetId_);
-  buffer.Blit(cameraTarget, temp);
-  buffer.Blit(temp, cameraTarget, material, 0);
+  // Drawn into the camera's other colour target, which then holds the image: the passes
+  // ping-pong between two targets instead of copying into a temporary first.
+  buffer.Blit(cameraTarget, cameraTarget, material, 0);
 }
 
 }  // namespace diner::PSX

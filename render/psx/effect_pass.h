@@ -1,8 +1,9 @@
 // What the three retro passes share: a material made once from the effect's shader, and,
-// for every camera with post-processing, the camera image copied to a temporary target and
-// drawn back through that material with the volume stack's values. Two full-screen copies
-// per camera per frame. A missing shader is logged once ("Shader not found.") and the pass
-// then logs "Material not created." each time it would run, leaving the image as it is.
+// for every camera with post-processing, the camera image drawn through that material with
+// the volume stack's values into the camera's other colour target. One full-screen draw per
+// camera per frame, at the camera's size (the pixelation grid when the look has one). A missing
+// shader is logged once ("Shader not found.") and the pass then logs "Material not created." each
+// time it would run, leaving the image as it is.
 #pragma once
 
 #include <memory>
@@ -15,11 +16,10 @@ namespace diner::PSX {
 
 class EffectPass : public ScriptableRenderPass {
  public:
-  // The effect's names: its shader, the command buffer it records and its temporary target.
+  // The effect's names: its shader and the command buffer it records.
   struct Names {
     const char* shader;
     const char* commandBuffer;
-    const char* tempTarget;
   };
 
   std::shared_ptr<Material> material;   // from the shader; null when the shader is missing
@@ -28,6 +28,9 @@ class EffectPass : public ScriptableRenderPass {
   // The camera colour target to read and redraw.
   void Setup(RenderTargetIdentifier currentTarget) { cameraTarget = currentTarget; }
   void Execute(ScriptableRenderContext& context, const RenderingData& data) final;
+  // Before the camera renders, even when nothing will be recorded (headless): the camera's
+  // depth texture, which the effects may read, whenever the pass would run.
+  void AskCamera(const RenderingData& data) const;
   // Before the camera renders: what the pass asks of the camera's renderer (nothing here).
   virtual void Prepare(ScriptableRenderer&, const RenderingData&) {}
 
@@ -39,10 +42,9 @@ class EffectPass : public ScriptableRenderPass {
   virtual void SetProperties(Material& target) const = 0;
 
  private:
-  void Record(CommandBuffer& buffer, const CameraData& camera);
+  void Record(CommandBuffer& buffer);
 
   Names names_;
-  int tempTargetId_;
 };
 
 }  // namespace diner::PSX

@@ -9,7 +9,7 @@ namespace diner::PSX {
 
 class FogPass : public EffectPass {
  public:
-  static constexpr Names kNames{"PostEffect/Fog", "Render Fog Effects", "_TempTargetFog"};
+  static constexpr Names kNames{"PostEffect/Fog", "Render Fog Effects"};
 
   FogPass(World& world, RenderPassEvent event) : EffectPass(world, event, kNames) {}
 

@@ -9,8 +9,7 @@ namespace diner::PSX {
 
 class PixelationPass : public EffectPass {
  public:
-  static constexpr Names kNames{"PostEffect/Pixelation", "Render Pixelation Effects",
-                                "_TempTargetPixelation"};
+  static constexpr Names kNames{"PostEffect/Pixelation", "Render Pixelation Effects"};
 
   PixelationPass(World& world, RenderPassEvent event) : EffectPass(world, event, kNames) {}
 

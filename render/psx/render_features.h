@@ -22,6 +22,7 @@ class EffectRenderFeature : public ScriptableRendererFeature {
     pass_ = std::make_unique<Pass>(world_, RenderPassEvent::BeforeRenderingPostProcessing);
   }
   void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData& data) override {
+    pass_->AskCamera(data);
     pass_->Prepare(renderer, data);
     pass_->Setup(renderer.CameraColorTarget());
     renderer.EnqueuePass(pass_.get());

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <set>
+#include <vector>
 
+#include "bench/process_memory.h"
 #include "interaction/level_bounds.h"
 #include "tests/interaction/test_items.h"
 #include "tests/player/player_rig.h"
@@ -78,6 +82,28 @@ TEST_F(LevelBoundsTest, AnItemNeverSeenInsideGoesToTheReturnSpot) {
   CountingGrab* other = MakeItem("Other", Vector3(50, 1, 0));
   Frames(2);
   EXPECT_GT(other->Owner().Position().x, 40);
+}
+
+// Thousands lost at once (an authored scene could do it): a few a step go back, spread around
+// the spot, the others wait; nothing piles into one place and memory stays flat.
+TEST_F(LevelBoundsTest, FiveThousandLostItemsGoBackAFewAStepSpreadAroundTheSpot) {
+  std::vector<CountingGrab*> lost;
+  for (int i = 0; i < 5000; ++i)
+    lost.push_back(MakeItem("Lost", Vector3(40 + i % 70 * 0.5f, -30 - i / 70 * 0.5f, 0)));
+  Frames(30);
+  const double before = ResidentMegabytes();
+  const int returnedBefore = bounds->ReturnedCount();
+  Frames(120);
+  const int returned = bounds->ReturnedCount() - returnedBefore;
+  EXPECT_GT(returned, 0);
+  EXPECT_LE(returned, 4 * 120) << "more than a few a step";
+  EXPECT_LT(ResidentMegabytes() - before, 64) << "memory grows with the lost items";
+  std::set<std::pair<int, int>> places;  // 10 cm cells across the counter
+  for (const CountingGrab* g : lost)
+    if (bounds->Contains(g->Owner().Position()))
+      places.insert({static_cast<int>(std::floor(g->Owner().Position().x * 10)),
+                     static_cast<int>(std::floor(g->Owner().Position().z * 10))});
+  EXPECT_GE(places.size(), 10u) << "piled in one place";
 }
 
 TEST_F(LevelBoundsTest, NotANumberIsOutsideAndIsPutBack) {

@@ -21,6 +21,7 @@ struct PsxWorld {
   explicit PsxWorld(bool window = false) {
     EngineOptions options;
     options.headless = !window;
+    options.recordHeadless = true;  // the tests read what the passes record
     InstallRender(world, options);
     pipeline = RenderPipeline::Of(world);
     GameObject* cam = world.CreateObject("Camera");

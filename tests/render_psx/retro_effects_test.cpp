@@ -15,7 +15,7 @@ namespace {
 // A pass of the family with a shader that does not exist.
 class MissingPass : public EffectPass {
  public:
-  static constexpr Names kNames{"PostEffect/DoesNotExist", "Render Missing", "_TempTargetMissing"};
+  static constexpr Names kNames{"PostEffect/DoesNotExist", "Render Missing"};
   MissingPass(World& world, RenderPassEvent event) : EffectPass(world, event, kNames) {}
 
  protected:
@@ -40,7 +40,7 @@ TEST(RetroEffects, EachCameraWithPostProcessingGetsTheThreePassesInFeatureOrder)
   std::vector<std::string> buffers;
   for (const auto& b : w.pipeline->LastFrame()) {
     EXPECT_EQ(b.event, 550) << b.buffer;
-    EXPECT_EQ(b.commands, 4u) << "global texture, temporary target, two copies";
+    EXPECT_EQ(b.commands, 2u) << "global texture, one draw through the material";
     buffers.push_back(b.buffer);
   }
   EXPECT_EQ(buffers, (std::vector<std::string>{"Render Pixelation Effects",
@@ -84,7 +84,7 @@ TEST(RetroEffects, PixelationAsksForAnImageOfItsGridsSize) {
   EXPECT_EQ(none.PostProcessWidth(), 0) << "a size of nothing is no request";
 }
 
-TEST(RetroEffects, APassRecordsTheTwoCopiesThroughItsMaterial) {
+TEST(RetroEffects, APassRecordsOneDrawThroughItsMaterial) {
   PsxWorld w;
   auto* feature = w.Add<FogRenderFeature>();
   FogPass* pass = feature->GetPass();
@@ -103,21 +103,15 @@ TEST(RetroEffects, APassRecordsTheTwoCopiesThroughItsMaterial) {
   data.cameraData = {w.camera, 640, 360, true};
   pass->Setup(RenderTargetIdentifier::CameraColor());
   pass->Execute(context, data);
-  ASSERT_EQ(context.commands.size(), 4u);
-  const int temp = Shader::PropertyToID("_TempTargetFog");
+  // One draw through the material, from the camera image into the camera's other target.
+  ASSERT_EQ(context.commands.size(), 2u);
   EXPECT_EQ(context.commands[0].type, RenderCommand::Type::SetGlobalTexture);
   EXPECT_EQ(context.commands[0].id, Shader::PropertyToID("_MainTex"));
-  EXPECT_EQ(context.commands[1].type, RenderCommand::Type::GetTemporary);
-  EXPECT_EQ(context.commands[1].id, temp);
-  EXPECT_EQ(context.commands[1].width, 640);
-  EXPECT_EQ(context.commands[1].height, 360);
-  EXPECT_EQ(context.commands[1].depthBits, 0);
-  EXPECT_EQ(context.commands[1].filter, FilterMode::Point);
-  EXPECT_EQ(context.commands[2].material, nullptr);
-  EXPECT_EQ(context.commands[2].destination, RenderTargetIdentifier::Temporary(temp));
-  EXPECT_EQ(context.commands[3].material, pass->material);
-  EXPECT_EQ(context.commands[3].destination, RenderTargetIdentifier::CameraColor());
-  EXPECT_EQ(context.commands[3].pass, 0);
+  EXPECT_EQ(context.commands[1].type, RenderCommand::Type::Blit);
+  EXPECT_EQ(context.commands[1].material, pass->material);
+  EXPECT_EQ(context.commands[1].source, RenderTargetIdentifier::CameraColor());
+  EXPECT_EQ(context.commands[1].destination, RenderTargetIdentifier::CameraColor());
+  EXPECT_EQ(context.commands[1].pass, 0);
   // The stack's defaults when nothing overrides: white fog of density 1.
   EXPECT_EQ(pass->material->GetFloat("_FogDensity"), 1);
   EXPECT_EQ(pass->material->GetColor("_FogColor"), Color(1, 1, 1, 1));

@@ -160,7 +160,7 @@ TEST(RetroWindow, AMissingShaderLogsItsLinesAndLeavesTheImage) {
   // A pass of the family whose shader is not there.
   struct MissingPass : EffectPass {
     MissingPass(World& world, RenderPassEvent e)
-        : EffectPass(world, e, {"PostEffect/DoesNotExist", "Render Missing", "_TempMissing"}) {}
+        : EffectPass(world, e, {"PostEffect/DoesNotExist", "Render Missing"}) {}
     bool FetchComponent(VolumeStack&) override { return true; }
     void SetProperties(Material&) const override {}
   };

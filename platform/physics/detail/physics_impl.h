@@ -379,7 +379,8 @@ struct PhysicsWorld::Impl {
   // A body fell awake during the last step: its resting contacts were not looked at by Bullet,
   // so every manifold is read.
   bool bodyWokeInStep = false;
-  btManifoldArray manifolds;  // scratch: those read after a step
+  btManifoldArray manifolds;      // scratch: those read after a step
+  std::vector<Rigidbody*> moved;  // scratch: PhysicsWorld::MovedBodies
 
   //---- Mirroring (physics_sync.cpp) --------------------------------------------------------------
   detail::ColliderSlot* SlotOf(const Collider& c) const { return c.slot_; }

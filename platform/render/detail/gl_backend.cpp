@@ -69,6 +69,33 @@ Target MakeTarget(int w, int h, bool depth, GLint filter, GLuint shareColor = 0)
   return t;
 }
 
+// Where a camera draws: a colour target with depth and stencil, and two colour-only views
+// the passes ping-pong between, the first over the scene's own colour texture.
+struct Surface {
+  Target scene;
+  Target views[2];
+  int current = 0;  // the view holding the camera image
+
+  int Width() const { return scene.width; }
+  int Height() const { return scene.height; }
+  GLuint Color(int view) const { return view == 0 ? scene.color : views[1].color; }
+};
+
+void ReleaseSurface(Surface& s) {
+  for (Target* t : {&s.scene, &s.views[0], &s.views[1]})
+    ReleaseTarget(*t);
+  s.current = 0;
+}
+
+// Makes `s` at w x h unless it already is.
+void EnsureSurface(Surface& s, int w, int h) {
+  if (s.scene.fbo && s.Width() == w && s.Height() == h) return;
+  ReleaseSurface(s);
+  s.scene = MakeTarget(w, h, true, GL_NEAREST);
+  s.views[0] = MakeTarget(w, h, false, GL_NEAREST, s.scene.color);
+  s.views[1] = MakeTarget(w, h, false, GL_NEAREST);
+}
+
 void SetMatrix(GlProgram& p, const char* name, const Matrix4x4& m) {
   const GLint l = p.Location(name);
   if (l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, m.Data());
@@ -91,7 +118,9 @@ class GlBackend final : public RenderBackend {
   explicit GlBackend(World& world) : world_(world) {}
   ~GlBackend() override {
     if (!window_.IsOpen()) return;  // nothing was made: there is no context to release it in
-    for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_, &low_})
+    for (Surface* s : {&full_, &grid_})
+      ReleaseSurface(*s);
+    for (Target* t : {&scratch_, &kept_})
       ReleaseTarget(*t);
     for (auto& [id, t] : temps_)
       ReleaseTarget(t);
@@ -144,8 +173,8 @@ class GlBackend final : public RenderBackend {
     // Targets are made on first use, so a frame without passes costs no off-screen memory.
     const int w = window_.Width(), h = window_.Height();
     if (width_ != w || height_ != h) {
-      for (Target* t : {&scene_, &sceneColor_, &scratch_, &kept_, &low_})
-        ReleaseTarget(*t);
+      ReleaseSurface(full_);
+      ReleaseTarget(kept_);
       width_ = w;
       height_ = h;
       hasFrame_ = false;
@@ -163,13 +192,15 @@ class GlBackend final : public RenderBackend {
     view_ = cam.WorldToCameraMatrix();
     proj_ = cam.ProjectionMatrix();
     viewProj_ = proj_ * view_;
-    if (f.offscreen && !scene_.fbo) {
-      scene_ = MakeTarget(width_, height_, true, GL_NEAREST);
-      sceneColor_ = MakeTarget(width_, height_, false, GL_NEAREST, scene_.color);
+    // A coarse grid is drawn at its own size: no fragment is shaded only to be thrown away.
+    const bool grid = f.postWidth > 0 && f.postHeight > 0;
+    surface_ = nullptr;
+    if (f.offscreen) {
+      surface_ = grid ? &grid_ : &full_;
+      EnsureSurface(*surface_, grid ? f.postWidth : width_, grid ? f.postHeight : height_);
+      surface_->current = 0;
+      shown_ = surface_;
     }
-    cameraFbo_ = f.offscreen ? scene_.fbo : 0;
-    sceneUsed_ |= f.offscreen;
-    shrunk_ = false;  // a later camera draws over the whole scene target again
     BindScene();
     const Color c = cam.clearColor;
     glClearColor(c.r, c.g, c.b, 1);
@@ -271,21 +302,6 @@ class GlBackend final : public RenderBackend {
     BindScene();
   }
 
-  void ShrinkCameraColor(const CameraFrame& f) override {
-    if (!f.offscreen || f.postWidth <= 0 || f.postHeight <= 0) return;
-    if (low_.width != f.postWidth || low_.height != f.postHeight) {
-      ReleaseTarget(low_);
-      low_ = MakeTarget(f.postWidth, f.postHeight, false, GL_NEAREST);
-    }
-    // Nearest sampling takes each small pixel from the centre of its block of the image.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, low_.fbo);
-    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, low_.width, low_.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    shrunk_ = true;
-    BindScene();
-  }
-
   void EndCamera(const CameraFrame&) override {
     for (auto& [id, t] : temps_)
       pool_.push_back(t);
@@ -296,15 +312,16 @@ class GlBackend final : public RenderBackend {
   void EndFrame(const TouchControls* touch,
                 const std::function<void(int, int)>& interfaceDraw) override {
     const int w = window_.Width(), h = window_.Height();
-    if (sceneUsed_) {
-      const Target& shown = shrunk_ ? low_ : scene_;
+    // The last camera's image, scaled up to the window with nearest filtering.
+    if (shown_) {
+      const Target& shown = shown_->views[shown_->current];
       glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, shown.width, shown.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
                         GL_NEAREST);
     }
-    sceneUsed_ = false;
-    shrunk_ = false;
+    shown_ = nullptr;
+    surface_ = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
@@ -355,10 +372,11 @@ class GlBackend final : public RenderBackend {
   }
 
  private:
-  // The current camera's target: the scene target or the window.
+  // The current camera's target: its surface or the window.
   void BindScene() {
-    glBindFramebuffer(GL_FRAMEBUFFER, cameraFbo_);
-    glViewport(0, 0, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_ ? surface_->scene.fbo : 0);
+    glViewport(0, 0, surface_ ? surface_->Width() : width_,
+               surface_ ? surface_->Height() : height_);
   }
 
   void BuildQuad() {
@@ -631,7 +649,7 @@ class GlBackend final : public RenderBackend {
   const Target* TargetOf(RenderTargetIdentifier id) const {
     switch (id.kind) {
       case RenderTargetIdentifier::Kind::CameraColor:
-        return shrunk_ ? &low_ : &sceneColor_;
+        return surface_ ? &surface_->views[surface_->current] : nullptr;
       case RenderTargetIdentifier::Kind::Temporary: {
         auto it = temps_.find(id.id);
         return it == temps_.end() ? nullptr : &it->second;
@@ -642,9 +660,10 @@ class GlBackend final : public RenderBackend {
   }
 
   GLuint TextureOf(RenderTargetIdentifier id) const {
-    if (id.kind == RenderTargetIdentifier::Kind::CameraDepth) return scene_.depth;
+    if (id.kind == RenderTargetIdentifier::Kind::CameraDepth)
+      return surface_ ? surface_->scene.depth : 0;
     if (id.kind == RenderTargetIdentifier::Kind::CameraColor)
-      return shrunk_ ? low_.color : scene_.color;
+      return surface_ ? surface_->Color(surface_->current) : 0;
     const Target* t = TargetOf(id);
     return t ? t->color : 0;
   }
@@ -667,8 +686,13 @@ class GlBackend final : public RenderBackend {
     const Shader* shader = c.material->GetShader();
     if (!shader) return;
     GLuint source = TextureOf(c.source);
-    if (c.source == c.destination) {
-      // Reading and writing one texture is undefined: go through the scratch copy.
+    // Reading and writing one texture is undefined. The camera image is drawn into the
+    // other view of its surface, which then holds it; a temporary goes through a scratch copy.
+    const bool pingPong = c.source == c.destination &&
+                          c.destination.kind == RenderTargetIdentifier::Kind::CameraColor;
+    if (pingPong) {
+      dst = &surface_->views[1 - surface_->current];
+    } else if (c.source == c.destination) {
       if (scratch_.width != dst->width || scratch_.height != dst->height) {
         ReleaseTarget(scratch_);
         scratch_ = MakeTarget(dst->width, dst->height, false, GL_NEAREST);
@@ -695,7 +719,7 @@ class GlBackend final : public RenderBackend {
     if (f.camera->depthTextureMode & kDepthTextureDepth)
       if (const GLint l = p.Location("_CameraDepthTexture"); l >= 0) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, scene_.depth);
+        glBindTexture(GL_TEXTURE_2D, surface_->scene.depth);
         glUniform1i(l, unit++);
       }
     for (const auto& [name, value] : globalFloats_)
@@ -715,6 +739,7 @@ class GlBackend final : public RenderBackend {
     glBindVertexArray(quadVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++drawCalls_;
+    if (pingPong) surface_->current ^= 1;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -737,10 +762,11 @@ class GlBackend final : public RenderBackend {
   std::shared_ptr<Material> defaultMaterial_, defaultSky_, defaultParticle_;
   GlMesh sky_;
   GLuint quadVao_ = 0, quadVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0;
-  Target scene_, sceneColor_, scratch_, kept_;
-  Target low_;           // the camera image cut down for the post-processing passes
-  bool shrunk_ = false;  // the camera colour target is low_ until the next camera
-  GLuint cameraFbo_ = 0;
+  Surface full_;                // cameras drawn at the window's size
+  Surface grid_;                // cameras drawn at their coarse grid
+  Surface* surface_ = nullptr;  // the current camera's; null: it draws straight to the window
+  Surface* shown_ = nullptr;    // the last off-screen camera's this frame
+  Target scratch_, kept_;
   int width_ = 0, height_ = 0;  // the window's drawable size this frame
   std::unordered_map<int, Target> temps_;
   std::vector<Target> pool_;
@@ -754,7 +780,6 @@ class GlBackend final : public RenderBackend {
   int drawCalls_ = 0;
   bool hasFrame_ = false;                      // kept_ holds a finished frame
   bool keepFrames_ = false;                    // a screenshot was asked for: keep every frame
-  bool sceneUsed_ = false;                     // a camera drew off-screen this frame
   GLuint currentProgram_ = 0;                  // inside DrawList: skips redundant glUseProgram
   const Material* currentMaterial_ = nullptr;  // inside DrawList: skips repeated values
   uint64_t currentMaterialVersion_ = 0;

@@ -41,7 +41,8 @@ struct CameraFrame {
   int width = 0, height = 0;
   // Drawn into an off-screen target that passes can read; without passes straight to the window.
   bool offscreen = true;
-  // The size the post-processing passes work at (smaller than width x height); 0: full size.
+  // The coarse grid the camera draws at (smaller than width x height; implies offscreen), shown
+  // scaled up to the window; 0: full size.
   int postWidth = 0, postHeight = 0;
   Color ambient;
   std::vector<LightData> lights;
@@ -71,8 +72,6 @@ class RenderBackend {
   virtual void DrawTransparent(const CameraFrame&) {}
   virtual void DrawOutline(const CameraFrame&) {}
   virtual void Execute(const CommandBuffer&, const CameraFrame&) {}
-  // From here on the camera colour target is the image cut down to postWidth x postHeight.
-  virtual void ShrinkCameraColor(const CameraFrame&) {}
   virtual void EndCamera(const CameraFrame&) {}
   // Touch overlay, the interface hook, then the swap.
   virtual void EndFrame(const TouchControls* /*touch*/,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 
 #include "platform/core/engine_options.h"
 #include "platform/core/world.h"
@@ -61,6 +64,56 @@ TEST(NavWorld, BakesWalkableGroundAroundObstacles) {
   const auto path = f.Nav().FindPath(Vector3(-5, 0, -6), Vector3(-5, 0, 6));
   ASSERT_GE(path.size(), 3u);  // around the end of the wall
   EXPECT_GT(std::max(path[1].x, path[path.size() - 2].x), 5.9f);
+}
+
+// The mesh kept between runs: read back when nothing changed, never trusted when the geometry
+// changed or the file is damaged (baked again, the same paths either way).
+TEST(NavWorld, KeepsTheBakedMeshAndTrustsItOnlyWhenItsHashAndChecksumMatch) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "diner-nav-cache-test";
+  std::filesystem::remove_all(folder);
+  auto path = [](RoomFixture& f) {
+    return f.Nav().FindPath(Vector3(-5, 0, -6), Vector3(-5, 0, 6));
+  };
+  RoomFixture baked;
+  baked.Nav().SetCache(NavCache(folder.string()));
+  ASSERT_EQ(baked.Nav().Bake(), "");
+  EXPECT_FALSE(baked.Nav().FromCache());
+  const std::vector<Vector3> expected = path(baked);
+  ASSERT_GE(expected.size(), 3u);
+  const std::string file = NavCache(folder.string()).PathOf(baked.world.SceneName());
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  auto fresh = [&] {
+    auto f = std::make_unique<RoomFixture>();
+    f->Nav().SetCache(NavCache(folder.string()));
+    EXPECT_EQ(f->Nav().Bake(), "");
+    return f;
+  };
+  auto again = fresh();
+  EXPECT_TRUE(again->Nav().FromCache());
+  EXPECT_EQ(path(*again), expected);
+
+  // Damaged: one byte of the mesh flipped, then the file cut short.
+  for (const bool cut : {false, true}) {
+    {
+      std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+      io.seekp(cut ? 0 : 80);
+      io.put(cut ? 'X' : '\x5a');
+    }
+    if (cut) std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    auto damaged = fresh();
+    EXPECT_FALSE(damaged->Nav().FromCache()) << (cut ? "cut short" : "a byte changed");
+    EXPECT_EQ(path(*damaged), expected);
+  }
+  // Another geometry: the wall moved. Its own mesh, not the kept one.
+  auto moved = fresh();
+  EXPECT_TRUE(moved->Nav().FromCache());
+  moved->wall->SetPosition(Vector3(2, 1, 0));
+  ASSERT_EQ(moved->Nav().Bake(), "");
+  EXPECT_FALSE(moved->Nav().FromCache());
+  EXPECT_LT(path(*moved)[1].x, -5.9f) << "around the other end of the moved wall";
+  std::filesystem::remove_all(folder);
 }
 
 TEST(NavWorld, EmptySceneBakesAnEmptyMeshAndAgentsRefuse) {

@@ -51,6 +51,36 @@ TEST(CharacterController, StandsOnTheFloorAndReportsGround) {
   EXPECT_NEAR(f.body->Position().y, 1, 0.01f);
 }
 
+// A capsule at rest skips its sweeps until something near it changes: it must still feel
+// the floor go, a box pushed into it and a body waking beside it, and ignore far-off moves.
+TEST(CharacterController, AtRestStillFeelsWhatChangesNearIt) {
+  WalkFixture f;
+  f.Walk(Vector3(), 0.5f);
+  const Vector3 rest = f.body->Position();
+  GameObject* far = f.Box("Far", Vector3(15, 0.5f, 15), Vector3::One(), false);
+  f.Walk(Vector3(), 0.2f);
+  far->SetPosition(Vector3(15, 0.5f, 12));
+  f.Walk(Vector3(), 0.2f);
+  EXPECT_EQ(f.body->Position(), rest) << "a far-off move changed nothing";
+  EXPECT_TRUE(f.cc->IsGrounded());
+
+  // A box slid into the capsule's side pushes it out.
+  GameObject* crate = f.Box("Crate", Vector3(3, 1, 0), Vector3(1, 2, 1), false);
+  f.Walk(Vector3(), 0.2f);
+  crate->SetPosition(Vector3(0.8f, 1, 0));
+  f.Walk(Vector3(), 0.2f);
+  EXPECT_LT(f.body->Position().x, 0.8f - 0.5f - 0.5f + 0.01f) << "still inside the crate";
+
+  // The floor taken away: it falls.
+  f.fall = 0;
+  f.Walk(Vector3(), 0.2f);
+  const float before = f.body->Position().y;
+  f.world.Destroy(f.world.Find("Floor"));
+  f.Walk(Vector3(), 0.5f);
+  EXPECT_LT(f.body->Position().y, before - 0.5f);
+  EXPECT_FALSE(f.cc->IsGrounded());
+}
+
 TEST(CharacterController, IsBlockedByWallsAndBodiesAndSlidesAlongThem) {
   WalkFixture f;
   f.Box("Wall", Vector3(0, 1, 3), Vector3(10, 2, 1), false);

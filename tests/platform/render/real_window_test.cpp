@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -68,14 +69,21 @@ void OpenWindow(World& world) {
   InstallRender(world, options);
 }
 
-// These run only where tests.cmake starts them under xvfb-run with DINER_REAL_WINDOW=1.
-TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
-  if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
-  World world;
-  OpenWindow(world);
-  RenderService& render = *RenderService::Of(world);
-  ASSERT_FALSE(render.Headless()) << "no window could be opened";
+// Asks every camera to draw at a coarse grid and runs no pass.
+class GridFeature : public ScriptableRendererFeature {
+ public:
+  GridFeature(int width, int height) : width_(width), height_(height) {}
+  void Create() override {}
+  void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData&) override {
+    renderer.RequestPostProcessSize(width_, height_);
+  }
 
+ private:
+  int width_, height_;
+};
+
+// A lit floor, a row of crates and a ball on the outline layer, under a sky; the ball's object.
+GameObject* BuildCrateScene(World& world) {
   auto material = [&](Color c) {
     auto m = std::make_shared<Material>(Shader::Find(world, "Diner/Lit"));
     m->SetColor(c);
@@ -105,6 +113,25 @@ TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
   auto* ball = held->AddComponent<MeshRenderer>();
   ball->primitive = PrimitiveShape::Sphere;
   ball->SetMaterial(material(Color(0.2f, 0.5f, 0.9f)));
+  return held;
+}
+
+std::shared_ptr<Texture> Screenshot(World& world, const std::string& path) {
+  if (!RenderService::Of(world)->SaveScreenshot(path)) return nullptr;
+  std::string error;
+  auto shot = Texture::LoadPng(path, error);
+  EXPECT_TRUE(shot) << error;
+  return shot;
+}
+
+// These run only where tests.cmake starts them under xvfb-run with DINER_REAL_WINDOW=1.
+TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
+  if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
+  World world;
+  OpenWindow(world);
+  RenderService& render = *RenderService::Of(world);
+  ASSERT_FALSE(render.Headless()) << "no window could be opened";
+  GameObject* held = BuildCrateScene(world);
 
   for (int i = 0; i < 3; ++i)
     world.Frame(1.0f / 60);
@@ -157,6 +184,58 @@ TEST(RealWindow, RendersTheSceneWithTheOutlineOverIt) {
     colours.insert(shot->pixels[i] << 16 | shot->pixels[i + 1] << 8 | shot->pixels[i + 2]);
   EXPECT_GT(colours.size(), 4u);
   if (!std::getenv("DINER_KEEP_SCREENSHOT")) std::filesystem::remove(path);
+}
+
+// Drawing at the grid shows what drawing at the window's size and cutting the image down to
+// the grid showed (nearest sampling from each cell's centre), but for cells on an edge.
+TEST(RealWindow, DrawingAtTheGridLooksLikeTheFullImageCutDownToIt) {
+  if (!std::getenv("DINER_REAL_WINDOW")) GTEST_SKIP() << "real-window run only (xvfb-run)";
+  World world;
+  OpenWindow(world);
+  ASSERT_FALSE(RenderService::Of(world)->Headless()) << "no window could be opened";
+  BuildCrateScene(world);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "diner_grid_window_test.png").string();
+  world.Frame(1.0f / 60);
+  const auto full = Screenshot(world, path);
+  ASSERT_TRUE(full);
+  constexpr int kGridW = 512, kGridH = 256;
+  RenderPipeline::Of(world)->AddFeature(std::make_unique<GridFeature>(kGridW, kGridH));
+  world.Frame(1.0f / 60);
+  const auto grid = Screenshot(world, path);
+  ASSERT_TRUE(grid);
+  std::filesystem::remove(path);
+  ASSERT_EQ(grid->width, full->width);
+  ASSERT_EQ(grid->height, full->height);
+
+  // The old way, on the processor: each window pixel shows its cell, each cell the window
+  // pixel at its centre. Rows count from the bottom, as the framebuffer's do.
+  const int w = full->width, h = full->height;
+  auto pixel = [](const Texture& t, int x, int yUp) {
+    return &t.pixels[(static_cast<size_t>(t.height - 1 - yUp) * t.width + x) * 4];
+  };
+  int differing = 0;
+  double total = 0;
+  int cellsNotBlack = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int cx = (2 * x + 1) * kGridW / (2 * w), cy = (2 * y + 1) * kGridH / (2 * h);
+      const uint8_t* want =
+          pixel(*full, (2 * cx + 1) * w / (2 * kGridW), (2 * cy + 1) * h / (2 * kGridH));
+      const uint8_t* got = pixel(*grid, x, y);
+      int worst = 0;
+      for (int c = 0; c < 3; ++c) {
+        const int d = std::abs(want[c] - got[c]);
+        worst = std::max(worst, d);
+        total += d;
+      }
+      differing += worst > 16;
+      cellsNotBlack += got[0] + got[1] + got[2] > 30;
+    }
+  const double pixels = static_cast<double>(w) * h;
+  EXPECT_GT(cellsNotBlack, pixels / 2) << "the scene is missing";
+  EXPECT_LT(differing / pixels, 0.02) << "more than the cells on edges differ";
+  EXPECT_LT(total / (pixels * 3), 1.0) << "mean difference a channel, of 255";
 }
 
 TEST(RealWindow, ASceneWithoutACameraWarnsOnce) {

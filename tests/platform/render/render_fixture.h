@@ -13,6 +13,7 @@ struct RenderWorld {
   RenderWorld() {
     EngineOptions options;
     options.headless = true;
+    options.recordHeadless = true;  // the pipeline tests read what the passes record
     InstallRender(world, options);
   }
   RenderService& Service() { return *RenderService::Of(world); }
