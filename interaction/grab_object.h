@@ -94,6 +94,7 @@ class GrabObject : public Interactable {
   bool hasHome_ = false;  // home_ holds the return point
   Vector3 home_;          // world position an item lost below the floor returns to
   bool isCut_ = false;
+  double lastDropSound_ = -1e9;  // scaled time of the last drop sound, for its cooldown
   RoutineHandle placePositionRoutine_;
   RoutineHandle placeRotationRoutine_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/event.h"
 #include "platform/core/world.h"
 #include "tests/platform/core/test_components.h"
@@ -168,6 +170,35 @@ TEST(Destruction, DelayCountsScaledTime) {
   world.Frame(1.0f / 60);
   world.Frame(1.0f / 60);
   EXPECT_FALSE(ref);
+}
+
+// Objects due in the same frame leave in one sweep: the survivors keep their order, and a
+// tree, a child of it and a component of it, all destroyed together, are torn down once.
+TEST(Destruction, ManyDueTogetherInEitherOrderLeaveTheRestInOrder) {
+  for (const bool oldestFirst : {true, false}) {
+    Journal j;
+    World world;
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 8; ++i)
+      roots.push_back(world.CreateObject("R" + std::to_string(i)));
+    GameObject* child = world.CreateObject("C", roots[2]);
+    Recorder* r = AddRecorder(child, j);
+    AddRecorder(roots[2], j);
+    world.Frame(0.016f);
+    j.clear();
+    std::vector<GameObject*> doomed = {roots[0], roots[2], child, roots[5], roots[7]};
+    if (!oldestFirst) std::reverse(doomed.begin(), doomed.end());
+    for (GameObject* o : doomed)
+      world.Destroy(o, 0.01f);
+    world.Destroy(r);
+    world.Frame(0.05f);
+    std::vector<std::string> left;
+    for (const auto& root : world.Roots())
+      left.push_back(root->Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"R1", "R3", "R4", "R6"}));
+    EXPECT_EQ(std::count(j.begin(), j.end(), "C:OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "R2:OnDestroy"), 1);
+  }
 }
 
 TEST(Destruction, RemovingAComponentLeavesTheObject) {
