@@ -170,9 +170,15 @@ std::string ToJson(const Value& value, int indent) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& out, std::string& error, size_t maxBytes) {
+  // Asked before opening: opening a FIFO waits for a writer that may never come.
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) {
     error = "is a directory";
+    return false;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "is not a regular file";
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -180,7 +186,7 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& error,
     error = std::strerror(errno);
     return false;
   }
-  // Read in pieces up to the cap: a device or a pipe has no size to ask for beforehand.
+  // Read in pieces up to the cap: a file may grow while it is read.
   std::string text;
   char piece[1 << 16];
   while (in) {

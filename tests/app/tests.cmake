@@ -119,9 +119,16 @@ diner_cli_test_without(ads_off 0 "ran 420 frames" "Ad service|Interstitial"
 # A script saved with a UTF-8 byte-order mark runs as it reads.
 diner_cli_test(script_byte_order_mark 0 "1 passed, 0 failed"
   --script ${app_tests_dir}/scripts/byte_order_mark.script --data-dir ${app_data_dir})
-# A device that never ends is refused, not read until memory runs out.
-diner_cli_test(endless_scene 2 "/dev/zero: cannot be read \\(larger than 64 MiB\\)"
+# A device that never ends is refused, not read until memory runs out; a FIFO is refused before
+# it is opened, where the game would wait for a writer for ever.
+diner_cli_test(endless_scene 2 "/dev/zero: cannot be read \\(is not a regular file\\)"
   --headless --seconds 1 --scene /dev/zero --data-dir ${app_data_dir})
+set(fifo_scene ${CMAKE_CURRENT_BINARY_DIR}/fifo.scene.json)
+if(NOT EXISTS ${fifo_scene})
+  execute_process(COMMAND mkfifo ${fifo_scene})
+endif()
+diner_cli_test(fifo_scene 2 "fifo.scene.json: cannot be read \\(is not a regular file\\)"
+  --headless --seconds 1 --scene ${fifo_scene} --data-dir ${app_data_dir})
 
 # The monkey: random input through the input layer, invariants checked every frame.
 diner_cli_test(monkey_needs_seconds 2 "--monkey needs --seconds" --monkey)
