@@ -140,9 +140,13 @@ nlohmann::ordered_json ToNlohmann(const Value& v) {
     return out;
   }
   if (v.IsObject()) {
+    // Appended, not looked up: a member's key is unique already, and operator[] compares it
+    // with every earlier key, which made a file of many keys quadratic to write.
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    auto& members = out.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(v.AsObject().size());
     for (const auto& [k, e] : v.AsObject())
-      out[k] = ToNlohmann(e);
+      members.emplace_back(k, ToNlohmann(e));
     return out;
   }
   return nullptr;
