@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/frame_loop.h"
 #include "interaction/grab_object.h"
 #include "interaction/level_bounds.h"
 #include "platform/core/world.h"
@@ -212,7 +213,7 @@ int MonkeyDriver::Run(float seconds, int fps) {
   const int64_t wanted = static_cast<int64_t>(static_cast<double>(seconds) * fps + 0.5);
   const std::string scene = world_.SceneName();
   const auto* scenes = world_.GetService<SceneFiles>();
-  for (frame_ = 1; frame_ <= wanted; ++frame_) {
+  for (frame_ = 1; frame_ <= wanted && !FrameLoop::Interrupted(); ++frame_) {
     Press();
     world_.Frame(dt);
     if (scenes && !scenes->LastError().empty()) {
@@ -225,7 +226,7 @@ int MonkeyDriver::Run(float seconds, int fps) {
       return kFailed;
     }
     // A monkey that found the quit button starts the scene again and plays on.
-    if (world_.QuitRequested()) {
+    if (world_.QuitRequested() && !FrameLoop::Interrupted()) {
       Release();
       world_.CancelQuit();
       if (std::string e = world_.LoadSceneNow(scene); !e.empty()) {
@@ -233,6 +234,11 @@ int MonkeyDriver::Run(float seconds, int fps) {
         return kSceneError;
       }
     }
+  }
+  if (FrameLoop::Interrupted()) {
+    out_ << "monkey: seed " << seed_ << ", stopped by a signal after " << frame_ - 1
+         << " frames; no invariant had failed\n";
+    return kOk;
   }
   char line[320];
   std::snprintf(

@@ -51,7 +51,7 @@ void LevelBounds::PutBack(GrabObject& item, Vector3 place) {
 
 void LevelBounds::FixedUpdate() {
   const std::vector<GrabObject*> items = GetWorld().Enabled<GrabObject>();
-  const float now = GetWorld().time.time;
+  const double now = GetWorld().time.time;
   for (GrabObject* item : items) {
     // In the hand or on a spot, an item goes where its holder goes.
     Rigidbody* rb = item->getMyRb();

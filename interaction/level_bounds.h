@@ -43,7 +43,7 @@ class LevelBounds : public Component {
     Ref<GrabObject> item;  // to tell a destroyed item from a new one at the same address
     bool hasHome = false;
     Vector3 home;             // where it first lay still inside
-    float putBackAt = -1e9f;  // game time it was last put back home
+    double putBackAt = -1e9;  // game time it was last put back home
   };
   // The record of `item`, made afresh for a new item.
   Seen& Record(GrabObject& item);

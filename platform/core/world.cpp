@@ -595,7 +595,7 @@ void World::InputPhase() {
 }
 
 void World::FixedSteps() {
-  const float frameTime = time.time;
+  const double frameTime = time.time;
   const float scaled = time.deltaTime;
   impl_->accumulator += scaled;
   const double step = time.fixedDeltaTime;

@@ -178,3 +178,20 @@ diner_cli_test(inspector_f1_without_dev 1 "inspector_f1.script:10: FAILED expect
 diner_window_test(app_inspector_f1_window
   COMMAND $<TARGET_FILE:diner> --dev --window --script ${app_tests_dir}/scripts/inspector_f1.script
     --data-dir ${app_data_dir})
+
+# Below 10 frames a second a frame is capped at 0.1 s of game time: the run says so.
+diner_cli_test(slow_fps_says_so 0 "at --fps 5 a frame passes at most 0.100 s of game time.*game time 0.500 s"
+  --headless --seconds 1 --fps 5 --scene core_room --data-dir ${app_data_dir})
+
+# SIGTERM and SIGINT stop every mode within moments, by the signal, saying so.
+function(diner_signal_test name signal)
+  add_test(NAME app_${name}
+    COMMAND ${app_tests_dir}/stop_by_signal.sh $<TARGET_FILE:diner>
+            ${CMAKE_CURRENT_BINARY_DIR}/signal-data/${name} ${signal} ${ARGN})
+  set_tests_properties(app_${name} PROPERTIES ENVIRONMENT "DINER_HEADLESS=1")
+endfunction()
+diner_signal_test(sigterm_headless TERM --headless --seconds 86400 --scene kitchen_stations)
+diner_signal_test(sigint_headless INT --headless --seconds 86400 --scene kitchen_stations)
+diner_signal_test(sigterm_monkey TERM --monkey --seconds 86400 --scene kitchen_stations)
+diner_signal_test(sigterm_script TERM --script ${app_tests_dir}/scripts/long_wait.script)
+diner_signal_test(sigint_script INT --script ${app_tests_dir}/scripts/long_wait.script)

@@ -311,6 +311,56 @@ TEST(Scenes, LoadingKeepsPersistentObjectsAndWaitsForTheEndOfFrame) {
   EXPECT_EQ(loads, 2);
 }
 
+// A game left running (or paused overnight): after 200 game hours, where a float clock
+// would step 1/16 s at a time, one more second is still a second to everything that waits.
+class Waits : public Component {
+ public:
+  double resumedAt = -1;
+  int fixedSteps = 0;
+  Routine OneSecond() {
+    co_await Wait(1);
+    resumedAt = GetWorld().time.time;
+  }
+  void FixedUpdate() override { ++fixedSteps; }
+};
+
+void AdvanceHours(World& world, int hours) {
+  const float cap = world.time.maximumDeltaTime;
+  world.time.maximumDeltaTime = 3600;
+  for (int h = 0; h < hours; ++h)
+    world.Frame(3600);
+  world.time.maximumDeltaTime = cap;
+}
+
+TEST(WorldClock, AfterTwoHundredHoursASecondIsStillASecond) {
+  World world;
+  GameObject* o = world.CreateObject("O");
+  auto* waits = o->AddComponent<Waits>();
+  auto* r = o->AddComponent<Recorder>();
+  AdvanceHours(world, 200);
+  EXPECT_DOUBLE_EQ(world.time.time, 200.0 * 3600);
+  EXPECT_DOUBLE_EQ(world.time.unscaledTime, 200.0 * 3600);
+  world.Frame(1.0f / 60);
+  const double start = world.time.time;
+  const double fixedStart = world.time.fixedTime;
+  waits->fixedSteps = 0;
+  waits->StartRoutine(waits->OneSecond());
+  r->Invoke("Bump", 1);
+  int frames = 0, invokedAfter = -1;
+  while (frames < 70) {
+    world.Frame(1.0f / 60);
+    ++frames;
+    if (r->counter == 1 && invokedAfter < 0) invokedAfter = frames;
+  }
+  EXPECT_NEAR(waits->resumedAt - start, 1.0, 1.0 / 60 + 1e-6);
+  EXPECT_GE(waits->resumedAt - start, 1.0 - 1e-6);
+  EXPECT_EQ(invokedAfter, 60);
+  EXPECT_NEAR(world.time.time - start, 70.0 / 60, 1e-4);
+  // Physics steps: 50 a second, each 0.02 s of the fixed clock.
+  EXPECT_NEAR(waits->fixedSteps, 70 * 50 / 60, 1);
+  EXPECT_NEAR(world.time.fixedTime - fixedStart, waits->fixedSteps * 0.02, 1e-4);
+}
+
 TEST(ScheduledCalls, RunByNameAfterTheDelayAndCancel) {
   World world;
   GameObject* o = world.CreateObject("O");
