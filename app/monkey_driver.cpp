@@ -3,14 +3,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/frame_loop.h"
 #include "interaction/grab_object.h"
+#include "interaction/interactable.h"
 #include "interaction/level_bounds.h"
 #include "platform/core/world.h"
+#include "platform/data/json_value.h"
 #include "platform/data/scene_files.h"
+#include "platform/data/settings.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -60,18 +65,43 @@ double ResidentMiB() {
 MonkeyDriver::MonkeyDriver(World& world, uint64_t seed, std::ostream& out)
     : world_(world), seed_(seed), out_(out), random_(seed) {}
 
+bool MonkeyDriver::PressMenus() {
+  Input& in = world_.input;
+  if (menuClick_ > 0) {
+    in.SetButtonState(0, --menuClick_ > 0);
+    return true;
+  }
+  if (!PlayerController::blockGlobal || random_.Value() > 0.05f) return false;
+  const std::vector<Button*> buttons = world_.FindAll<Button>();
+  if (buttons.empty()) return false;
+  const Button* b =
+      buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+  const RectTransform* rt = b->Owner().GetComponent<RectTransform>();
+  if (!rt) return false;
+  const UiRect r = rt->WindowRect();
+  const Vector2 to(r.x + r.width / 2, r.y + r.height / 2);
+  in.AddPointerDelta(to - in.PointerPosition());
+  in.SetPointerPosition(to);
+  in.SetButtonState(0, true);
+  menuClick_ = 2;
+  return true;
+}
+
 bool MonkeyDriver::Seek() {
   Input& in = world_.input;
   const PlayerController* player = PlayerController::instance.Get();
   const Camera* camera = player ? player->mainCamera.Get() : nullptr;
-  if (!camera || player->hasGrabObj()) return false;
+  if (!camera || PlayerController::blockGlobal) return false;
   if (!target_ || seekFrames_ <= 0) {
     target_.Reset();
-    if (random_.Value() > 0.01f) return false;
-    const std::vector<GrabObject*> items = world_.FindAll<GrabObject>();
-    if (items.empty()) return false;
-    target_ =
-        &items[static_cast<size_t>(random_.Range(0, static_cast<int>(items.size())))]->Owner();
+    if (random_.Value() > 0.02f) return false;
+    // Empty-handed, anything to use; holding an item, a place to pile or throw it at.
+    const std::vector<Interactable*> things = world_.FindAll<Interactable>();
+    if (things.empty()) return false;
+    const Interactable* thing =
+        things[static_cast<size_t>(random_.Range(0, static_cast<int>(things.size())))];
+    if (player->hasGrabObj() && thing->Owner().GetComponent<GrabObject>()) return false;
+    target_ = &thing->Owner();
     seekFrames_ = 240;
   }
   --seekFrames_;
@@ -88,15 +118,20 @@ bool MonkeyDriver::Seek() {
   for (Key k : {Key::A, Key::S, Key::D})
     in.SetKeyState(k, false);
   if (facing && distance <= 1.6f && std::fabs(yawError) < 4 && std::fabs(pitchError) < 4) {
-    in.SetButtonState(0, !in.GetMouseButton(0));  // a click over two frames
-    if (!in.GetMouseButton(0)) seekFrames_ = 0;
+    // A click over two frames; holding an item, the right button drops it there (a pile).
+    const int button = player->hasGrabObj() ? 1 : 0;
+    in.SetButtonState(button, !in.GetMouseButton(button));
+    if (!in.GetMouseButton(button)) {
+      seekFrames_ = 0;
+      ++uses_;
+    }
   }
   return true;
 }
 
 void MonkeyDriver::Press() {
   Input& in = world_.input;
-  if (Seek()) return;
+  if (PressMenus() || Seek()) return;
   // Walking and crouching keys: a held key is let go now and then, and the other way round.
   for (int i = 0; i < kHeldKeys; ++i)
     if (random_.Value() < 0.03f) in.SetKeyState(kKeys[i], random_.Value() < 0.5f);
@@ -183,6 +218,18 @@ std::string MonkeyDriver::CheckItems() {
   return "";
 }
 
+std::string MonkeyDriver::CheckSettingsFile() const {
+  const auto* settings = world_.GetService<Settings>();
+  const std::string path = settings ? settings->FilePath() : "";
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return "";
+  std::string text, error;
+  Value root;
+  if (!ReadTextFile(path, text, error) || !ParseJson(text, root, error) || !root.IsObject())
+    return path + " cannot be read back: " + (error.empty() ? "not an object" : error);
+  return "";
+}
+
 std::string MonkeyDriver::Check() {
   int objects = 0;
   for (const auto& root : world_.Roots())
@@ -202,6 +249,8 @@ std::string MonkeyDriver::Check() {
     baselineObjects_ = objects;
     settledMiB_ = ResidentMiB();
   }
+  if (frame_ % 60 == 0)
+    if (std::string e = CheckSettingsFile(); !e.empty()) return e;
   if (baselineObjects_ >= 0 && objects > ObjectLimit(baselineObjects_))
     return std::to_string(objects) + " objects, from " + std::to_string(baselineObjects_) +
            " once the scene had settled";
@@ -215,7 +264,12 @@ int MonkeyDriver::Run(float seconds, int fps) {
   const auto* scenes = world_.GetService<SceneFiles>();
   for (frame_ = 1; frame_ <= wanted && !FrameLoop::Interrupted(); ++frame_) {
     Press();
+    const auto began = std::chrono::steady_clock::now();
     world_.Frame(dt);
+    slowestFrameMs_ =
+        std::max(slowestFrameMs_,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                     .count());
     if (scenes && !scenes->LastError().empty()) {
       out_ << "monkey: seed " << seed_ << ", frame " << frame_ << ": " << scenes->LastError()
            << "\n";
@@ -240,18 +294,17 @@ int MonkeyDriver::Run(float seconds, int fps) {
          << " frames; no invariant had failed\n";
     return kOk;
   }
-  char line[320];
+  char line[512];
   std::snprintf(
       line, sizeof line,
-      "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, "
-      "%.0f%% of frames holding, %d items put back in the level, at most %d objects; resident %.1f "
-      "MiB after 1 s, %.1f MiB at "
-      "the end; no invariant failed\n",
+      "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, %d uses, "
+      "%.0f%% of frames holding, %d items put back in the level, at most %d objects, slowest "
+      "frame %.1f ms; resident %.1f MiB after 1 s, %.1f MiB at the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,
-      walked_, pickUps_,
+      walked_, pickUps_, uses_,
       wanted ? 100.0 * static_cast<double>(framesHolding_) / static_cast<double>(wanted) : 0.0,
-      LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_, settledMiB_,
-      ResidentMiB());
+      LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_,
+      slowestFrameMs_, settledMiB_, ResidentMiB());
   out_ << line;
   return kOk;
 }

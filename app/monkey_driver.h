@@ -35,9 +35,15 @@ class MonkeyDriver {
 
  private:
   void Press();  // this frame's random input
-  // Now and then the monkey goes for an item as a player would: turns the view onto it with
-  // the mouse, walks up to it and clicks. False when not seeking this frame.
+  // Now and then the monkey goes for something to use as a player would (an item, the phone,
+  // a door, the bell, the clock): turns the view onto it with the mouse, walks up to it and
+  // clicks. False when not seeking this frame.
   bool Seek();
+  // While a menu or a screen holds the player, the pointer goes to its buttons and clicks
+  // them more often than chance would: the night starts, settings change, the game goes on.
+  bool PressMenus();
+  // The stored settings still parse: "" or what is wrong.
+  std::string CheckSettingsFile() const;
   // "" while every invariant holds, else what failed.
   std::string Check();
   std::string CheckTransforms(const GameObject& object, int& count) const;
@@ -57,9 +63,12 @@ class MonkeyDriver {
   bool wasHolding_ = false;
   float walked_ = 0;  // metres the player moved
   Vector3 lastPlayer_;
-  std::vector<std::pair<const void*, int>> outside_;
-  Ref<GameObject> target_;  // the item being sought
-  int seekFrames_ = 0;      // frames left to reach it  // items outside the level, frames running
+  std::vector<std::pair<const void*, int>> outside_;  // items outside the level, frames running
+  Ref<GameObject> target_;                            // the item being sought
+  int seekFrames_ = 0;                                // frames left to reach it
+  int menuClick_ = 0;                                 // frames left of a menu click: down, then up
+  int uses_ = 0;  // clicks on something sought (items, the phone, doors...)
+  double slowestFrameMs_ = 0;
 };
 
 }  // namespace diner
