@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "app/frame_loop.h"
+#include "customers/customers_controller.h"
+#include "customers/game_manager.h"
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
 #include "interaction/level_bounds.h"
@@ -95,13 +97,18 @@ bool MonkeyDriver::Seek() {
   if (!target_ || seekFrames_ <= 0) {
     target_.Reset();
     if (random_.Value() > 0.02f) return false;
-    // Empty-handed, anything to use; holding an item, a place to pile or throw it at.
-    const std::vector<Interactable*> things = world_.FindAll<Interactable>();
+    // Anything usable now: items (not while holding one: then a place to pile it), and half
+    // the time what the story waits on (the phone, the bell, a door, the clock when it rings).
+    const bool story = random_.Value() < 0.5f;
+    std::vector<const Interactable*> things;
+    for (const Interactable* thing : world_.FindAll<Interactable>()) {
+      const bool item = thing->Owner().GetComponent<GrabObject>() != nullptr;
+      if (thing->isInteractable() && !(item && (story || player->hasGrabObj())))
+        things.push_back(thing);
+    }
     if (things.empty()) return false;
-    const Interactable* thing =
-        things[static_cast<size_t>(random_.Range(0, static_cast<int>(things.size())))];
-    if (player->hasGrabObj() && thing->Owner().GetComponent<GrabObject>()) return false;
-    target_ = &thing->Owner();
+    target_ =
+        &things[static_cast<size_t>(random_.Range(0, static_cast<int>(things.size())))]->Owner();
     seekFrames_ = 240;
   }
   --seekFrames_;
@@ -218,6 +225,26 @@ std::string MonkeyDriver::CheckItems() {
   return "";
 }
 
+void MonkeyDriver::ForceTheNight() {
+  const GameManager* game = GameManager::instance.Get();
+  CustomersController* customers = CustomersController::instance.Get();
+  if (!game || !customers) return;
+  nightsReached_ = std::max(nightsReached_, game->currentDay + 1);
+  const double now = world_.time.time;
+  if (game->currentDay != lastDay_ || game->currentCustomer != lastCustomer_) {
+    lastDay_ = game->currentDay;
+    lastCustomer_ = game->currentCustomer;
+    movedAt_ = now;
+    return;
+  }
+  if (PlayerController::blockGlobal || now - movedAt_ < kStuckSeconds) return;
+  if (!customers->GetCurrentCustomer() && customers->SpawnPending()) return;
+  customers->DestroyCurrentCustomer(true);
+  customers->NextCustomer();
+  ++forced_;
+  movedAt_ = now;
+}
+
 std::string MonkeyDriver::CheckSettingsFile() const {
   const auto* settings = world_.GetService<Settings>();
   const std::string path = settings ? settings->FilePath() : "";
@@ -264,6 +291,7 @@ int MonkeyDriver::Run(float seconds, int fps) {
   const auto* scenes = world_.GetService<SceneFiles>();
   for (frame_ = 1; frame_ <= wanted && !FrameLoop::Interrupted(); ++frame_) {
     Press();
+    ForceTheNight();
     const auto began = std::chrono::steady_clock::now();
     world_.Frame(dt);
     slowestFrameMs_ =
@@ -299,12 +327,13 @@ int MonkeyDriver::Run(float seconds, int fps) {
       line, sizeof line,
       "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, %d uses, "
       "%.0f%% of frames holding, %d items put back in the level, at most %d objects, slowest "
-      "frame %.1f ms; resident %.1f MiB after 1 s, %.1f MiB at the end; no invariant failed\n",
+      "frame %.1f ms; night %d reached, %d customers sent on; resident %.1f MiB after 1 s, %.1f "
+      "MiB at the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,
       walked_, pickUps_, uses_,
       wanted ? 100.0 * static_cast<double>(framesHolding_) / static_cast<double>(wanted) : 0.0,
       LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_,
-      slowestFrameMs_, settledMiB_, ResidentMiB());
+      slowestFrameMs_, nightsReached_, forced_, settledMiB_, ResidentMiB());
   out_ << line;
   return kOk;
 }

@@ -26,6 +26,8 @@ class MonkeyDriver {
 
   // A loose item may be seen outside the level this many frames running while it is put back.
   static constexpr int kFramesOutsideAllowed = 10;
+  // Game seconds of play with one customer before the monkey's night moves on without them.
+  static constexpr double kStuckSeconds = 90;
 
   MonkeyDriver(World& world, uint64_t seed, std::ostream& out);
 
@@ -42,6 +44,9 @@ class MonkeyDriver {
   // While a menu or a screen holds the player, the pointer goes to its buttons and clicks
   // them more often than chance would: the night starts, settings change, the game goes on.
   bool PressMenus();
+  // Where the story waits for a customer the monkey cannot serve, the night moves on: after
+  // kStuckSeconds of play with the same customer, that customer leaves and the next comes.
+  void ForceTheNight();
   // The stored settings still parse: "" or what is wrong.
   std::string CheckSettingsFile() const;
   // "" while every invariant holds, else what failed.
@@ -69,6 +74,10 @@ class MonkeyDriver {
   int menuClick_ = 0;                                 // frames left of a menu click: down, then up
   int uses_ = 0;  // clicks on something sought (items, the phone, doors...)
   double slowestFrameMs_ = 0;
+  int lastDay_ = -1, lastCustomer_ = -1;  // the night's place when it last moved
+  double movedAt_ = 0;                    // game time it last moved
+  int forced_ = 0;                        // customers sent on by the monkey
+  int nightsReached_ = 0;
 };
 
 }  // namespace diner
