@@ -274,8 +274,9 @@ std::string MonkeyDriver::Check() {
   peakObjects_ = std::max(peakObjects_, objects);
   if (baselineObjects_ < 0 && world_.time.time >= 1) {
     baselineObjects_ = objects;
-    settledMiB_ = ResidentMiB();
   }
+  // Caches fill in the first minute of play; growth after it is what a leak would show.
+  if (settledMiB_ == 0 && world_.time.time >= kWarmUpSeconds) settledMiB_ = ResidentMiB();
   if (frame_ % 60 == 0)
     if (std::string e = CheckSettingsFile(); !e.empty()) return e;
   if (baselineObjects_ >= 0 && objects > ObjectLimit(baselineObjects_))
@@ -327,7 +328,8 @@ int MonkeyDriver::Run(float seconds, int fps) {
       line, sizeof line,
       "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, %d uses, "
       "%.0f%% of frames holding, %d items put back in the level, at most %d objects, slowest "
-      "frame %.1f ms; night %d reached, %d customers sent on; resident %.1f MiB after 1 s, %.1f "
+      "frame %.1f ms; night %d reached, %d customers sent on; resident %.1f MiB after the first "
+      "minute, %.1f "
       "MiB at the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,
       walked_, pickUps_, uses_,

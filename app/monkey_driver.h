@@ -28,6 +28,8 @@ class MonkeyDriver {
   static constexpr int kFramesOutsideAllowed = 10;
   // Game seconds of play with one customer before the monkey's night moves on without them.
   static constexpr double kStuckSeconds = 90;
+  // Game seconds after which resident memory is taken as the base for growth.
+  static constexpr double kWarmUpSeconds = 60;
 
   MonkeyDriver(World& world, uint64_t seed, std::ostream& out);
 
@@ -62,7 +64,7 @@ class MonkeyDriver {
   int64_t frame_ = 0;
   int baselineObjects_ = -1;  // objects once the scene has settled
   int peakObjects_ = 0;
-  double settledMiB_ = 0;      // resident memory once the scene had settled
+  double settledMiB_ = 0;      // resident memory after the warm-up
   int64_t framesHolding_ = 0;  // frames with an item in the hand
   int pickUps_ = 0;            // times the hand went from empty to full
   bool wasHolding_ = false;
