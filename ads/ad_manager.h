@@ -52,14 +52,14 @@ class AdManager : public Component {
   void showLevelWinInter();
   void showLevelLooseInter();
 
-  float NextAdTime() const { return nextAdTime_; }
+  double NextAdTime() const { return nextAdTime_; }
 
  private:
   void firstGameInvoke();
   void NextPlacement();
   void ShowLevelPlacement(const std::string& placement);
 
-  float nextAdTime_ = 0;    // game time when the next timed interstitial is due
+  double nextAdTime_ = 0;   // game time when the next timed interstitial is due
   bool duplicate_ = false;  // another manager runs: this one does nothing
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,11 +14,23 @@
 namespace diner {
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t interrupted = 0;  // the signal's number
 
-void OnInterrupt(int) {
-  interrupted = 1;
+void OnInterrupt(int signal) {
+  interrupted = signal;
 }
+
+// Turns the signal into the game's own quit request, from the first phase of a frame.
+class InterruptWatch final : public Service {
+ public:
+  explicit InterruptWatch(World& world) : world_(world) {}
+  void OnInputPhase() override {
+    if (interrupted) world_.RequestQuit();
+  }
+
+ private:
+  World& world_;
+};
 
 // A long stall (a breakpoint, a dragged window) is not simulated as one giant frame.
 constexpr float kMaxWindowFrame = 0.25f;
@@ -29,8 +42,26 @@ void FrameLoop::HandleInterrupts() {
   std::signal(SIGTERM, OnInterrupt);
 }
 
+void FrameLoop::HandleInterrupts(World& world) {
+  HandleInterrupts();
+  world.AddService(std::make_unique<InterruptWatch>(world));
+}
+
 bool FrameLoop::Interrupted() {
   return interrupted != 0;
+}
+
+int FrameLoop::InterruptSignal() {
+  return interrupted;
+}
+
+void FrameLoop::EndByInterrupt() {
+  const int signal = interrupted;
+  if (!signal) return;
+  std::fprintf(stderr, "diner: stopped by %s\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
+  std::fflush(nullptr);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
 }
 
 bool FrameLoop::SceneLoadsOk(const World& world) {
@@ -57,6 +88,15 @@ int FrameLoop::RunHeadless(World& world, float seconds, int fps, std::ostream& o
   int64_t frames = 0;
   // Counted in frames, so float rounding cannot add or drop one.
   const int64_t wanted = static_cast<int64_t>(static_cast<double>(seconds) * fps + 0.5);
+  if (dt > world.time.maximumDeltaTime) {
+    char note[200];
+    std::snprintf(note, sizeof note,
+                  "diner: at --fps %d a frame passes at most %.3f s of game time, so these %.3f s "
+                  "of frames give about %.3f s of game time\n",
+                  fps, world.time.maximumDeltaTime, seconds,
+                  static_cast<double>(wanted) * world.time.maximumDeltaTime);
+    out << note;
+  }
   while (frames < wanted && !world.QuitRequested() && !interrupted) {
     world.Frame(dt);
     ++frames;

@@ -24,10 +24,19 @@ class FrameLoop {
   // True when the game has a window; otherwise prints one line saying what was tried and that
   // --headless runs without one.
   static bool HasWindow(const World& world);
-  // Makes Ctrl-C and SIGTERM ask the running loop to quit.
+  // Makes Ctrl-C and SIGTERM ask the running loop to quit, in every mode: the loops here, the
+  // monkey and the replay ask Interrupted(); with a world, every frame after the signal also
+  // requests the game's quit, which ends a script. Settings are stored at each change, so
+  // nothing stored waits for the loop.
   static void HandleInterrupts();
+  static void HandleInterrupts(World& world);
   // True once Ctrl-C or SIGTERM has asked to quit.
   static bool Interrupted();
+  // The signal that asked (SIGINT or SIGTERM), or 0.
+  static int InterruptSignal();
+  // After an interrupt, ends the process by the same signal, so whoever started the game sees
+  // it stopped by the signal and not succeeded; returns otherwise.
+  static void EndByInterrupt();
 
  private:
   // False (with the error printed) when a scene load requested during the frame failed.

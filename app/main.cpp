@@ -87,8 +87,8 @@ int RunReplay(const CommandLine& cl) {
   World world;
   TerminalLog terminal(world.log, cl.verbose);
   const bool window = !cl.headless;
-  InstallEngine(world, ReplaySession::OptionsFor(recording.header, window));
   FrameLoop::HandleInterrupts();
+  InstallEngine(world, ReplaySession::OptionsFor(recording.header, window));
   if (window && !FrameLoop::HasWindow(world)) return FrameLoop::kNoWindow;
   ReplaySession session(world, recording, cl.replay);
   return session.Run(window, std::cout, FrameLoop::Interrupted);
@@ -154,6 +154,8 @@ int Main(const std::vector<std::string>& args) {
   if (cl.checkContent) return RunContentCheck(cl.checkScene, std::cout);
   if (!cl.replay.empty()) return RunReplay(cl);
 
+  // Before anything is loaded, so a signal during start-up is heard too.
+  FrameLoop::HandleInterrupts();
   World world;
   TerminalLog terminal(world.log, cl.verbose);
   EngineOptions options;
@@ -165,7 +167,7 @@ int Main(const std::vector<std::string>& args) {
   options.dev = cl.dev;
   if (cl.seed) options.seed = *cl.seed;
   InstallEngine(world, options);
-  FrameLoop::HandleInterrupts();
+  FrameLoop::HandleInterrupts(world);
 
   // Play in a window keeps the last minute for F9; --record writes the whole session. The
   // recorder goes in before the interface, which reads input in the same phase.
@@ -193,5 +195,8 @@ int Main(const std::vector<std::string>& args) {
 }  // namespace diner
 
 int main(int argc, char** argv) {
-  return diner::Main(std::vector<std::string>(argv + 1, argv + argc));
+  const int code = diner::Main(std::vector<std::string>(argv + 1, argv + argc));
+  // The world is gone by now: what it stores is written and the record finished.
+  diner::FrameLoop::EndByInterrupt();
+  return code;
 }

@@ -3,13 +3,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
+#include "app/frame_loop.h"
+#include "customers/customers_controller.h"
+#include "game/game_manager.h"
 #include "interaction/grab_object.h"
+#include "interaction/interactable.h"
 #include "interaction/level_bounds.h"
 #include "platform/core/world.h"
+#include "platform/data/json_value.h"
 #include "platform/data/scene_files.h"
+#include "platform/data/settings.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -59,18 +67,48 @@ double ResidentMiB() {
 MonkeyDriver::MonkeyDriver(World& world, uint64_t seed, std::ostream& out)
     : world_(world), seed_(seed), out_(out), random_(seed) {}
 
+bool MonkeyDriver::PressMenus() {
+  Input& in = world_.input;
+  if (menuClick_ > 0) {
+    in.SetButtonState(0, --menuClick_ > 0);
+    return true;
+  }
+  if (!PlayerController::blockGlobal || random_.Value() > 0.05f) return false;
+  const std::vector<Button*> buttons = world_.FindAll<Button>();
+  if (buttons.empty()) return false;
+  const Button* b =
+      buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+  const RectTransform* rt = b->Owner().GetComponent<RectTransform>();
+  if (!rt) return false;
+  const UiRect r = rt->WindowRect();
+  const Vector2 to(r.x + r.width / 2, r.y + r.height / 2);
+  in.AddPointerDelta(to - in.PointerPosition());
+  in.SetPointerPosition(to);
+  in.SetButtonState(0, true);
+  menuClick_ = 2;
+  return true;
+}
+
 bool MonkeyDriver::Seek() {
   Input& in = world_.input;
   const PlayerController* player = PlayerController::instance.Get();
   const Camera* camera = player ? player->mainCamera.Get() : nullptr;
-  if (!camera || player->hasGrabObj()) return false;
+  if (!camera || PlayerController::blockGlobal) return false;
   if (!target_ || seekFrames_ <= 0) {
     target_.Reset();
-    if (random_.Value() > 0.01f) return false;
-    const std::vector<GrabObject*> items = world_.FindAll<GrabObject>();
-    if (items.empty()) return false;
+    if (random_.Value() > 0.02f) return false;
+    // Anything usable now: items (not while holding one: then a place to pile it), and half
+    // the time what the story waits on (the phone, the bell, a door, the clock when it rings).
+    const bool story = random_.Value() < 0.5f;
+    std::vector<const Interactable*> things;
+    for (const Interactable* thing : world_.FindAll<Interactable>()) {
+      const bool item = thing->Owner().GetComponent<GrabObject>() != nullptr;
+      if (thing->isInteractable() && !(item && (story || player->hasGrabObj())))
+        things.push_back(thing);
+    }
+    if (things.empty()) return false;
     target_ =
-        &items[static_cast<size_t>(random_.Range(0, static_cast<int>(items.size())))]->Owner();
+        &things[static_cast<size_t>(random_.Range(0, static_cast<int>(things.size())))]->Owner();
     seekFrames_ = 240;
   }
   --seekFrames_;
@@ -87,15 +125,20 @@ bool MonkeyDriver::Seek() {
   for (Key k : {Key::A, Key::S, Key::D})
     in.SetKeyState(k, false);
   if (facing && distance <= 1.6f && std::fabs(yawError) < 4 && std::fabs(pitchError) < 4) {
-    in.SetButtonState(0, !in.GetMouseButton(0));  // a click over two frames
-    if (!in.GetMouseButton(0)) seekFrames_ = 0;
+    // A click over two frames; holding an item, the right button drops it there (a pile).
+    const int button = player->hasGrabObj() ? 1 : 0;
+    in.SetButtonState(button, !in.GetMouseButton(button));
+    if (!in.GetMouseButton(button)) {
+      seekFrames_ = 0;
+      ++uses_;
+    }
   }
   return true;
 }
 
 void MonkeyDriver::Press() {
   Input& in = world_.input;
-  if (Seek()) return;
+  if (PressMenus() || Seek()) return;
   // Walking and crouching keys: a held key is let go now and then, and the other way round.
   for (int i = 0; i < kHeldKeys; ++i)
     if (random_.Value() < 0.03f) in.SetKeyState(kKeys[i], random_.Value() < 0.5f);
@@ -182,6 +225,38 @@ std::string MonkeyDriver::CheckItems() {
   return "";
 }
 
+void MonkeyDriver::ForceTheNight() {
+  const GameManager* game = GameManager::instance.Get();
+  CustomersController* customers = CustomersController::instance.Get();
+  if (!game || !customers) return;
+  nightsReached_ = std::max(nightsReached_, game->currentDay + 1);
+  const double now = world_.time.time;
+  if (game->currentDay != lastDay_ || game->currentCustomer != lastCustomer_) {
+    lastDay_ = game->currentDay;
+    lastCustomer_ = game->currentCustomer;
+    movedAt_ = now;
+    return;
+  }
+  if (PlayerController::blockGlobal || now - movedAt_ < kStuckSeconds) return;
+  if (!customers->GetCurrentCustomer() && customers->SpawnPending()) return;
+  customers->DestroyCurrentCustomer(true);
+  customers->NextCustomer();
+  ++forced_;
+  movedAt_ = now;
+}
+
+std::string MonkeyDriver::CheckSettingsFile() const {
+  const auto* settings = world_.GetService<Settings>();
+  const std::string path = settings ? settings->FilePath() : "";
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return "";
+  std::string text, error;
+  Value root;
+  if (!ReadTextFile(path, text, error) || !ParseJson(text, root, error) || !root.IsObject())
+    return path + " cannot be read back: " + (error.empty() ? "not an object" : error);
+  return "";
+}
+
 std::string MonkeyDriver::Check() {
   int objects = 0;
   for (const auto& root : world_.Roots())
@@ -199,8 +274,11 @@ std::string MonkeyDriver::Check() {
   peakObjects_ = std::max(peakObjects_, objects);
   if (baselineObjects_ < 0 && world_.time.time >= 1) {
     baselineObjects_ = objects;
-    settledMiB_ = ResidentMiB();
   }
+  // Caches fill in the first minute of play; growth after it is what a leak would show.
+  if (settledMiB_ == 0 && world_.time.time >= kWarmUpSeconds) settledMiB_ = ResidentMiB();
+  if (frame_ % 60 == 0)
+    if (std::string e = CheckSettingsFile(); !e.empty()) return e;
   if (baselineObjects_ >= 0 && objects > ObjectLimit(baselineObjects_))
     return std::to_string(objects) + " objects, from " + std::to_string(baselineObjects_) +
            " once the scene had settled";
@@ -212,9 +290,15 @@ int MonkeyDriver::Run(float seconds, int fps) {
   const int64_t wanted = static_cast<int64_t>(static_cast<double>(seconds) * fps + 0.5);
   const std::string scene = world_.SceneName();
   const auto* scenes = world_.GetService<SceneFiles>();
-  for (frame_ = 1; frame_ <= wanted; ++frame_) {
+  for (frame_ = 1; frame_ <= wanted && !FrameLoop::Interrupted(); ++frame_) {
     Press();
+    ForceTheNight();
+    const auto began = std::chrono::steady_clock::now();
     world_.Frame(dt);
+    slowestFrameMs_ =
+        std::max(slowestFrameMs_,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                     .count());
     if (scenes && !scenes->LastError().empty()) {
       out_ << "monkey: seed " << seed_ << ", frame " << frame_ << ": " << scenes->LastError()
            << "\n";
@@ -225,7 +309,7 @@ int MonkeyDriver::Run(float seconds, int fps) {
       return kFailed;
     }
     // A monkey that found the quit button starts the scene again and plays on.
-    if (world_.QuitRequested()) {
+    if (world_.QuitRequested() && !FrameLoop::Interrupted()) {
       Release();
       world_.CancelQuit();
       if (std::string e = world_.LoadSceneNow(scene); !e.empty()) {
@@ -234,18 +318,24 @@ int MonkeyDriver::Run(float seconds, int fps) {
       }
     }
   }
-  char line[320];
+  if (FrameLoop::Interrupted()) {
+    out_ << "monkey: seed " << seed_ << ", stopped by a signal after " << frame_ - 1
+         << " frames; no invariant had failed\n";
+    return kOk;
+  }
+  char line[512];
   std::snprintf(
       line, sizeof line,
-      "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, "
-      "%.0f%% of frames holding, %d items put back in the level, at most %d objects; resident %.1f "
-      "MiB after 1 s, %.1f MiB at "
-      "the end; no invariant failed\n",
+      "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, %d uses, "
+      "%.0f%% of frames holding, %d items put back in the level, at most %d objects, slowest "
+      "frame %.1f ms; night %d reached, %d customers sent on; resident %.1f MiB after the first "
+      "minute, %.1f "
+      "MiB at the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,
-      walked_, pickUps_,
+      walked_, pickUps_, uses_,
       wanted ? 100.0 * static_cast<double>(framesHolding_) / static_cast<double>(wanted) : 0.0,
-      LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_, settledMiB_,
-      ResidentMiB());
+      LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_,
+      slowestFrameMs_, nightsReached_, forced_, settledMiB_, ResidentMiB());
   out_ << line;
   return kOk;
 }

@@ -26,6 +26,10 @@ class MonkeyDriver {
 
   // A loose item may be seen outside the level this many frames running while it is put back.
   static constexpr int kFramesOutsideAllowed = 10;
+  // Game seconds of play with one customer before the monkey's night moves on without them.
+  static constexpr double kStuckSeconds = 90;
+  // Game seconds after which resident memory is taken as the base for growth.
+  static constexpr double kWarmUpSeconds = 60;
 
   MonkeyDriver(World& world, uint64_t seed, std::ostream& out);
 
@@ -35,9 +39,18 @@ class MonkeyDriver {
 
  private:
   void Press();  // this frame's random input
-  // Now and then the monkey goes for an item as a player would: turns the view onto it with
-  // the mouse, walks up to it and clicks. False when not seeking this frame.
+  // Now and then the monkey goes for something to use as a player would (an item, the phone,
+  // a door, the bell, the clock): turns the view onto it with the mouse, walks up to it and
+  // clicks. False when not seeking this frame.
   bool Seek();
+  // While a menu or a screen holds the player, the pointer goes to its buttons and clicks
+  // them more often than chance would: the night starts, settings change, the game goes on.
+  bool PressMenus();
+  // Where the story waits for a customer the monkey cannot serve, the night moves on: after
+  // kStuckSeconds of play with the same customer, that customer leaves and the next comes.
+  void ForceTheNight();
+  // The stored settings still parse: "" or what is wrong.
+  std::string CheckSettingsFile() const;
   // "" while every invariant holds, else what failed.
   std::string Check();
   std::string CheckTransforms(const GameObject& object, int& count) const;
@@ -51,15 +64,22 @@ class MonkeyDriver {
   int64_t frame_ = 0;
   int baselineObjects_ = -1;  // objects once the scene has settled
   int peakObjects_ = 0;
-  double settledMiB_ = 0;      // resident memory once the scene had settled
+  double settledMiB_ = 0;      // resident memory after the warm-up
   int64_t framesHolding_ = 0;  // frames with an item in the hand
   int pickUps_ = 0;            // times the hand went from empty to full
   bool wasHolding_ = false;
   float walked_ = 0;  // metres the player moved
   Vector3 lastPlayer_;
-  std::vector<std::pair<const void*, int>> outside_;
-  Ref<GameObject> target_;  // the item being sought
-  int seekFrames_ = 0;      // frames left to reach it  // items outside the level, frames running
+  std::vector<std::pair<const void*, int>> outside_;  // items outside the level, frames running
+  Ref<GameObject> target_;                            // the item being sought
+  int seekFrames_ = 0;                                // frames left to reach it
+  int menuClick_ = 0;                                 // frames left of a menu click: down, then up
+  int uses_ = 0;  // clicks on something sought (items, the phone, doors...)
+  double slowestFrameMs_ = 0;
+  int lastDay_ = -1, lastCustomer_ = -1;  // the night's place when it last moved
+  double movedAt_ = 0;                    // game time it last moved
+  int forced_ = 0;                        // customers sent on by the monkey
+  int nightsReached_ = 0;
 };
 
 }  // namespace diner

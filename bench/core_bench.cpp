@@ -1,6 +1,10 @@
 // The engine core's hot paths: the frame loop, routine resumption, instantiation and teardown.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "bench/teardown.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
@@ -93,6 +97,35 @@ void DestroyWorldWithRoots(benchmark::State& state) {
   });
 }
 BENCHMARK(DestroyWorldWithRoots)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+// Destroying N top-level objects in one frame, as timed one-shots, effects and spawned copies
+// expire: oldest first (arg 1) and newest first (arg 0) should cost the same per object.
+void DestroyRootsInOneFrame(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  const bool oldestFirst = state.range(1) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>();
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < count; ++i) {
+      objects.push_back(world->CreateObject("o"));
+      objects.back()->AddComponent<IdleComponent>();
+    }
+    if (!oldestFirst) std::reverse(objects.begin(), objects.end());
+    state.ResumeTiming();
+    for (GameObject* o : objects)
+      world->Destroy(o, 0.01f);
+    world->Frame(0.05f);
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_object"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DestroyRootsInOneFrame)
+    ->ArgsProduct({{20000, 160000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace diner

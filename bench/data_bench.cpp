@@ -129,5 +129,28 @@ void BM_SettingsSetFloat(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsSetFloat)->Unit(benchmark::kMicrosecond);
 
+// One change in a settings file of N keys (a hostile or very old file): the save should cost
+// time in proportion to the file, not to its square.
+void BM_SettingsSaveOfManyKeys(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("diner-bench-settings-keys-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream out(dir / "settings.json");
+    out << "{";
+    for (int64_t i = 0; i < state.range(0); ++i)
+      out << (i ? "," : "") << "\"k" << i << "\": " << i;
+    out << "}";
+  }
+  Log log;
+  Settings settings(log, dir.string());
+  float v = 0;
+  for (auto _ : state)
+    settings.SetFloat("volumePref", v += 0.001f);
+  std::filesystem::remove_all(dir);
+  state.counters["keys"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SettingsSaveOfManyKeys)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace diner

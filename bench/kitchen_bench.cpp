@@ -17,6 +17,7 @@
 #include "kitchen/grill.h"
 #include "kitchen/hotdog.h"
 #include "kitchen/making_station.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/physics/box_collider.h"
@@ -204,6 +205,47 @@ void BM_StationRoomFrame_Awake(benchmark::State& state) {
   RunStationRoom(state, true);
 }
 BENCHMARK(BM_StationRoomFrame_Awake)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+//---- A tumbling pile
+//---------------------------------------------------------------------------------
+// N cheddar slices dropped together onto the station room's floor, the first two seconds
+// while they tumble: every landing and every knock between slices asks for a drop sound. The
+// time is that of one frame; "voices" is the most that sounded at once, bounded by the cap.
+void BM_TumblingPileOfCheddar(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  constexpr int kFrames = 120;
+  int voices = 0;
+  for (auto _ : state) {
+    StationRoom room(0);
+    const Asset<Template> cheddar = room.world.assets.Get<Template>("Cheddar");
+    GameObject* items = room.world.Find("Items");
+    if (!room.error.empty() || !cheddar || !items) {
+      state.SkipWithError(room.error.empty() ? "no cheddar template" : room.error.c_str());
+      return;
+    }
+    const std::vector<Vector3> spots = FreeFloor();
+    for (int i = 0; i < count; ++i) {
+      const auto n = static_cast<size_t>(i % 40);
+      const Vector3 at = spots[n * 3 % spots.size()] + Vector3(0, 0.5f + 0.05f * (i / 40), 0);
+      room.world.Instantiate(*cheddar.Get(), at, Quaternion::Euler(Vector3(i * 7.0f, i * 13.0f, 0)),
+                             items);
+    }
+    auto* audio = room.world.GetService<AudioSystem>();
+    const auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+      room.world.Frame(1.0f / 60);
+      if (audio) voices = std::max(voices, audio->PlayingVoiceCount());
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFrames);
+  }
+  state.counters["voices"] = voices;
+}
+BENCHMARK(BM_TumblingPileOfCheddar)
+    ->Arg(200)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace diner

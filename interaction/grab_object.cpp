@@ -7,6 +7,7 @@
 #include "game/game_manager.h"
 #include "game/item_kind_codec.h"
 #include "game/layers.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/eased_motion.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
@@ -26,6 +27,9 @@ constexpr float kHoldPull = 700;  // times the fixed step: the held item's chase
 constexpr float kBreakSpeed = 2.4f;
 constexpr float kDropSoundSpeed = 0.35f;
 constexpr float kDropSoundScale = 13;  // impact speed that plays the drop sound at full volume
+// An item rattling in a pile touches something every step: one drop sound per item at most
+// this often, in scaled seconds, and none while every voice is taken.
+constexpr double kDropSoundCooldown = 0.1;
 constexpr float kMoveToPlaceTime = 0.15f;
 constexpr float kRotateToPlaceTime = 0.25f;
 constexpr float kBreakSoundLife = 2;
@@ -43,6 +47,7 @@ RoutineHandle StartPlacing(GrabObject& item, Routine routine) {
 
 DINER_REGISTER(GrabObject) {
   type.Base<Interactable>()
+      .OnePerObject()
       .Field("grabObjectID", &GrabObject::grabObjectID)
       .Field("throwForce", &GrabObject::throwForce)
       .Field("breakable", &GrabObject::breakable)
@@ -291,9 +296,14 @@ void GrabObject::OnCollisionEnter(const Collision& collision) {
     return;
   }
   if (IsPlacing()) return;
-  if (speed > kDropSoundSpeed && !OtherCarries(collision, "TriggerObject")) {
-    if (AudioController* audio = AudioController::instance.Get())
+  const double now = GetWorld().time.time;
+  const AudioSystem* voices = GetWorld().GetService<AudioSystem>();
+  if (speed > kDropSoundSpeed && now - lastDropSound_ >= kDropSoundCooldown &&
+      !(voices && voices->Saturated()) && !OtherCarries(collision, "TriggerObject")) {
+    if (AudioController* audio = AudioController::instance.Get()) {
       audio->SpawnDropSound(Owner().Position(), speed / kDropSoundScale);
+      lastDropSound_ = now;
+    }
   }
 }
 

@@ -99,6 +99,7 @@ class GrabObject : public Interactable {
   uint64_t restVersion_ = 0;
   bool restHasHome_ = false;
   bool isCut_ = false;
+  double lastDropSound_ = -1e9;  // scaled time of the last drop sound, for its cooldown
   RoutineHandle placePositionRoutine_;
   RoutineHandle placeRotationRoutine_;
 };

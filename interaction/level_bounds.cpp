@@ -55,7 +55,7 @@ Vector3 LevelBounds::ReturnPlace(Vector3 spot) {
   return spot + Vector3(x * kSpotSpacing, layer * kSpotSpacing, z * kSpotSpacing);
 }
 
-void LevelBounds::Visit(GrabObject& item, float now, int& spotBudget) {
+void LevelBounds::Visit(GrabObject& item, double now, int& spotBudget) {
   // In the hand or on a spot, an item goes where its holder goes.
   Rigidbody* rb = item.getMyRb();
   if (item.isEquiped() || item.IsPlacing() || !rb || rb->IsKinematic()) return;
@@ -91,7 +91,7 @@ void LevelBounds::Visit(GrabObject& item, float now, int& spotBudget) {
 void LevelBounds::FixedUpdate() {
   PhysicsWorld* physics = GetWorld().GetService<PhysicsWorld>();
   if (!physics) return;
-  const float now = GetWorld().time.time;
+  const double now = GetWorld().time.time;
   int spotBudget = kSpotReturnsPerStep;
   // A lone item goes on the spot itself; only a run of steps with returns spreads them.
   if (!spotUsed_) spotTurn_ = 0;

@@ -48,7 +48,7 @@ class LevelBounds : public PublishedComponent<LevelBounds> {
     Ref<GrabObject> item;  // to tell a destroyed item from a new one at the same address
     bool hasHome = false;
     Vector3 home;             // where it first lay still inside
-    float putBackAt = -1e9f;  // game time it was last put back home
+    double putBackAt = -1e9;  // game time it was last put back home
     bool waiting = false;     // in waiting_ for the return spot
   };
   // The record of `item`, made afresh for a new item.
@@ -57,7 +57,7 @@ class LevelBounds : public PublishedComponent<LevelBounds> {
   // Where the next item for the return spot goes.
   Vector3 ReturnPlace(Vector3 spot);
   // Puts `item` back if it has left; `spotBudget` counts down the return spot's places.
-  void Visit(GrabObject& item, float now, int& spotBudget);
+  void Visit(GrabObject& item, double now, int& spotBudget);
 
   std::unordered_map<const GrabObject*, Seen> seen_;
   std::vector<Ref<GrabObject>> waiting_;  // outside, for the return spot, in turn

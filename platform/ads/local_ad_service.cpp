@@ -182,7 +182,7 @@ void LocalAdService::OnInputPhase() {
 }
 
 void LocalAdService::OnEndOfFrame() {
-  const float now = world_.time.unscaledTime;
+  const double now = world_.time.unscaledTime;
   std::vector<Pending> due;
   std::erase_if(pending_, [&](const Pending& p) {
     if (p.due > now) return false;

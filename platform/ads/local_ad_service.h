@@ -48,7 +48,7 @@ class LocalAdService final : public AdService {
 
  private:
   struct Pending {
-    float due;  // unscaledTime: real seconds of the loop, deterministic in headless runs
+    double due;  // unscaledTime: real seconds of the loop, deterministic in headless runs
     bool initialise;
     AdFormat format;
     std::string unit;

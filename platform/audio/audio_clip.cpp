@@ -1,8 +1,8 @@
 #include "platform/audio/audio_clip.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "platform/data/json_value.h"
 
 namespace diner {
 
@@ -92,14 +92,12 @@ std::shared_ptr<AudioClip> ParseWav(std::string_view bytes, std::string name, st
 
 std::shared_ptr<AudioClip> LoadWavFile(const std::string& path, std::string name,
                                        std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path;
+  std::string bytes;
+  if (!ReadTextFile(path, bytes, error)) {
+    error = "cannot open " + path + " (" + error + ")";
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto clip = ParseWav(text.str(), std::move(name), error);
+  auto clip = ParseWav(bytes, std::move(name), error);
   if (!clip) error = path + ": " + error;
   return clip;
 }

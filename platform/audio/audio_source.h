@@ -81,6 +81,7 @@ class AudioSource : public Component {
   bool CanPlay();
 
   AudioSystem* system_ = nullptr;  // set while active and enabled in a world with audio
+  int systemSlot_ = -1;            // place in the system's list while registered
   Voice main_;
   bool playing_ = false;
   bool paused_ = false;

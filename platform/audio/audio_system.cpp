@@ -18,8 +18,10 @@ AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
       mixer_(AudioMixer::CreateDefault()) {}
 
 AudioSystem::~AudioSystem() {
-  for (AudioSource* s : sources_)
+  for (AudioSource* s : sources_) {
     s->system_ = nullptr;
+    s->systemSlot_ = -1;
+  }
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
@@ -33,13 +35,21 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   }
 }
 
+// Each source knows its place in the list, so a thousand one-shots coming and going cost no
+// search; the last source fills the place of one that leaves.
 void AudioSystem::Register(AudioSource& source) {
-  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
-    sources_.push_back(&source);
+  if (source.systemSlot_ >= 0) return;
+  source.systemSlot_ = static_cast<int>(sources_.size());
+  sources_.push_back(&source);
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
-  std::erase(sources_, &source);
+  const int slot = source.systemSlot_;
+  if (slot < 0 || slot >= static_cast<int>(sources_.size()) || sources_[slot] != &source) return;
+  sources_[slot] = sources_.back();
+  sources_[slot]->systemSlot_ = slot;
+  sources_.pop_back();
+  source.systemSlot_ = -1;
 }
 
 void AudioSystem::StopVoice(VoiceId id) {
@@ -100,7 +110,55 @@ void AudioSystem::OnInputPhase() {
 }
 
 void AudioSystem::OnEndOfFrame() {
+  BoundVoices();
   Sync();
+}
+
+void AudioSystem::BoundVoices() {
+  const int playing = PlayingVoiceCount();
+  saturated_ = playing >= kMaxVoices;
+  if (playing <= kMaxVoices) return;
+  struct Candidate {
+    AudioSource* source;
+    int oneShot;  // -1: the source's clip
+    float gain;
+    float played;
+  };
+  std::vector<Candidate> voices;
+  int looping = 0;
+  for (AudioSource* s : sources_) {
+    if (s->paused_) continue;
+    if (s->playing_) {
+      if (s->loop) {
+        ++looping;
+      } else {
+        voices.push_back({s, -1, HeardGain(*s), s->main_.time});
+      }
+    }
+    for (size_t i = 0; i < s->oneShots_.size(); ++i)
+      voices.push_back({s, static_cast<int>(i),
+                        ParamsFor(*s, s->oneShots_[i].volumeScale, false).gain,
+                        s->oneShots_[i].time});
+  }
+  const int keep = std::max(0, kMaxVoices - looping);
+  if (static_cast<int>(voices.size()) <= keep) return;
+  const auto steal = voices.end() - keep;
+  std::nth_element(voices.begin(), steal, voices.end(), [](const Candidate& a, const Candidate& b) {
+    return a.gain < b.gain || (a.gain == b.gain && a.played > b.played);
+  });
+  // Marked first, taken out after: taking one-shots out moves the others' places.
+  for (auto it = voices.begin(); it != steal; ++it) {
+    AudioSource& s = *it->source;
+    AudioSource::Voice& v = it->oneShot < 0 ? s.main_ : s.oneShots_[it->oneShot];
+    s.StopVoice(v);
+    v.time = -1;
+    if (it->oneShot < 0) {
+      v.time = 0;
+      s.playing_ = false;
+    }
+  }
+  for (AudioSource* s : sources_)
+    std::erase_if(s->oneShots_, [](const AudioSource::Voice& v) { return v.time < 0; });
 }
 
 void AudioSystem::Advance(float dt) {

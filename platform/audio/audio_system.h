@@ -35,6 +35,12 @@ class AudioSystem final : public Service {
   // The listener in use, or null (3D sources are then heard at full distance gain).
   AudioListener* Listener() const;
   int PlayingVoiceCount() const;
+  // At most this many voices sound at once: past it the quietest are stolen (of two as quiet,
+  // the one that has played longest). Clips that loop are never stolen.
+  static constexpr int kMaxVoices = 32;
+  // As many voices sounded at the end of the last frame as may: a new quiet one-shot would be
+  // stolen at once, so callers that spawn many (drop sounds) may skip it.
+  bool Saturated() const { return saturated_; }
 
   //---- Frame hooks -------------------------------------------------------------------------------
   void OnInputPhase() override;  // advance playheads by the real time of the frame
@@ -49,6 +55,7 @@ class AudioSystem final : public Service {
 
  private:
   void Advance(float dt);
+  void BoundVoices();
   void Sync();
   VoiceParams ParamsFor(const AudioSource& source, float volumeScale, bool loop) const;
   void SyncVoice(const AudioSource& source, AudioSource::Voice& voice, bool loop);
@@ -59,6 +66,7 @@ class AudioSystem final : public Service {
   std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> listeners_;
   VoiceId nextVoice_ = 1;
+  bool saturated_ = false;
 };
 
 }  // namespace diner

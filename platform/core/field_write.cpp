@@ -1,5 +1,7 @@
 #include "platform/core/field_write.h"
 
+#include "platform/core/field_range.h"
+
 #include "platform/core/component.h"
 #include "platform/core/layer_names.h"
 #include "platform/core/world.h"
@@ -53,6 +55,8 @@ class LiveReadContext final : public ReadContext {
 std::string WriteField(Component& component, const FieldInfo& field, const Value& value) {
   if (!field.authored || !field.read)
     return field.name + " is run-time state, not an authored field";
+  if (std::string bounds = CheckFieldBounds(field, value); !bounds.empty())
+    return field.name + ": expected " + bounds;
   // Readers check before they assign, but one that fails part-way (an element of a list)
   // must not leave half a value behind.
   const Value before = field.write ? field.write(component) : Value();

@@ -170,6 +170,7 @@ class GameObject final : public Object {
   bool inWorld_ = false;            // false for templates and objects being built
   bool destroying_ = false;
   bool persistent_ = false;  // survives scene loads
+  bool tornDown_ = false;    // destroyed in a batch: waits in its list for the batch's sweep
 
   Vector3 localPosition_;
   Quaternion localRotation_;

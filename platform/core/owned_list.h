@@ -1,4 +1,5 @@
-// Lists that own their items in order (children, roots, a service's records): taking one out.
+// Lists that own their items in order (children, roots, a service's records): taking one out,
+// or many at once.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,24 @@ std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>>& list, const T* ite
   std::unique_ptr<T> taken = std::move(*it);
   list.erase(std::next(it).base());
   return taken;
+}
+
+// Moves every item that `picked` chooses out of `list` into `taken`, keeping the others'
+// order, in one pass: a thousand items destroyed together cost one sweep, in whatever order
+// they were created.
+template <class T, class Pick>
+void TakeOwnedIf(std::vector<std::unique_ptr<T>>& list, Pick&& picked,
+                 std::vector<std::unique_ptr<T>>& taken) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (picked(*list[i])) {
+      taken.push_back(std::move(list[i]));
+    } else {
+      if (kept != i) list[kept] = std::move(list[i]);
+      ++kept;
+    }
+  }
+  list.resize(kept);
 }
 
 }  // namespace diner

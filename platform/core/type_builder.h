@@ -446,6 +446,18 @@ class TypeBuilder {
     return *this;
   }
 
+  //---- Bounds ----------------------------------------------------------------------------
+  // The numbers the field registered last takes when authored (see field_range.h).
+  TypeBuilder& Range(double min, double max) {
+    info_.fields.back().range = NumberRange{min, max};
+    return *this;
+  }
+  // An object carries at most one component of this type or one derived from it.
+  TypeBuilder& OnePerObject() {
+    info_.onePerObject = true;
+    return *this;
+  }
+
   // A callable operation with no argument or one; any return value is dropped.
   template <class R>
   TypeBuilder& Operation(const char* name, R (T::*fn)()) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -12,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/field_range.h"
 #include "platform/core/ref.h"
 #include "platform/core/value.h"
 
@@ -76,7 +78,8 @@ struct FieldInfo {
   // a scene leaves it empty (null, "" or []). Set by TypeBuilder::Required.
   bool required = false;
   FieldKind kind = FieldKind::Other;
-  std::vector<EnumChoice> choices;  // Enum and Flags: every named value, in registered order
+  std::vector<EnumChoice> choices;   // Enum and Flags: every named value, in registered order
+  std::optional<NumberRange> range;  // registered with the field; else RangeOf gives its kind's
   std::function<bool(Component&, const Value&, ReadContext&)> read;  // authored fields only
   std::function<Value(const Component&)> write;
   std::function<void(const Component& from, Component& to)> copy;  // authored fields only
@@ -99,6 +102,9 @@ struct TypeInfo {
   // Which of FixedUpdate, Update and LateUpdate the type overrides (kFixedUpdateHook, ...):
   // the world calls only those. Set for each registered type by its TypeBuilder.
   uint8_t hooks = 0b111;
+  // At most one component of this type (or a type derived from it) on one object: a second
+  // rigid body or grab item is refused at load.
+  bool onePerObject = false;
 
   const TypeInfo* Base() const;
   bool IsA(const TypeInfo& other) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/core/owned_list.h"
+
 namespace diner {
 
 struct World::QueuedRoutine {
@@ -37,8 +39,21 @@ struct World::Impl {
     Ref<GameObject> object;
     Ref<Component> component;
     double due;  // negative: at the end of this frame
+    uint64_t order;
   };
-  std::vector<PendingDestroy> destroys;
+  std::vector<PendingDestroy> destroys;       // at the end of this frame
+  std::vector<PendingDestroy> timedDestroys;  // a heap, the soonest due on top
+  uint64_t destroyOrder = 0;
+  // Heap order: the soonest due first, then the one asked for first.
+  static bool DueLater(const PendingDestroy& a, const PendingDestroy& b) {
+    return a.due > b.due || (a.due == b.due && a.order > b.order);
+  }
+  void AddDestroy(PendingDestroy d) {
+    d.order = destroyOrder++;
+    if (d.due < 0) return destroys.push_back(std::move(d));
+    timedDestroys.push_back(std::move(d));
+    std::push_heap(timedDestroys.begin(), timedDestroys.end(), DueLater);
+  }
 
   double accumulator = 0;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -189,17 +204,17 @@ void World::Destroy(GameObject* object, float delay) {
   if (!object || !object->IsAlive() || object->destroying_) return;
   if (delay <= 0) {
     ForEachInTree(*object, [](GameObject& o) { o.destroying_ = true; });
-    impl_->destroys.push_back({object, nullptr, -1.0});
+    impl_->AddDestroy({object, nullptr, -1.0, 0});
   } else {
-    impl_->destroys.push_back({object, nullptr, time.time + static_cast<double>(delay)});
+    impl_->AddDestroy({object, nullptr, time.time + static_cast<double>(delay), 0});
   }
 }
 
 void World::Destroy(Component* component, float delay) {
   if (!component || !component->IsAlive() || component->removing_) return;
   if (delay <= 0) component->removing_ = true;
-  impl_->destroys.push_back(
-      {nullptr, component, delay <= 0 ? -1.0 : time.time + static_cast<double>(delay)});
+  impl_->AddDestroy(
+      {nullptr, component, delay <= 0 ? -1.0 : time.time + static_cast<double>(delay), 0});
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -328,7 +343,8 @@ size_t World::UpdateListSize() const {
 //---- Destruction ---------------------------------------------------------------------------------
 
 void World::DestroyNow(Component& c) {
-  if (!c.IsAlive()) return;
+  // A component of a tree torn down in this batch went with it.
+  if (!c.IsAlive() || c.Owner().tornDown_) return;
   c.removing_ = true;
   DeactivateComponent(c);
   c.StopAllRoutines();
@@ -341,9 +357,16 @@ void World::DestroyNow(Component& c) {
 
 void World::DestroyNow(GameObject& object) {
   if (!object.IsAlive()) return;
+  TearDown(object);
+  std::unique_ptr<GameObject> owned = object.DetachFromParent();
+  // `owned` frees the tree here; a detached tree that someone else owns is left to them.
+}
+
+void World::TearDown(GameObject& object) {
   std::vector<GameObject*> tree;
   ForEachInTree(object, [&](GameObject& o) {
     o.destroying_ = true;
+    o.tornDown_ = true;
     tree.push_back(&o);
   });
   for (GameObject* o : tree) {
@@ -359,28 +382,51 @@ void World::DestroyNow(GameObject& object) {
       if (o->components_[i]->awoken_) o->components_[i]->OnDestroy();
   for (GameObject* o : tree)
     o->inWorld_ = false;
-  std::unique_ptr<GameObject> owned = object.DetachFromParent();
-  // `owned` frees the tree here; a detached tree that someone else owns is left to them.
+}
+
+void World::FreeTornDown(std::vector<GameObject*>& tornDown) {
+  using List = std::vector<std::unique_ptr<GameObject>>;
+  std::vector<List*> lists;
+  for (GameObject* o : tornDown) {
+    if (o->parent_ && o->parent_->tornDown_) continue;  // goes with its parent
+    lists.push_back(o->parent_ ? &o->parent_->children_ : &roots_);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  List freed;
+  for (List* list : lists)
+    TakeOwnedIf(
+        *list, [](const GameObject& o) { return o.tornDown_; }, freed);
+  for (auto& o : freed)
+    o->parent_ = nullptr;
+  // A detached tree that someone else owns is in no list and is left to them.
+  tornDown.clear();
 }
 
 void World::ApplyDestruction(bool all) {
   // OnDestroy may destroy more; those due now go in the same frame.
+  // Objects due together are torn down one by one, then taken out of their lists in one
+  // sweep, so destroying many costs the same whichever end of a list they sit at.
+  std::vector<GameObject*> tornDown;
   for (int round = 0; round < 16; ++round) {
-    std::vector<Impl::PendingDestroy> due;
-    std::vector<Impl::PendingDestroy> later;
-    for (auto& d : impl_->destroys) {
-      if (all || d.due < 0 || d.due <= time.time) {
-        due.push_back(std::move(d));
-      } else {
-        later.push_back(std::move(d));
-      }
+    std::vector<Impl::PendingDestroy> due = std::move(impl_->destroys);
+    impl_->destroys.clear();
+    auto& timed = impl_->timedDestroys;
+    while (!timed.empty() && (all || timed.front().due <= time.time)) {
+      std::pop_heap(timed.begin(), timed.end(), Impl::DueLater);
+      due.push_back(std::move(timed.back()));
+      timed.pop_back();
     }
-    impl_->destroys = std::move(later);
     if (due.empty()) break;
     for (auto& d : due) {
-      if (GameObject* o = d.object.Get()) DestroyNow(*o);
+      GameObject* o = d.object.Get();
+      if (o && !o->tornDown_) {
+        TearDown(*o);
+        tornDown.push_back(o);
+      }
       if (Component* c = d.component.Get()) DestroyNow(*c);
     }
+    FreeTornDown(tornDown);
   }
   for (int h = 0; h < 3; ++h) {
     Impl::HookList& list = impl_->hooks[h];
@@ -545,7 +591,7 @@ void World::InputPhase() {
 }
 
 void World::FixedSteps() {
-  const float frameTime = time.time;
+  const double frameTime = time.time;
   const float scaled = time.deltaTime;
   impl_->accumulator += scaled;
   const double step = time.fixedDeltaTime;

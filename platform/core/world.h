@@ -198,6 +198,10 @@ class World {
   void DeactivateComponent(Component& c);
   void ApplyDestruction(bool all);
   void DestroyNow(GameObject& object);
+  // Everything of DestroyNow but taking the tree out of its list, which FreeTornDown does for
+  // a whole batch in one sweep of each list.
+  void TearDown(GameObject& object);
+  void FreeTornDown(std::vector<GameObject*>& tornDown);
   void DestroyNow(Component& component);
   void ApplyPendingScene();
   void RunStarts();

@@ -140,9 +140,13 @@ nlohmann::ordered_json ToNlohmann(const Value& v) {
     return out;
   }
   if (v.IsObject()) {
+    // Appended, not looked up: a member's key is unique already, and operator[] compares it
+    // with every earlier key, which made a file of many keys quadratic to write.
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    auto& members = out.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(v.AsObject().size());
     for (const auto& [k, e] : v.AsObject())
-      out[k] = ToNlohmann(e);
+      members.emplace_back(k, ToNlohmann(e));
     return out;
   }
   return nullptr;
@@ -170,9 +174,15 @@ std::string ToJson(const Value& value, int indent) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& out, std::string& error, size_t maxBytes) {
+  // Asked before opening: opening a FIFO waits for a writer that may never come.
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) {
     error = "is a directory";
+    return false;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "is not a regular file";
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -180,7 +190,7 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& error,
     error = std::strerror(errno);
     return false;
   }
-  // Read in pieces up to the cap: a device or a pipe has no size to ask for beforehand.
+  // Read in pieces up to the cap: a file may grow while it is read.
   std::string text;
   char piece[1 << 16];
   while (in) {

@@ -17,11 +17,13 @@ bool ParseJson(std::string_view text, Value& out, std::string& error);
 // Writes `value` as JSON; `indent` < 0 gives one line. Non-finite numbers become null.
 std::string ToJson(const Value& value, int indent = 2);
 
-// No scene, template, script or settings file comes near this; /dev/zero would never end.
+// No content or settings file comes near this; a hostile one of a gigabyte would take the
+// memory of several.
 constexpr size_t kMaxTextFileBytes = size_t{64} << 20;
 
-// Reads a whole file; false (with `error` set to the reason) when it cannot be read or holds
-// more than `maxBytes` ("larger than 64 MiB").
+// Reads a whole regular file; false (with `error` set to the reason) when it cannot be read,
+// is a directory, a FIFO or a device ("is not a regular file", asked before opening, so a
+// FIFO cannot block), or holds more than `maxBytes` ("larger than 64 MiB").
 bool ReadTextFile(const std::string& path, std::string& out, std::string& error,
                   size_t maxBytes = kMaxTextFileBytes);
 

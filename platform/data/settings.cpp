@@ -1,6 +1,7 @@
 #include "platform/data/settings.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,7 +120,29 @@ std::string WriteAtomically(const std::string& dir, const std::string& path,
 }  // namespace
 
 Settings::Settings(Log& log, std::string dataDir) : log_(log), dir_(std::move(dataDir)) {
+  RemoveStaleTemporaries();
   Load();
+}
+
+void Settings::RemoveStaleTemporaries() const {
+  if (dir_.empty()) return;
+  const std::string prefix = std::string(kFileName) + ".tmp.";
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    // settings.json.tmp.PID.N: a game still running may be writing it.
+    int pid = 0;
+    const char* digits = name.c_str() + prefix.size();
+    const auto [end, parsed] = std::from_chars(digits, name.c_str() + name.size(), pid);
+    const bool writerGone = parsed != std::errc() || pid <= 0 || pid == ::getpid() ||
+                            (::kill(pid, 0) != 0 && errno == ESRCH);
+    if (writerGone) stale.push_back(it->path());
+  }
+  for (const fs::path& p : stale)
+    fs::remove(p, ec);
 }
 
 std::string Settings::DefaultDataDir() {
@@ -166,10 +189,20 @@ bool Settings::StorableKey(std::string_view key) const {
   return false;
 }
 
+void Settings::Store(std::string_view key, Stored value) {
+  // A screen that stores its sliders at every start writes nothing when nothing changed.
+  if (auto it = values_.find(key); it != values_.end()) {
+    if (it->second == value) return;
+    it->second = value;
+  } else {
+    values_.emplace(std::string(key), value);
+  }
+  Save();
+}
+
 void Settings::SetInt(std::string_view key, int value) {
   if (!StorableKey(key)) return;
-  values_.insert_or_assign(std::string(key), Stored(value));
-  Save();
+  Store(key, Stored(value));
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
@@ -179,8 +212,7 @@ void Settings::SetFloat(std::string_view key, float value) {
     return;
   }
   if (!StorableKey(key)) return;
-  values_.insert_or_assign(std::string(key), Stored(value));
-  Save();
+  Store(key, Stored(value));
 }
 
 void Settings::DeleteKey(std::string_view key) {
@@ -267,12 +299,17 @@ void Settings::KeepAside(const std::string& reason, bool copy) {
 }
 
 void Settings::Save() {
-  if (dir_.empty() || writeFailed_) return;
+  if (dir_.empty()) return;
   const std::string error = WriteAtomically(dir_, FilePath(), ToText());
-  if (error.empty()) return;
+  if (error.empty()) {
+    if (writeFailed_) log_.Info("settings: " + FilePath() + " can be written again; all saved");
+    writeFailed_ = false;
+    return;
+  }
+  if (!writeFailed_)
+    log_.Warning("settings: cannot write " + FilePath() + " (" + error +
+                 "); settings are kept in memory and saved at the next change that can be");
   writeFailed_ = true;
-  log_.Warning("settings: cannot write " + FilePath() + " (" + error +
-               "); settings are kept in memory for this run");
 }
 
 }  // namespace diner

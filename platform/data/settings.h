@@ -4,7 +4,10 @@
 //
 // A file that cannot be read or parsed is kept aside as settings.json.bad and the game
 // starts from defaults with one warning; entries of the wrong type are dropped the same
-// way. When the directory cannot be written the values live on in memory, with one warning.
+// way. When the directory cannot be written (a full disk) the values live on in memory with
+// one warning, and every later change tries again: the first write that works says so once
+// and holds everything. Storing the value a key already holds writes nothing. Temporary
+// files of games that died mid-write are removed at start.
 #pragma once
 
 #include <map>
@@ -53,7 +56,8 @@ class Settings final : public Service {
 
   // settings.json's full path; "" when settings live in memory only.
   std::string FilePath() const;
-  // False once a write has failed: values since then are in memory only.
+  // False while the last write failed: values since then are in memory only, until a write
+  // works again.
   bool Persisting() const { return !writeFailed_; }
 
  private:
@@ -62,6 +66,10 @@ class Settings final : public Service {
   // False, with a warning, for a key the file could not hold (not valid UTF-8).
   bool StorableKey(std::string_view key) const;
   void Load();
+  // Removes settings.json.tmp.PID.N files whose writer is gone.
+  void RemoveStaleTemporaries() const;
+  // Stores `value` under `key` and saves, unless the key holds it already.
+  void Store(std::string_view key, Stored value);
   // Takes the values of a parsed file; the keys of values that are not numbers in `dropped`.
   void Take(const Value& root, std::vector<std::string>& dropped);
   void KeepAside(const std::string& reason, bool copy);

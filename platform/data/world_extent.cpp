@@ -25,6 +25,9 @@ std::string Check(const GameObject& object) {
   if (!Within(object.Position()))
     return object.Path() + ": position " + Text(object.Position()) + " lies beyond " + limit +
            " m from the origin";
+  const Quaternion r = object.LocalRotation();
+  if (!(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) && std::isfinite(r.w)))
+    return object.Path() + ": rotation " + Text(object.LocalEulerAngles()) + " is not a rotation";
   if (!Within(object.LocalScale()))
     return object.Path() + ": scale " + Text(object.LocalScale()) + " is larger than " + limit;
   for (const auto& child : object.Children())

@@ -12,8 +12,8 @@ class GameObject;
 
 inline constexpr float kMaxWorldCoordinate = 10000;  // metres from the origin, on any axis
 
-// "" when every object of the trees has a finite position within kMaxWorldCoordinate and a
-// finite scale no larger than it; else the first object at fault and why.
+// "" when every object of the trees has a finite position within kMaxWorldCoordinate, a finite
+// rotation and a finite scale no larger than it; else the first object at fault and why.
 std::string CheckWorldExtent(const std::vector<std::unique_ptr<GameObject>>& roots);
 
 }  // namespace diner

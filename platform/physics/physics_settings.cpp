@@ -35,13 +35,28 @@ float Positive(const ProjectSettings& ps, const char* key, float fallback,
   return fallback;
 }
 
+// A whole number of the section within [1, most], or the fallback with a warning: a number
+// that passes as positive (1e30) must not reach the cast to int.
+int WholeNumber(const ProjectSettings& ps, const char* key, int fallback, int most,
+                std::vector<std::string>& warnings) {
+  const Value* section = ps.Section("physics");
+  const Value* v = section ? section->Find(key) : nullptr;
+  if (!v) return fallback;
+  const double n = v->IsNumber() ? v->AsNumber() : 0;
+  if (n >= 1 && n <= most && n == std::floor(n)) return static_cast<int>(n);
+  warnings.push_back(std::string("project settings: physics.") + key +
+                     " must be a whole number from 1 to " + std::to_string(most) + "; using " +
+                     std::to_string(fallback));
+  return fallback;
+}
+
 }  // namespace
 
 PhysicsSettings PhysicsSettings::From(const ProjectSettings& ps,
                                       std::vector<std::string>& warnings) {
   PhysicsSettings s;
   s.fixedDeltaTime = Positive(ps, "fixedDeltaTime", s.fixedDeltaTime, warnings);
-  s.solverIterations = static_cast<int>(Positive(ps, "solverIterations", 10, warnings));
+  s.solverIterations = WholeNumber(ps, "solverIterations", 10, 1000, warnings);
   s.friction = ps.Number("physics", "friction", s.friction);
   s.bounciness = Clamp01(ps.Number("physics", "bounciness", s.bounciness));
   s.sleepLinearSpeed = Positive(ps, "sleepLinearSpeed", s.sleepLinearSpeed, warnings);

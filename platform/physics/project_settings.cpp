@@ -1,64 +1,38 @@
 #include "platform/physics/project_settings.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <cmath>
 
+#include "platform/core/field_range.h"
 #include "platform/core/paths.h"
+#include "platform/data/json_value.h"
 
 namespace diner {
 
-namespace {
-
-Value ToValue(const nlohmann::json& j) {
-  switch (j.type()) {
-    case nlohmann::json::value_t::boolean:
-      return Value(j.get<bool>());
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-      return Value(j.get<int64_t>());
-    case nlohmann::json::value_t::number_float:
-      return Value(j.get<double>());
-    case nlohmann::json::value_t::string:
-      return Value(j.get<std::string>());
-    case nlohmann::json::value_t::array: {
-      Value::Array a;
-      for (const auto& e : j)
-        a.push_back(ToValue(e));
-      return Value(std::move(a));
-    }
-    case nlohmann::json::value_t::object: {
-      Value::Members m;
-      for (auto it = j.begin(); it != j.end(); ++it)
-        m.emplace_back(it.key(), ToValue(it.value()));
-      return Value(std::move(m));
-    }
-    default:
-      return Value();
-  }
-}
-
-}  // namespace
-
+// Read through the project's own JSON reader: its size cap, its nesting limit and no
+// recursion of ours over what it built.
 ProjectSettings ProjectSettings::Load(const std::string& path, std::string& error) {
   error.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
+  std::string text;
+  if (!ReadTextFile(path, text, error)) {
+    error = path + ": cannot be read (" + error + ")";
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false, true);
-  if (j.is_discarded()) {
-    error = path + ": not valid JSON";
+  return Parse(text, path, error);
+}
+
+ProjectSettings ProjectSettings::Parse(std::string_view text, const std::string& path,
+                                       std::string& error) {
+  error.clear();
+  Value root;
+  if (!ParseJson(text, root, error)) {
+    error = path + ": " + error;
     return {};
   }
-  if (!j.is_object()) {
+  if (!root.IsObject()) {
     error = path + ": expected an object of sections";
     return {};
   }
-  return ProjectSettings(ToValue(j));
+  return ProjectSettings(std::move(root));
 }
 
 ProjectSettings ProjectSettings::LoadDefault(std::string& error) {
@@ -82,7 +56,10 @@ float ProjectSettings::Number(std::string_view section, std::string_view key,
                               float fallback) const {
   const Value* s = Section(section);
   const Value* v = s ? s->Find(key) : nullptr;
-  return v && v->IsNumber() ? static_cast<float>(v->AsNumber()) : fallback;
+  if (!v || !v->IsNumber()) return fallback;
+  // Written so that NaN fails; past the bound of authored numbers a float cast overflows.
+  const double n = v->AsNumber();
+  return std::fabs(n) <= kMaxAuthoredMagnitude ? static_cast<float>(n) : fallback;
 }
 
 }  // namespace diner

@@ -12,7 +12,8 @@ using detail::FromBt;
 using detail::ToBt;
 
 DINER_REGISTER(Rigidbody) {
-  type.Field("mass", &Rigidbody::mass)
+  type.OnePerObject()
+      .Field("mass", &Rigidbody::mass)
       .Field("drag", &Rigidbody::drag)
       .Field("angularDrag", &Rigidbody::angularDrag)
       .Field("useGravity", &Rigidbody::useGravity)

@@ -1,12 +1,11 @@
 #include "platform/render/render_module.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/core/paths.h"
 #include "platform/core/world.h"
+#include "platform/data/json_value.h"
 #include "platform/render/detail/builtin_shaders.h"
 #include "platform/render/material.h"
 #include "platform/render/primitive_mesh.h"
@@ -23,13 +22,15 @@ bool SafeName(std::string_view name) {
          name.find('\\') == std::string_view::npos;
 }
 
-bool ReadFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
+// A file of the content folders, read with the cap of scene files. False with no message
+// when there is none; a file that is there but cannot be read is logged.
+bool ReadFile(World& world, const std::filesystem::path& path, std::string& out) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return false;
+  std::string error;
+  if (ReadTextFile(path.string(), out, error)) return true;
+  world.log.Error(path.string() + ": cannot be read (" + error + ")");
+  return false;
 }
 
 // Loads content/FOLDER/NAME.EXT through `parse`; a file that does not parse is logged and
@@ -38,35 +39,41 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
 template <class T, class Parse>
 void RegisterTextLoader(World& world, const char* prefix, const char* folder, const char* ext,
                         Parse parse, std::shared_ptr<T> (*missing)() = nullptr) {
-  world.assets.RegisterLoader(prefix, [&world, folder, ext, parse, missing](std::string_view name) {
-    std::shared_ptr<void> none;
-    if (!SafeName(name)) return none;
-    const std::string file = std::string(folder) + "/" + std::string(name) + ext;
-    std::string text;
-    if (!ReadFile(std::filesystem::path(ContentDir()) / file, text))
-      return missing ? std::shared_ptr<void>(missing()) : none;
-    std::string error;
-    std::shared_ptr<T> asset = parse(text, error);
-    if (!asset) {
-      world.log.Error("content/" + file + " " + error);
-      return none;
-    }
-    if constexpr (requires { asset->name; }) asset->name = std::string(name);
-    return std::shared_ptr<void>(asset);
-  });
+  world.assets.RegisterLoader(
+      prefix, [&world, prefix, folder, ext, parse, missing](std::string_view name) {
+        std::shared_ptr<void> none;
+        if (!SafeName(name)) return none;
+        const std::string file = std::string(folder) + "/" + std::string(name) + ext;
+        std::string text;
+        if (!ReadFile(world, std::filesystem::path(ContentDir()) / file, text)) {
+          if (!missing) return none;
+          world.log.Warning("content/" + file + " is missing; " + prefix + ":" + std::string(name) +
+                            " is empty");
+          return std::shared_ptr<void>(missing());
+        }
+        std::string error;
+        std::shared_ptr<T> asset = parse(text, error);
+        if (!asset) {
+          world.log.Error("content/" + file + " " + error);
+          return none;
+        }
+        if constexpr (requires { asset->name; }) asset->name = std::string(name);
+        return std::shared_ptr<void>(asset);
+      });
 }
 
 void RegisterShaders(World& world) {
   auto builtins = std::make_shared<std::map<std::string, std::shared_ptr<Shader>, std::less<>>>();
   for (auto& s : detail::BuiltinShaders())
     (*builtins)[s->name] = s;
-  world.assets.RegisterLoader(Shader::kAssetPrefix, [builtins](std::string_view name) {
+  world.assets.RegisterLoader(Shader::kAssetPrefix, [&world, builtins](std::string_view name) {
     std::shared_ptr<void> none;
     if (auto it = builtins->find(name); it != builtins->end())
       return std::shared_ptr<void>(it->second);
     if (!SafeName(name)) return none;
     std::string text;
-    if (!ReadFile(std::filesystem::path(ContentDir()) / "shaders" / (std::string(name) + ".glsl"),
+    if (!ReadFile(world,
+                  std::filesystem::path(ContentDir()) / "shaders" / (std::string(name) + ".glsl"),
                   text))
       return none;
     auto shader = std::make_shared<Shader>();
@@ -84,7 +91,9 @@ void RegisterTextures(World& world) {
     const std::string file = std::string(name) + ".png";
     for (const auto& dir : {std::filesystem::path(GeneratedDir()) / "textures",
                             std::filesystem::path(ContentDir()) / "textures"}) {
-      if (!std::filesystem::exists(dir / file)) continue;
+      // A symlink loop or a folder that cannot be searched is a texture that is not there.
+      std::error_code ec;
+      if (!std::filesystem::exists(dir / file, ec)) continue;
       std::string error;
       auto t = Texture::LoadPng((dir / file).string(), error);
       if (!t) {

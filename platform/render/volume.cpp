@@ -75,7 +75,8 @@ std::shared_ptr<VolumeProfile> VolumeProfile::Parse(std::string_view text, std::
       char* end = nullptr;
       const std::string value = word.substr(eq + 1);
       const double v = std::strtod(value.c_str(), &end);
-      if (value.empty() || *end != '\0' || !std::isfinite(v) || !p->SetNumber(v))
+      if (value.empty() || *end != '\0' || !(std::fabs(v) <= kMaxAuthoredMagnitude) ||
+          !p->SetNumber(v))
         return fail("expected a number for " + name);
     }
   }

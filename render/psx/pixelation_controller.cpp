@@ -12,7 +12,9 @@ DINER_REGISTER(PixelationController) {
       .Field("volumeProfile", &PixelationController::volumeProfile)
       .Field("isEnabled", &PixelationController::isEnabled)
       .Field("widthPixelation", &PixelationController::widthPixelation)
+      .Range(1, 8192)
       .Field("heightPixelation", &PixelationController::heightPixelation)
+      .Range(1, 8192)
       .Field("colorPrecision", &PixelationController::colorPrecision);
 }
 

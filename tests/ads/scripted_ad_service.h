@@ -18,7 +18,7 @@ class ScriptedAdService final : public AdService {
   struct Call {
     AdFormat format;
     std::string unit;
-    float time;  // game time of the call
+    double time;  // game time of the call
   };
 
   ScriptedAdService(World& world, AdConfig config) : AdService(std::move(config)), world_(world) {}
@@ -89,7 +89,7 @@ struct AdWorld {
   }
   // Runs frames of `dt` until `seconds` of game time have passed.
   void Advance(float seconds, float dt = 0.05f) {
-    const float end = world.time.time + seconds;
+    const double end = world.time.time + seconds;
     while (world.time.time < end - 1e-4f)
       world.Frame(dt);
   }

@@ -126,9 +126,16 @@ diner_cli_test_without(ads_off_diner 0 "ran 420 frames" "Ad service|Interstitial
 # A script saved with a UTF-8 byte-order mark runs as it reads.
 diner_cli_test(script_byte_order_mark 0 "1 passed, 0 failed"
   --script ${app_tests_dir}/scripts/byte_order_mark.script --data-dir ${app_data_dir})
-# A device that never ends is refused, not read until memory runs out.
-diner_cli_test(endless_scene 2 "/dev/zero: cannot be read \\(larger than 64 MiB\\)"
+# A device that never ends is refused, not read until memory runs out; a FIFO is refused before
+# it is opened, where the game would wait for a writer for ever.
+diner_cli_test(endless_scene 2 "/dev/zero: cannot be read \\(is not a regular file\\)"
   --headless --seconds 1 --scene /dev/zero --data-dir ${app_data_dir})
+set(fifo_scene ${CMAKE_CURRENT_BINARY_DIR}/fifo.scene.json)
+if(NOT EXISTS ${fifo_scene})
+  execute_process(COMMAND mkfifo ${fifo_scene})
+endif()
+diner_cli_test(fifo_scene 2 "fifo.scene.json: cannot be read \\(is not a regular file\\)"
+  --headless --seconds 1 --scene ${fifo_scene} --data-dir ${app_data_dir})
 
 # The monkey: random input through the input layer, invariants checked every frame.
 diner_cli_test(monkey_needs_seconds 2 "--monkey needs --seconds" --monkey)
@@ -178,3 +185,25 @@ diner_cli_test(inspector_f1_without_dev 1 "inspector_f1.script:10: FAILED expect
 diner_window_test(app_inspector_f1_window
   COMMAND $<TARGET_FILE:diner> --dev --window --script ${app_tests_dir}/scripts/inspector_f1.script
     --data-dir ${app_data_dir})
+
+# The soak in the diner itself: the monkey leaves the menus, walks, picks up and uses things.
+diner_cli_test(monkey_soak_diner 0
+  "monkey: seed 3, 18000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*no invariant failed"
+  --monkey --seconds 300 --seed 3 --scene diner --data-dir ${app_data_dir}/soak-diner)
+
+# Below 10 frames a second a frame is capped at 0.1 s of game time: the run says so.
+diner_cli_test(slow_fps_says_so 0 "at --fps 5 a frame passes at most 0.100 s of game time.*game time 0.500 s"
+  --headless --seconds 1 --fps 5 --scene core_room --data-dir ${app_data_dir})
+
+# SIGTERM and SIGINT stop every mode within moments, by the signal, saying so.
+function(diner_signal_test name signal)
+  add_test(NAME app_${name}
+    COMMAND ${app_tests_dir}/stop_by_signal.sh $<TARGET_FILE:diner>
+            ${CMAKE_CURRENT_BINARY_DIR}/signal-data/${name} ${signal} ${ARGN})
+  set_tests_properties(app_${name} PROPERTIES ENVIRONMENT "DINER_HEADLESS=1")
+endfunction()
+diner_signal_test(sigterm_headless TERM --headless --seconds 86400 --scene kitchen_stations)
+diner_signal_test(sigint_headless INT --headless --seconds 86400 --scene kitchen_stations)
+diner_signal_test(sigterm_monkey TERM --monkey --seconds 86400 --scene kitchen_stations)
+diner_signal_test(sigterm_script TERM --script ${app_tests_dir}/scripts/long_wait.script)
+diner_signal_test(sigint_script INT --script ${app_tests_dir}/scripts/long_wait.script)

@@ -10,7 +10,7 @@ command -v xprop >/dev/null || {
 }
 "$diner" --seconds 30 --data-dir "$work/data" >"$work/diner.log" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
   if xprop -name "Roadside Diner" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)"; then
     echo "the window shows the 128x128 icon"

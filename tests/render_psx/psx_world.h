@@ -27,6 +27,8 @@ struct PsxWorld {
     GameObject* cam = world.CreateObject("Camera");
     camera = cam->AddComponent<Camera>();
     camera->clearFlags = CameraClear::SolidColor;
+    // Made here, not read: a profile named in content with no file is warned about.
+    world.assets.Put(VolumeProfile::kAssetPrefix, "PsxTest", std::make_shared<VolumeProfile>());
     profileAsset = world.assets.Get<VolumeProfile>("PsxTest");
     profile = profileAsset.Get();
     world.CreateObject("Volume")->AddComponent<Volume>()->profile = profileAsset;

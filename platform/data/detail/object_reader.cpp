@@ -29,6 +29,14 @@ std::string AuthoredFieldNames(const TypeInfo& type) {
   return out.empty() ? "none" : out;
 }
 
+// The type that allows one per object of which `object` already carries one and `adding` would
+// be a second (a Rigidbody, a GrabObject or a kind of it); null when there is none.
+const TypeInfo* SecondOfOne(const GameObject& object, const TypeInfo& adding) {
+  for (const TypeInfo* t = &adding; t; t = t->Base())
+    if (t->onePerObject && object.GetComponent(*t)) return t;
+  return nullptr;
+}
+
 // Pops the place it pushed, also on early returns.
 class PlaceScope {
  public:
@@ -297,6 +305,11 @@ bool ObjectReader::ReadComponents(GameObject& object, const Value& list) {
       Fail("\"" + info->name + "\" is abstract and cannot be added");
       return false;
     }
+    if (const TypeInfo* one = SecondOfOne(object, *info)) {
+      PlaceScope typeScope(*this, "type");
+      Fail("a second " + one->name + " on " + object.Name() + "; an object carries at most one");
+      return false;
+    }
     Component* component = object.AddComponent(*info);
     if (!component) {
       Fail("\"" + info->name + "\" could not be added");
@@ -336,6 +349,10 @@ bool ObjectReader::ReadFields(Component& component, const TypeInfo& type, const 
       return false;
     }
     current_ = &component.Owner();
+    if (std::string bounds = CheckFieldBounds(*field, v); !bounds.empty()) {
+      Fail("expected " + bounds);
+      return false;
+    }
     fieldValue_ = &v;
     const bool ok = field->read(component, v, *this);
     fieldValue_ = nullptr;

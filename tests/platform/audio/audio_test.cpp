@@ -216,6 +216,62 @@ TEST_F(AudioTest, OneShotsPlayOverTheClipAndEndAlone) {
   EXPECT_FALSE(idle->IsPlaying());
 }
 
+// A pile of items all dropping at once: the voices stay within the cap, the loop plays on,
+// and what is stolen is the quietest (of equals, the oldest).
+TEST_F(AudioTest, VoicesPastTheCapStealTheQuietestAndSpareLoops) {
+  AudioSource* hum = MakeSource("hum", 5);
+  hum->loop = true;
+  hum->volume = 0.01f;
+  hum->Play();
+  auto drop = MakeClip("drop", 0.5f);
+  std::vector<AudioSource*> drops;
+  for (int i = 0; i < 100; ++i) {
+    drops.push_back(MakeSource("d" + std::to_string(i), 1));
+    drops.back()->volume = static_cast<float>(i + 1) / 100;
+    drops.back()->PlayOneShot(drop);
+  }
+  world.Frame(kFrame);
+  EXPECT_EQ(system->PlayingVoiceCount(), AudioSystem::kMaxVoices);
+  EXPECT_TRUE(system->Saturated());
+  EXPECT_TRUE(hum->IsPlaying());
+  EXPECT_TRUE(drops.back()->IsPlaying());
+  EXPECT_FALSE(drops.front()->IsPlaying());
+  EXPECT_EQ(rec->Playing().size(), static_cast<size_t>(AudioSystem::kMaxVoices));
+  // Of two as loud, the one that played longer goes.
+  Run(0.6f);
+  EXPECT_FALSE(system->Saturated());
+  AudioSource* old = drops[50];
+  old->PlayOneShot(drop);
+  Run(0.1f);
+  for (int i = 0; i < AudioSystem::kMaxVoices; ++i)
+    drops[i]->PlayOneShot(drop, old->volume / drops[i]->volume);
+  world.Frame(kFrame);
+  EXPECT_FALSE(old->IsPlaying());
+  EXPECT_TRUE(drops[0]->IsPlaying());
+}
+
+// Sources leave in any order (one-shot copies go oldest first) and the rest play on.
+TEST_F(AudioTest, SourcesLeavingInEitherOrderLeaveTheOthersPlaying) {
+  for (const bool oldestFirst : {true, false}) {
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 6; ++i) {
+      sources.push_back(MakeSource("s" + std::to_string(i), 0.5f));
+      sources.back()->Play();
+    }
+    world.Frame(kFrame);
+    for (int i = 0; i < 3; ++i)
+      world.Destroy(&sources[oldestFirst ? i : 5 - i]->Owner());
+    world.Frame(kFrame);
+    const int first = oldestFirst ? 3 : 0;
+    for (int i = first; i < first + 3; ++i)
+      EXPECT_TRUE(sources[i]->IsPlaying()) << i;
+    Run(0.5f);
+    for (int i = first; i < first + 3; ++i)
+      EXPECT_FALSE(sources[i]->IsPlaying()) << "ended on time: " << i;
+    EXPECT_EQ(system->PlayingVoiceCount(), 0);
+  }
+}
+
 TEST_F(AudioTest, DistanceAttenuationAndPlaceFromTheListener) {
   GameObject* ears = world.CreateObject("Camera");
   ears->AddComponent<AudioListener>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/event.h"
 #include "platform/core/world.h"
 #include "tests/platform/core/test_components.h"
@@ -170,6 +172,35 @@ TEST(Destruction, DelayCountsScaledTime) {
   EXPECT_FALSE(ref);
 }
 
+// Objects due in the same frame leave in one sweep: the survivors keep their order, and a
+// tree, a child of it and a component of it, all destroyed together, are torn down once.
+TEST(Destruction, ManyDueTogetherInEitherOrderLeaveTheRestInOrder) {
+  for (const bool oldestFirst : {true, false}) {
+    Journal j;
+    World world;
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 8; ++i)
+      roots.push_back(world.CreateObject("R" + std::to_string(i)));
+    GameObject* child = world.CreateObject("C", roots[2]);
+    Recorder* r = AddRecorder(child, j);
+    AddRecorder(roots[2], j);
+    world.Frame(0.016f);
+    j.clear();
+    std::vector<GameObject*> doomed = {roots[0], roots[2], child, roots[5], roots[7]};
+    if (!oldestFirst) std::reverse(doomed.begin(), doomed.end());
+    for (GameObject* o : doomed)
+      world.Destroy(o, 0.01f);
+    world.Destroy(r);
+    world.Frame(0.05f);
+    std::vector<std::string> left;
+    for (const auto& root : world.Roots())
+      left.push_back(root->Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"R1", "R3", "R4", "R6"}));
+    EXPECT_EQ(std::count(j.begin(), j.end(), "C:OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "R2:OnDestroy"), 1);
+  }
+}
+
 TEST(Destruction, RemovingAComponentLeavesTheObject) {
   Journal j;  // outlives the world, whose teardown still writes to it
   World world;
@@ -278,6 +309,56 @@ TEST(Scenes, LoadingKeepsPersistentObjectsAndWaitsForTheEndOfFrame) {
   EXPECT_EQ(world.SceneName(), "second");
   EXPECT_EQ(world.LoadSceneNow("broken"), "no such scene");
   EXPECT_EQ(loads, 2);
+}
+
+// A game left running (or paused overnight): after 200 game hours, where a float clock
+// would step 1/16 s at a time, one more second is still a second to everything that waits.
+class Waits : public Component {
+ public:
+  double resumedAt = -1;
+  int fixedSteps = 0;
+  Routine OneSecond() {
+    co_await Wait(1);
+    resumedAt = GetWorld().time.time;
+  }
+  void FixedUpdate() override { ++fixedSteps; }
+};
+
+void AdvanceHours(World& world, int hours) {
+  const float cap = world.time.maximumDeltaTime;
+  world.time.maximumDeltaTime = 3600;
+  for (int h = 0; h < hours; ++h)
+    world.Frame(3600);
+  world.time.maximumDeltaTime = cap;
+}
+
+TEST(WorldClock, AfterTwoHundredHoursASecondIsStillASecond) {
+  World world;
+  GameObject* o = world.CreateObject("O");
+  auto* waits = o->AddComponent<Waits>();
+  auto* r = o->AddComponent<Recorder>();
+  AdvanceHours(world, 200);
+  EXPECT_DOUBLE_EQ(world.time.time, 200.0 * 3600);
+  EXPECT_DOUBLE_EQ(world.time.unscaledTime, 200.0 * 3600);
+  world.Frame(1.0f / 60);
+  const double start = world.time.time;
+  const double fixedStart = world.time.fixedTime;
+  waits->fixedSteps = 0;
+  waits->StartRoutine(waits->OneSecond());
+  r->Invoke("Bump", 1);
+  int frames = 0, invokedAfter = -1;
+  while (frames < 70) {
+    world.Frame(1.0f / 60);
+    ++frames;
+    if (r->counter == 1 && invokedAfter < 0) invokedAfter = frames;
+  }
+  EXPECT_NEAR(waits->resumedAt - start, 1.0, 1.0 / 60 + 1e-6);
+  EXPECT_GE(waits->resumedAt - start, 1.0 - 1e-6);
+  EXPECT_EQ(invokedAfter, 60);
+  EXPECT_NEAR(world.time.time - start, 70.0 / 60, 1e-4);
+  // Physics steps: 50 a second, each 0.02 s of the fixed clock.
+  EXPECT_NEAR(waits->fixedSteps, 70 * 50 / 60, 1);
+  EXPECT_NEAR(world.time.fixedTime - fixedStart, waits->fixedSteps * 0.02, 1e-4);
 }
 
 TEST(ScheduledCalls, RunByNameAfterTheDelayAndCancel) {

@@ -8,6 +8,8 @@ DINER_REGISTER(DataProbe) {
   type.Base<Component>()
       .Field("count", &DataProbe::count)
       .Field("speed", &DataProbe::speed)
+      .Field("rate", &DataProbe::rate)
+      .Range(0, 1000)
       .Field("label", &DataProbe::label)
       .Field("offset", &DataProbe::offset)
       .Field("turn", &DataProbe::turn)
@@ -27,6 +29,14 @@ DINER_REGISTER(DataProbe) {
 
 DINER_REGISTER(OtherProbe) {
   type.Base<Component>();
+}
+
+DINER_REGISTER(SoloProbe) {
+  type.Base<Component>().OnePerObject();
+}
+
+DINER_REGISTER(SoloProbeKind) {
+  type.Base<SoloProbe>();
 }
 
 }  // namespace diner

@@ -31,6 +31,7 @@ class DataProbe : public Component {
  public:
   int count = 0;
   float speed = 1;
+  float rate = 0;  // registered with a range of its own
   std::string label;
   Vector3 offset;
   Quaternion turn;
@@ -57,6 +58,14 @@ class DataProbe : public Component {
 // Another type, so a reference can name an object that lacks the wanted component.
 class OtherProbe : public Component {
   DINER_COMPONENT(OtherProbe)
+};
+
+// One an object at most, like a rigid body; a kind of it counts as one too.
+class SoloProbe : public Component {
+  DINER_COMPONENT(SoloProbe)
+};
+class SoloProbeKind : public SoloProbe {
+  DINER_COMPONENT(SoloProbeKind)
 };
 
 }  // namespace diner

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,11 +42,18 @@ class ReadTextFileTest : public ::testing::Test {
   fs::path path_;
 };
 
-TEST_F(ReadTextFileTest, AnEndlessDeviceStopsAtTheCap) {
-  std::string text = "kept", error;
-  EXPECT_FALSE(ReadTextFile("/dev/zero", text, error));
-  EXPECT_EQ(error, "larger than 64 MiB");
-  EXPECT_EQ(text, "kept");
+// A FIFO would block in open() until a writer comes; a device may never end.
+TEST_F(ReadTextFileTest, OnlyRegularFilesAreOpened) {
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  for (const std::string& path : {path_.string(), std::string("/dev/zero")}) {
+    std::string text = "kept", error;
+    EXPECT_FALSE(ReadTextFile(path, text, error));
+    EXPECT_EQ(error, "is not a regular file") << path;
+    EXPECT_EQ(text, "kept");
+  }
+  std::string text, error;
+  EXPECT_FALSE(ReadTextFile(fs::temp_directory_path().string(), text, error));
+  EXPECT_EQ(error, "is a directory");
 }
 
 TEST_F(ReadTextFileTest, AFileUpToTheCapIsReadAndOneByteMoreIsRefused) {

@@ -128,6 +128,61 @@ TEST_F(SettingsTest, UnwritableDirectoryKeepsValuesInMemoryAndWarnsOnce) {
   EXPECT_EQ(warnings_.size(), 1u);
 }
 
+// A full disk for a while: the failure is said once, the next save that can be made holds
+// every value, and that is said once too.
+TEST_F(SettingsTest, AFailedWriteIsTriedAgainAtTheNextChange) {
+  std::vector<std::string> infos;
+  log_.AddListener([&](const LogEntry& e) {
+    if (e.type == LogType::Info) infos.push_back(e.message);
+  });
+  std::ofstream(dir_ / "plain") << "x";
+  const fs::path sub = dir_ / "plain/sub";
+  Settings s(log_, sub.string());
+  s.SetInt("currentDay", 3);
+  s.SetFloat("volumePref", 0.5f);
+  EXPECT_FALSE(s.Persisting());
+  EXPECT_EQ(warnings_.size(), 1u);
+  fs::remove(dir_ / "plain");  // room again
+  s.SetFloat("sensitivityValue", 2);
+  EXPECT_TRUE(s.Persisting());
+  s.SetInt("currentDay", 4);
+  EXPECT_EQ(warnings_.size(), 1u);
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_NE(infos[0].find("can be written again"), std::string::npos) << infos[0];
+  Settings reread(log_, sub.string());
+  EXPECT_EQ(reread.GetInt("currentDay"), 4);
+  EXPECT_FLOAT_EQ(reread.GetFloat("volumePref"), 0.5f);
+  EXPECT_FLOAT_EQ(reread.GetFloat("sensitivityValue"), 2);
+}
+
+// Storing what a key holds writes nothing, and keys this
+// version does not know survive every save.
+TEST_F(SettingsTest, OnlyChangesAreWrittenAndUnknownKeysAreKept) {
+  WriteFile(R"({"fromANewerVersion": 7, "volumePref": 0.5})");
+  Settings s(log_, dir_.string());
+  fs::remove(dir_ / "settings.json");  // a write would bring it back
+  s.SetFloat("volumePref", 0.5f);
+  EXPECT_FALSE(fs::exists(dir_ / "settings.json"));
+  s.SetFloat("volumePref", 0.25f);
+  ASSERT_TRUE(fs::exists(dir_ / "settings.json"));
+  EXPECT_EQ(Settings(log_, dir_.string()).GetInt("fromANewerVersion"), 7);
+  EXPECT_TRUE(warnings_.empty());
+}
+
+// Games killed mid-write leave their temporaries; a running game's own are left alone.
+TEST_F(SettingsTest, TemporariesOfGamesThatDiedAreRemovedAtStart) {
+  const std::string alive = "settings.json.tmp." + std::to_string(::getppid()) + ".3";
+  for (const std::string& name : {std::string("settings.json.tmp.999999999.1"),
+                                  "settings.json.tmp." + std::to_string(::getpid()) + ".2",
+                                  std::string("settings.json.tmp.junk"), alive})
+    std::ofstream(dir_ / name) << "{";
+  Settings s(log_, dir_.string());
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{alive});
+}
+
 TEST_F(SettingsTest, UnreadableFileIsKeptAside) {
   fs::create_directories(dir_ / "settings.json");  // a directory where the file should be
   Settings s(log_, dir_.string());

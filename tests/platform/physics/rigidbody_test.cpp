@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "tests/platform/physics/physics_fixture.h"
@@ -18,6 +19,34 @@ TEST(Rigidbody, FallsAndComesToRestOnTheFloor) {
 }
 
 // Sleeping bodies are not predicted by the step: each way of waking one must still move it.
+// After 200 game hours a body still falls ½·g·t² in a second, and its drawn pose, blended
+// between steps from the clocks' difference, moves smoothly with it.
+TEST(Rigidbody, FallsTheSameAfterTwoHundredHours) {
+  auto fall = [](bool late) {
+    PhysicsFixture f;
+    if (late) {
+      f.world.time.maximumDeltaTime = 3600;
+      for (int h = 0; h < 200; ++h)
+        f.world.Frame(3600);
+      f.world.time.maximumDeltaTime = 0.1f;
+    }
+    GameObject* box = f.Box("Box", Vector3(0, 100, 0));
+    f.world.Frame(1.0f / 60);
+    float lastY = box->Position().y;
+    float biggestStep = 0;
+    for (int i = 0; i < 60; ++i) {
+      f.world.Frame(1.0f / 60);
+      biggestStep = std::max(biggestStep, lastY - box->Position().y);
+      lastY = box->Position().y;
+    }
+    EXPECT_LT(biggestStep, 0.3f) << (late ? "late" : "early");
+    return box->Position().y;
+  };
+  // The hours leave the steps at another phase of the frames: at most one step's fall apart.
+  EXPECT_NEAR(fall(true), fall(false), 0.25f);
+  EXPECT_NEAR(fall(false), 100 - 0.5f * 9.81f, 0.3f);
+}
+
 TEST(Rigidbody, SleepingBodiesWokenByAHitOrByCodeMove) {
   PhysicsFixture f;
   f.Floor(0);

@@ -33,12 +33,17 @@ TEST(ProjectSettings, TheProjectFileGivesTheGameItsLayerRules) {
 
 TEST(ProjectSettings, BadFilesAndValuesFallBackToDefaultsWithAMessage) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;    // part of the load error, or "" for none
     const char* warning;  // part of a settings warning, or "" for none
   };
   const Case cases[] = {
-      {"{ \"physics\": ", "not valid JSON", ""},
+      {"{ \"physics\": ", "project_settings_test.json: line 1, column", ""},
+      // Read with the project's JSON limits: deep nesting is refused, not a crash.
+      {"{ \"physics\": " + std::string(100000, '['), "nesting deeper than 256 levels", ""},
+      {"{ \"physics\": { \"solverIterations\": 1e30 } }", "", "physics.solverIterations"},
+      {"{ \"physics\": { \"solverIterations\": 2.5 } }", "", "physics.solverIterations"},
+      {"{ \"physics\": { \"fixedDeltaTime\": 1e39 } }", "", ""},
       {"[1, 2]", "expected an object", ""},
       {"{ \"physics\": { \"fixedDeltaTime\": -1 } }", "", "physics.fixedDeltaTime"},
       {"{ \"physics\": { \"gravity\": [0, 1] } }", "", "physics.gravity"},
