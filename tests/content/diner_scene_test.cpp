@@ -11,6 +11,7 @@
 
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
+#include "game/settings_table.h"
 #include "interaction/interactable.h"
 #include "kitchen/item_ids.h"
 #include "platform/core/world.h"
@@ -253,11 +254,11 @@ TEST_F(DinerScene, TheLanguageSwitchesMenusDialogsAndTheDayTitleAndIsStored) {
   EXPECT_EQ(Localization::Text(dialogs->allDialogs[32].dialogsChildTexts[0].dialogText),
             "That's not what I ordered.");
   EXPECT_EQ(Localization::Text("not in the table"), "not in the table");
-  EXPECT_EQ(world.GetService<Settings>()->GetInt(Localization::kLanguageKey), 1);
+  EXPECT_EQ(world.GetService<Settings>()->GetInt(setting::kLanguage.key), 1);
 
   texts->ToggleLanguage();
   EXPECT_EQ(newGame->text, "新游戏");
-  EXPECT_EQ(world.GetService<Settings>()->GetInt(Localization::kLanguageKey), 0);
+  EXPECT_EQ(world.GetService<Settings>()->GetInt(setting::kLanguage.key), 0);
 }
 
 }  // namespace
