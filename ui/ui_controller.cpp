@@ -314,7 +314,8 @@ bool UIController::FullScreen() const {
 }
 
 void UIController::StoreAndShow(const SettingRow& row, float value) {
-  // From the slider itself this changes nothing; from the launch it moves the slider.
+  // Through WriteSetting this repeats what it does; called on its own (a script's call) it
+  // keeps the stored value and the row in step, as the operation has always done.
   StoreSetting(GetWorld(), row, value);
   ShowSetting(GetWorld(), row, value);
 }
