@@ -331,16 +331,27 @@ bool Console::TryValueCommand(const std::string& command) {
       {"sensitivity", "Sensitivity set to = ", &PlayerController::mouseSensitivity,
        &setting::kSensitivity},
   };
+  World& world = GetWorld();
   for (const Row& row : kRows) {
     if (pieces[0] != row.name) continue;
-    // Stored and shown on its slider; a room without the screens sets the player's alone.
-    if (!row.setting || !ApplySetting(GetWorld(), *row.setting, value))
-      if (PlayerController* player = PlayerController::instance.Get(); player && row.field)
-        player->*row.field = value;
+    // A stored setting is taken as its slider would take it, stored and shown on its slider;
+    // the player's own value is set too, also in a room without the screens.
+    std::string refused;
+    if (row.setting && TakeSettingValue(*row.setting, value, refused))
+      WriteSetting(world, *row.setting, value);
+    if (PlayerController* player = PlayerController::instance.Get(); player && row.field)
+      player->*row.field = value;
     AddLogLine(row.line + FloatText(value));
     return true;
   }
-  return false;
+  // Every other stored setting by its key, as the settings screen changes it.
+  const SettingRow* setting = FindSetting(pieces[0]);
+  if (!setting) return false;
+  std::string refused;
+  if (TakeSettingValue(*setting, value, refused)) refused = WriteSetting(world, *setting, value);
+  AddLogLine(refused.empty() ? pieces[0] + " set to = " + FloatText(value)
+                             : std::string(setting->key) + " " + refused);
+  return true;
 }
 
 bool Console::TryAddCommand(const std::string& command) {

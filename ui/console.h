@@ -3,9 +3,12 @@
 // what is typed, and a few commands. The backquote key and an authored control open it.
 // Value commands change the player's matching values: "walkSpeed 5" sets movementSpeed,
 // "jumpSpeed", "gravity" and "sensitivity" set theirs; "runSpeed" and "crouchSpeed" only
-// answer (the player has no separate run or crouch speed). Closing the console gives the
-// cursor back as it was when it opened. With no suggestion shown, Up and Down step through
-// the commands submitted before (Up the older ones).
+// answer (the player has no separate run or crouch speed). Every stored setting is a value
+// command too, by its key in the settings table ("fieldOfView 90"), and "sensitivity" is the
+// look sensitivity's: changed as the settings screen changes it (ui/setting_apply.h), a value
+// outside a slider's range taken at its end, a choice that is not one refused with a line. Closing
+// the console gives the cursor back as it was when it opened. With no suggestion shown, Up and Down
+// step through the commands submitted before (Up the older ones).
 #pragma once
 
 #include <string>

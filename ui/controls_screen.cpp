@@ -1,5 +1,6 @@
 #include "ui/controls_screen.h"
 
+#include "game/settings_table.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
@@ -7,8 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/slider.h"
 #include "ui/localization.h"
+#include "ui/setting_apply.h"
 #include "ui/stored_bindings.h"
 
 namespace diner {
@@ -18,8 +19,6 @@ DINER_REGISTER(ControlsScreen) {
       .Field("settingsScreen", &ControlsScreen::settingsScreen)
       .Field("rows", &ControlsScreen::rows)
       .Field("messageText", &ControlsScreen::messageText)
-      .Field("padSensitivitySlider", &ControlsScreen::padSensitivitySlider)
-      .Field("padDeadZoneSlider", &ControlsScreen::padDeadZoneSlider)
       .Field("waitingAction", &ControlsScreen::waitingAction)
       .Operation("Open", &ControlsScreen::Open)
       .Operation("Close", &ControlsScreen::Close)
@@ -65,17 +64,6 @@ void ControlsScreen::Awake() {
     label->richText = false;
     rowLabels_.emplace_back(label);
   }
-  // The sliders' ranges are their rows'.
-  if (Slider* s = padSensitivitySlider.Get()) {
-    s->minValue = setting::kPadSensitivity.lo;
-    s->maxValue = setting::kPadSensitivity.hi;
-    s->onValueChanged.Subscribe(*this, [this](float v) { SetPadSensitivity(v); });
-  }
-  if (Slider* s = padDeadZoneSlider.Get()) {
-    s->minValue = setting::kPadDeadZone.lo;
-    s->maxValue = setting::kPadDeadZone.hi;
-    s->onValueChanged.Subscribe(*this, [this](float v) { SetPadDeadZone(v); });
-  }
 }
 
 void ControlsScreen::OnEnable() {
@@ -100,9 +88,10 @@ std::string ControlsScreen::RowText(int index) const {
 void ControlsScreen::Refresh() {
   for (size_t i = 0; i < rowLabels_.size(); ++i)
     if (Label* label = rowLabels_[i].Get()) label->SetText(RowText(static_cast<int>(i)));
-  const InputBindings& bindings = GetWorld().input.bindings;
-  if (Slider* s = padSensitivitySlider.Get()) s->SetValueWithoutNotify(bindings.padSensitivity);
-  if (Slider* s = padDeadZoneSlider.Get()) s->SetValueWithoutNotify(bindings.padDeadZone);
+  // The pad's rows show what the bindings hold (a reset changes them with the keys).
+  World& world = GetWorld();
+  ShowSetting(world, setting::kPadSensitivity, world.input.bindings.padSensitivity);
+  ShowSetting(world, setting::kPadDeadZone, world.input.bindings.padDeadZone);
 }
 
 void ControlsScreen::Say(const std::string& text) {
@@ -111,10 +100,6 @@ void ControlsScreen::Say(const std::string& text) {
 
 void ControlsScreen::Store() {
   StoreBindings(GetWorld().GetService<Settings>(), GetWorld().input.bindings);
-}
-
-void ControlsScreen::StoreFloat(const char* key, float value) {
-  if (Settings* settings = GetWorld().GetService<Settings>()) settings->SetFloat(key, value);
 }
 
 void ControlsScreen::Update() {
@@ -192,15 +177,13 @@ void ControlsScreen::ResetToDefaults() {
 }
 
 void ControlsScreen::SetPadSensitivity(float value) {
-  float& stored = GetWorld().input.bindings.padSensitivity;
-  stored = Clamp(value, setting::kPadSensitivity.lo, setting::kPadSensitivity.hi);
-  StoreFloat(kPadSensitivityKey, stored);
+  GetWorld().input.bindings.padSensitivity =
+      Clamp(value, setting::kPadSensitivity.lo, setting::kPadSensitivity.hi);
 }
 
 void ControlsScreen::SetPadDeadZone(float value) {
-  float& stored = GetWorld().input.bindings.padDeadZone;
-  stored = Clamp(value, setting::kPadDeadZone.lo, setting::kPadDeadZone.hi);
-  StoreFloat(kPadDeadZoneKey, stored);
+  GetWorld().input.bindings.padDeadZone =
+      Clamp(value, setting::kPadDeadZone.lo, setting::kPadDeadZone.hi);
 }
 
 }  // namespace diner

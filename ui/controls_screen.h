@@ -1,8 +1,9 @@
 // The controls screen, opened from the settings screen: one row per action showing its key
 // or mouse button. Choosing a row waits for the new key: the next key or mouse button pressed
 // becomes the action's, unless another action has it (refused, naming that action); Escape
-// or the pad's B cancels the wait. Also the pad's look sensitivity and dead zone, and a reset
-// of everything to the defaults. Every change is stored at once.
+// or the pad's B cancels the wait. Also the pad's look sensitivity and dead zone (rows of the
+// settings table, on SettingSliders), and a reset of everything to the defaults. Every change
+// is stored at once.
 #pragma once
 
 #include <cstdint>
@@ -15,25 +16,22 @@
 namespace diner {
 
 class Label;
-class Slider;
 
 class ControlsScreen : public Component {
   DINER_COMPONENT(ControlsScreen)
 
  public:
-  Ref<GameObject> settingsScreen;    // where Back returns
-  Ref<GameObject> rows;              // the action rows are made under it
-  Ref<Label> messageText;            // waiting, refused, cancelled, reset
-  Ref<Slider> padSensitivitySlider;  // the pad's look sensitivity
-  Ref<Slider> padDeadZoneSlider;     // the pad sticks' dead zone
-  int waitingAction = -1;            // the action waiting for a new key; -1 when none
+  Ref<GameObject> settingsScreen;  // where Back returns
+  Ref<GameObject> rows;            // the action rows are made under it
+  Ref<Label> messageText;          // waiting, refused, cancelled, reset
+  int waitingAction = -1;          // the action waiting for a new key; -1 when none
 
   // What the screen says while it waits, and when Escape cancels.
   static constexpr const char* kWaitingText = "请按新的键 Press the new key (Esc: cancel)";
   static constexpr const char* kCancelledText = "已取消 Cancelled";
   static constexpr const char* kResetText = "已恢复默认 Defaults restored";
 
-  // Makes the rows and listens to the sliders.
+  // Makes the action rows.
   void Awake() override;
   // Shows the stored controls.
   void OnEnable() override;
@@ -47,6 +45,7 @@ class ControlsScreen : public Component {
   // The row of action `index` was chosen: waits for its new key.
   void ChooseAction(int index);
   void ResetToDefaults();
+  // The pad rows' operations (ui/setting_apply.h stores and shows them): the bindings' values.
   void SetPadSensitivity(float value);
   void SetPadDeadZone(float value);
   // True while this screen takes Escape and B (also on the frame it closed), so the screens
@@ -62,7 +61,6 @@ class ControlsScreen : public Component {
   void Bind(KeyBinding binding);
   void Say(const std::string& text);
   void Store();
-  void StoreFloat(const char* key, float value);
 
   std::vector<Ref<Label>> rowLabels_;  // one per action
   int64_t waitFrame_ = -1;             // the frame the wait began: its presses are not the key

@@ -1,10 +1,12 @@
 #include "ui/localization.h"
 
+#include "game/settings_table.h"
 #include "platform/core/struct_codec.h"
 #include "platform/core/type_builder.h"
 #include "platform/data/settings.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_service.h"
+#include "ui/setting_apply.h"
 #include "ui/stored_value.h"
 
 namespace diner {
@@ -21,7 +23,6 @@ DINER_REGISTER(Localization) {
   type.Base<Component>()
       .Field("texts", &Localization::texts)
       .Field("sceneTexts", &Localization::sceneTexts)
-      .Field("languageValueText", &Localization::languageValueText)
       .Field("english", &Localization::english)
       .Operation("ToggleLanguage", &Localization::ToggleLanguage)
       .Operation("SetEnglish", &Localization::SetEnglish);
@@ -38,6 +39,7 @@ void Localization::Start() {
   }
   english = chosen;
   ApplyToLabels();
+  ShowSetting(GetWorld(), setting::kLanguage, english ? 1 : 0);
 }
 
 const Localization::Entry* Localization::Find(const std::string& text) const {
@@ -66,9 +68,7 @@ void Localization::SetEnglish(bool inEnglish) {
 }
 
 void Localization::ToggleLanguage() {
-  SetEnglish(!english);
-  if (Settings* settings = GetWorld().GetService<Settings>())
-    settings->SetInt(kLanguageKey, english ? 1 : 0);
+  WriteSetting(GetWorld(), setting::kLanguage, english ? 0 : 1);
 }
 
 void Localization::ApplyToLabels() {
@@ -80,7 +80,6 @@ void Localization::ApplyToLabels() {
   }
   for (const auto& [label, authored] : labels_)
     if (Label* shown = label.Get()) shown->SetText(Translate(authored));
-  if (Label* value = languageValueText.Get()) value->SetText(english ? "English" : "中文");
 }
 
 }  // namespace diner

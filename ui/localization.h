@@ -3,8 +3,8 @@
 // form: the screens' own (content/templates/Screens.json, one table for every scene) and the
 // scene's (its dialogs, its objects' names); switched, it puts every label of the scene that
 // shows an authored text into the language, and the dialog, hover and day-screen code ask it
-// for theirs (Text). The choice is stored ("language": 0 Chinese, 1 English); --lang decides
-// for one run.
+// for theirs (Text). The choice is a row of the settings table ("language": 0 Chinese,
+// 1 English), applied by SetEnglish and read back here as it starts; --lang decides for one run.
 // On the screens' root; reached through `Localization::instance`.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/settings_table.h"
 #include "platform/core/event.h"
 #include "platform/core/published_component.h"
 #include "platform/core/world.h"
@@ -33,12 +32,9 @@ class Localization : public PublishedComponent<Localization> {
     std::string en;
   };
 
-  static constexpr const char* kLanguageKey = setting::kLanguage.key;
-
   //---- Authored ----------------------------------------------------------------------------------
   std::vector<Entry> texts;       // the screens' texts in both languages
   std::vector<Entry> sceneTexts;  // the scene's own; an entry here wins over one in texts
-  Ref<Label> languageValueText;   // the settings row's "中文" / "English"
   bool english = false;           // shown in English; set at start from --lang or the stored choice
 
   // Raised after every switch, for the texts that code puts on labels (a row's value, the hover
@@ -55,7 +51,7 @@ class Localization : public PublishedComponent<Localization> {
 
   bool English() const { return english; }
   void SetEnglish(bool inEnglish);
-  // The settings row's button: the other language, stored.
+  // The other language, as the settings row would choose it (stored, the row moved).
   void ToggleLanguage();
 
   // The entry whose authored text is `text`, or null.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/settings_table.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
@@ -78,9 +79,9 @@ void ResolutionBar::ApplyResolution(int index) {
   if (!settings) return;
   // The window's own size is no offered mode: the next launch keeps the window as it opens.
   if (windowEntry_ && index + 1 == static_cast<int>(resolutions_.size()))
-    settings->DeleteKey(kStoredKey);
+    settings->DeleteKey(setting::kResolution.key);
   else
-    settings->SetInt(kStoredKey, index);
+    settings->SetInt(setting::kResolution.key, index);
 }
 
 }  // namespace diner

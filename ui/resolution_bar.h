@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "game/settings_table.h"
 #include "platform/input/screen.h"
 #include "ui/settings_bar.h"
 
@@ -21,7 +20,6 @@ class ResolutionBar : public SettingsBar {
 
  public:
   static constexpr int kMinWidth = 780;  // narrower modes are not offered
-  static constexpr const char* kStoredKey = setting::kResolution.key;
 
   // Builds the list and selects the current resolution; replaces the base start.
   void Start() override;

@@ -16,6 +16,8 @@ DINER_REGISTER(SettingSlider) {
       .Field("setting", &SettingSlider::setting)
       .Field("slider", &SettingSlider::slider)
       .Field("valueText", &SettingSlider::valueText)
+      .State("stored", &SettingSlider::Stored)
+      .State("row", &SettingSlider::RowText)
       .Operation("Changed", &SettingSlider::Changed);
 }
 
@@ -28,27 +30,36 @@ void SettingSlider::Start() {
   const SettingRow* row = Row();
   Slider* s = slider.Get();
   if (!row || !s) return;
-  s->minValue = row->lo;
-  s->maxValue = row->hi;
-  s->wholeNumbers = row->whole;
   // The launch applied the stored value (and said so if it was bad): this only shows it.
-  s->SetValueWithoutNotify(StoredSetting(GetWorld().GetService<Settings>(), *row));
-  Show(s->value);
+  Show(SettingInEffect(GetWorld(), *row));
   s->onValueChanged.Subscribe(*this, [this](float value) { Changed(value); });
 }
 
 void SettingSlider::Changed(float value) {
-  const SettingRow* row = Row();
-  if (!row) return;
-  World& world = GetWorld();
-  ApplySetting(world, *row, value);
-  if (Settings* settings = world.GetService<Settings>()) settings->SetFloat(row->key, value);
-  if (Slider* s = slider.Get()) s->SetValueWithoutNotify(value);
-  Show(value);
+  if (const SettingRow* row = Row()) WriteSetting(GetWorld(), *row, value);
 }
 
 void SettingSlider::Show(float value) {
-  if (Label* label = valueText.Get()) label->SetText(ShownValue(*Row(), value));
+  const SettingRow* row = Row();
+  if (!row) return;
+  // The range first: the row may be shown before the screen first opens.
+  if (Slider* s = slider.Get()) {
+    s->minValue = row->lo;
+    s->maxValue = row->hi;
+    s->wholeNumbers = row->whole;
+    s->SetValueWithoutNotify(value);
+  }
+  if (Label* label = valueText.Get()) label->SetText(ShownValue(*row, value));
+}
+
+float SettingSlider::Stored() const {
+  const SettingRow* row = Row();
+  return row ? StoredSetting(GetWorld().GetService<Settings>(), *row) : 0;
+}
+
+std::string SettingSlider::RowText() const {
+  const SettingRow* row = Row();
+  return row ? DescribeSetting(*row) : "no slider row of the settings table";
 }
 
 }  // namespace diner

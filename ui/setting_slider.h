@@ -1,7 +1,8 @@
-// A slider of the settings screen bound to a setting of the settings table
-// (game/settings_table.h): it takes the row's range and steps, starts on the stored value, and
-// each move applies it through the row's operation, stores it and shows it on the value label
-// in the row's form. On the settings row, beside its slider.
+// A slider of the settings screens bound to a setting of the settings table
+// (game/settings_table.h): it takes the row's range and steps, starts on the value in effect,
+// and each move is the setting's change (ui/setting_apply.h): applied through the row's
+// operation, stored, and shown on the value label in the row's form. On the settings row,
+// beside its slider; the inspector shows its row and stored value.
 #pragma once
 
 #include <string>
@@ -25,10 +26,15 @@ class SettingSlider : public Component {
   void Start() override;
   // Applies, stores and shows `value` (the slider's own moves come here).
   void Changed(float value);
+  // Moves the slider and the label to `value`, applying nothing.
+  void Show(float value);
+
+  //---- Read-outs (the inspector) ---------------------------------------------------------------
+  float Stored() const;
+  std::string RowText() const;
 
  private:
   const SettingRow* Row() const;
-  void Show(float value);
 };
 
 }  // namespace diner

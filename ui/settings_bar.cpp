@@ -17,15 +17,27 @@ DINER_REGISTER(SettingsBar) {
       .Field("settingsValuesGroup", &SettingsBar::settingsValuesGroup)
       .Field("valueText", &SettingsBar::valueText)
       .Field("setting", &SettingsBar::setting)
+      .State("stored", &SettingsBar::Stored)
+      .State("row", &SettingsBar::RowText)
       .Operation("ClickNext", &SettingsBar::ClickNext)
       .Operation("ClickPrevious", &SettingsBar::ClickPrevious)
       .Operation("StateChanged", &SettingsBar::StateChanged);
 }
 
+const SettingRow* SettingsBar::Row() const {
+  const SettingRow* row = FindSetting(setting);
+  return row && row->kind == SettingKind::Choice ? row : nullptr;
+}
+
+int SettingsBar::InEffect() const {
+  const SettingRow* row = Row();
+  return row ? static_cast<int>(
+                   SettingInEffect(GetWorld(), *row, static_cast<int>(settingsValuesGroup.size())))
+             : currentSettingsGroupID;
+}
+
 void SettingsBar::Start() {
-  if (const SettingRow* row = FindSetting(setting); row && row->kind == SettingKind::Choice)
-    currentSettingsGroupID = static_cast<int>(StoredSetting(
-        GetWorld().GetService<Settings>(), *row, static_cast<int>(settingsValuesGroup.size())));
+  currentSettingsGroupID = InEffect();
   LateStart();
 }
 
@@ -33,9 +45,21 @@ void SettingsBar::LateStart() {
   Localization* localization = Localization::instance.Get();
   if (localization && !followsLanguage_) {
     followsLanguage_ = true;
-    localization->languageChanged.Subscribe(*this, [this] { ShowValue(shownIndex_); });
+    // A row of the language itself shows the one now in effect.
+    localization->languageChanged.Subscribe(*this, [this] {
+      const SettingRow* row = Row();
+      if (row && row->inEffect[0] != '\0')
+        Show(InEffect());
+      else
+        ShowValue(shownIndex_);
+    });
   }
   ShowValue(currentSettingsGroupID);
+}
+
+void SettingsBar::Show(int index) {
+  currentSettingsGroupID = index;
+  ShowValue(index);
 }
 
 void SettingsBar::ClickNext() {
@@ -54,11 +78,21 @@ void SettingsBar::ClickPrevious() {
 
 void SettingsBar::StateChanged(int currentID) {
   ShowValue(currentID);
-  const SettingRow* row = FindSetting(setting);
+  const SettingRow* row = Row();
   if (!row || currentID < 0 || currentID >= static_cast<int>(settingsValuesGroup.size())) return;
-  World& world = GetWorld();
-  ApplySetting(world, *row, static_cast<float>(currentID));
-  if (Settings* settings = world.GetService<Settings>()) settings->SetInt(row->key, currentID);
+  WriteSetting(GetWorld(), *row, static_cast<float>(currentID));
+}
+
+float SettingsBar::Stored() const {
+  const SettingRow* row = Row();
+  return row ? StoredSetting(GetWorld().GetService<Settings>(), *row,
+                             static_cast<int>(settingsValuesGroup.size()))
+             : -1;
+}
+
+std::string SettingsBar::RowText() const {
+  const SettingRow* row = Row();
+  return row ? DescribeSetting(*row) : "a plain row: its value only changes its label";
 }
 
 void SettingsBar::ShowValue(int index) {

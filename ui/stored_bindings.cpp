@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "game/settings_table.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "ui/stored_value.h"
@@ -66,8 +67,8 @@ void StoreBindings(Settings* settings, const InputBindings& bindings) {
     const auto action = static_cast<InputAction>(i);
     settings->SetInt(BindingKey(action), bindings.Keys(action).Code());
   }
-  settings->SetFloat(kPadSensitivityKey, bindings.padSensitivity);
-  settings->SetFloat(kPadDeadZoneKey, bindings.padDeadZone);
+  settings->SetFloat(setting::kPadSensitivity.key, bindings.padSensitivity);
+  settings->SetFloat(setting::kPadDeadZone.key, bindings.padDeadZone);
 }
 
 }  // namespace diner

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "game/settings_table.h"
 #include "platform/input/input_bindings.h"
 
 namespace diner {
@@ -14,16 +13,12 @@ namespace diner {
 class Log;
 class Settings;
 
-// The pad's two values are rows of game/settings_table.h.
-inline constexpr const char* kPadSensitivityKey = setting::kPadSensitivity.key;
-inline constexpr const char* kPadDeadZoneKey = setting::kPadDeadZone.key;
-
 // "bindWalkForward", "bindPress", ...
 std::string BindingKey(InputAction action);
 // Reads every stored binding into `bindings` (defaults where nothing usable is stored).
 // Settings may be null: the defaults.
 void LoadStoredBindings(const Settings* settings, Log& log, InputBindings& bindings);
-// Writes every binding and the pad settings.
+// Writes every binding and the pad settings (rows of game/settings_table.h).
 void StoreBindings(Settings* settings, const InputBindings& bindings);
 
 }  // namespace diner

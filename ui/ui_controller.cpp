@@ -27,7 +27,6 @@
 #include "ui/stored_screen_mode.h"
 #include "ui/stored_value.h"
 #include "ui/studio_links.h"
-#include "ui/text_speed_bar.h"
 
 namespace diner {
 
@@ -58,6 +57,7 @@ DINER_REGISTER(UIController) {
       .State("fadeAlpha", &UIController::FadeAlpha)
       .State("fadeText", &UIController::FadeText)
       .State("volumeDb", &UIController::VolumeDb)
+      .State("fullScreen", &UIController::FullScreen)
       .Operation("StartTheGame", &UIController::StartTheGame)
       .Operation("ContinueGame", &UIController::ContinueGame)
       .Operation("NextDayScreen", &UIController::NextDayScreen)
@@ -73,6 +73,8 @@ DINER_REGISTER(UIController) {
       .Operation("CloseCookBook", &UIController::CloseCookBook)
       .Operation("SetVolume", &UIController::SetVolume)
       .Operation("SetSensitivity", &UIController::SetSensitivity)
+      .Operation("SetTextSpeed", &UIController::SetTextSpeed)
+      .Operation("SetFullScreen", &UIController::SetFullScreen)
       .Operation("OpenX", &UIController::OpenX)
       .Operation("OpenStorePage", &UIController::OpenStorePage)
       .Operation("SetInteractableInfoText", &UIController::SetInteractableInfoText)
@@ -140,26 +142,17 @@ void UIController::Start() {
 void UIController::RestoreStoredSettings() {
   World& world = GetWorld();
   Settings* settings = StoredSettings();
-  // The sliders take their ranges from their rows; each stored value is read back by its row
-  // and handed to the operation that applies it, as the slider would (with its steps).
+  // Each stored value is read back by its row, handed to the operation that applies it as its
+  // control would take it, and shown on the row; the rows read back elsewhere name who does.
   for (const SettingRow* row : SettingsTable()) {
-    Slider* slider = SliderOf(*row);
-    if (!slider) continue;
-    slider->minValue = row->lo;
-    slider->maxValue = row->hi;
-  }
-  for (const SettingRow* row : SettingsTable()) {
-    if (row->appliedBy[0] == '\0') continue;
+    if (row->appliedBy[0] == '\0' || row->restoredBy[0] != '\0') continue;
     float value = ReadSetting(settings, world.log, *row);
-    if (row->whole) value = std::round(value);
-    if (Slider* slider = SliderOf(*row)) {
-      slider->SetValueWithoutNotify(value);
-      value = slider->value;
-    }
+    std::string refused;
+    if (!TakeSettingValue(*row, value, refused)) continue;
     ApplySetting(world, *row, value);
+    ShowSetting(world, *row, value);
   }
   LoadStoredBindings(settings, world.log, world.input.bindings);
-  TextSpeedBar::ApplyStored(world);
 }
 
 void UIController::UpdateContinueButton() {
@@ -300,30 +293,33 @@ void UIController::SetVolume(float value) {
   // log10 of 0 is minus infinity, which no mixer takes: the bottom of the slider is silence.
   volumeDb_ = value > 0 ? std::max(kSilenceDb, 20 * std::log10(value)) : kSilenceDb;
   if (AudioController* audio = AudioController::instance.Get()) audio->SetMaster(volumeDb_);
-  ShowAndStore(setting::kVolume, value);
+  StoreAndShow(setting::kVolume, value);
 }
 
 void UIController::SetSensitivity(float value) {
   if (PlayerController* player = PlayerController::instance.Get()) player->mouseSensitivity = value;
-  ShowAndStore(setting::kSensitivity, value);
+  StoreAndShow(setting::kSensitivity, value);
 }
 
-Slider* UIController::SliderOf(const SettingRow& row) const {
-  if (&row == &setting::kVolume) return musicSlider.Get();
-  if (&row == &setting::kSensitivity) return sensitivitySlider.Get();
-  return nullptr;
+void UIController::SetTextSpeed(int index) {
+  if (index < 0 || index >= kTextSpeedCount) return;
+  if (DialogController* dialogs = DialogController::instance.Get())
+    dialogs->typingTimeScale = kTextSpeedScales[index];
 }
 
-Label* UIController::ValueLabelOf(const SettingRow& row) const {
-  if (&row == &setting::kSensitivity) return sensitivityValueText.Get();
-  return nullptr;
+void UIController::SetFullScreen(bool on) {
+  GetWorld().screen.SetFullScreen(on);
 }
 
-void UIController::ShowAndStore(const SettingRow& row, float value) {
-  StoreFloat(row.key, value);
-  // From the slider itself this changes nothing; from the console it moves the slider.
-  if (Slider* slider = SliderOf(row)) slider->SetValueWithoutNotify(value);
-  if (Label* label = ValueLabelOf(row)) label->SetText(ShownValue(row, value));
+bool UIController::FullScreen() const {
+  return GetWorld().screen.FullScreen();
+}
+
+void UIController::StoreAndShow(const SettingRow& row, float value) {
+  // Through WriteSetting this repeats what it does; called on its own (a script's call) it
+  // keeps the stored value and the row in step, as the operation has always done.
+  StoreSetting(GetWorld(), row, value);
+  ShowSetting(GetWorld(), row, value);
 }
 
 void UIController::OpenX() {
@@ -534,10 +530,6 @@ void UIController::LetterTick() {
 float UIController::LetterWait() const {
   const DialogController* dialogs = DialogController::instance.Get();
   return 2 * (dialogs ? dialogs->letterShowSpeed : kFallbackLetterShowSpeed);
-}
-
-void UIController::StoreFloat(const char* key, float value) {
-  if (Settings* settings = StoredSettings()) settings->SetFloat(key, value);
 }
 
 Settings* UIController::StoredSettings() const {

@@ -1,10 +1,9 @@
 // The interface manager: the game's screens and the flow between them (main menu, the black
 // day screen that types the day's title, pause, settings, the cookbook, the credits, the way
-// back to the menu), the two slider settings it owns (master volume, look sensitivity) and the
-// launch-time read-back of every stored setting, and the
-// in-play overlay: the crosshair, its filled variant that marks something usable under the
-// view, the hover text, and the hint panel with the on-screen use button.
-// Reached through `UIController::instance`.
+// back to the menu), the settings it applies (master volume, look sensitivity, text speed, full
+// screen) and the launch-time read-back of the stored settings, and the in-play overlay: the
+// crosshair, its filled variant that marks something usable under the view, the hover text, and the
+// hint panel with the on-screen use button. Reached through `UIController::instance`.
 #pragma once
 
 #include <string>
@@ -34,8 +33,9 @@ class UIController : public PublishedComponent<UIController> {
   Ref<GameObject> settingsScreen;
   Ref<GameObject> pauseMenu;
   Ref<GameObject> cookBook;
-  Ref<GameObject> continueBtn;      // shown once a day was stored
-  float menuSoundLevel = -10;       // dB the main menu fades the game's sound to
+  Ref<GameObject> continueBtn;  // shown once a day was stored
+  float menuSoundLevel = -10;   // dB the main menu fades the game's sound to
+  // The volume and sensitivity rows' slider and label; their SettingSliders move them.
   Ref<Slider> musicSlider;          // master volume, 0..1 (0 is silence)
   Ref<Slider> sensitivitySlider;    // look sensitivity
   Ref<Label> sensitivityValueText;  // the sensitivity with two decimals
@@ -50,14 +50,14 @@ class UIController : public PublishedComponent<UIController> {
   Ref<GameObject> useButton;        // on-screen use button, shown while a sauce bottle is in hand
 
   //---- Stored settings and timings ---------------------------------------------------------------
-  // The sliders' settings are rows of game/settings_table.h.
-  static constexpr const char* kVolumeKey = setting::kVolume.key;
-  static constexpr const char* kSensitivityKey = setting::kSensitivity.key;
+  // The player's settings are rows of game/settings_table.h; the day is the game's own.
   static constexpr const char* kDayKey = "currentDay";
   // The day screen's title as authored: "天 " and the day's number where a table has no wording.
   static constexpr const char* kNightTitle = "天 {0}";
-  static constexpr float kDefaultVolume = setting::kVolume.defaultValue;
-  static constexpr float kDefaultSensitivity = setting::kSensitivity.defaultValue;
+  // By the text speed's index: the dialogs' wait after each letter, a multiple of the authored
+  // one; instant (0) shows each line whole. The day screen's title keeps its own pace.
+  static constexpr int kTextSpeedCount = static_cast<int>(setting::kTextSpeed.hi) + 1;
+  static constexpr float kTextSpeedScales[kTextSpeedCount] = {2, 1, 0.4f, 0};
   static constexpr float kSilenceDb = -80;  // what a volume of 0 (or less) gives
   static constexpr float kFadeTime = 0.4f;  // every fade of the black screen, game seconds
   // Seconds per typed letter when the scene has no dialog controller to take it from.
@@ -93,11 +93,14 @@ class UIController : public PublishedComponent<UIController> {
   void OpenCookBook();
   // Only while the cookbook is shown.
   void CloseCookBook();
-  // The two slider settings of the screens: each applies the value, stores it, and moves its
-  // slider and label to it (the console and the launch come this way too, ui/setting_apply.h).
+  // The operations of the settings table's rows (ui/setting_apply.h). The two slider settings
+  // store the value and move their row to it too.
   // The master level from a 0..1 slider value: 20 log10(value) dB, -80 dB (silence) at 0.
   void SetVolume(float value);
   void SetSensitivity(float value);
+  // The dialogs' typing pace by index (kTextSpeedScales); others are ignored.
+  void SetTextSpeed(int index);
+  void SetFullScreen(bool on);
   // Our studio's two pages (content/config/links.json), in the system browser.
   void OpenX();
   void OpenStorePage();
@@ -128,6 +131,7 @@ class UIController : public PublishedComponent<UIController> {
   std::string FadeText() const;
   // The master level last set through SetVolume, dB.
   float VolumeDb() const { return volumeDb_; }
+  bool FullScreen() const;
 
  private:
   // Shows what the player and the dialog tell the overlay, while this is the scene's interface.
@@ -139,12 +143,7 @@ class UIController : public PublishedComponent<UIController> {
   void UpdateContinueButton();
   void HandleEscape();
   void RestoreStoredSettings();
-  void StoreFloat(const char* key, float value);
-  // The slider and value label of a setting's row; null for the others.
-  Slider* SliderOf(const SettingRow& row) const;
-  Label* ValueLabelOf(const SettingRow& row) const;
-  // Stores the value and puts it on the row's slider and label.
-  void ShowAndStore(const SettingRow& row, float value);
+  void StoreAndShow(const SettingRow& row, float value);
   void OpenLink(const char* name);
   // The black screen: blocks the pointer, text emptied.
   void CoverScreen();

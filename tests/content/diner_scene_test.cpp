@@ -13,6 +13,7 @@
 #include "game/game_manager.h"
 #include "game/item_kinds.h"
 #include "game/reaction_controller.h"
+#include "game/settings_table.h"
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
 #include "platform/core/world.h"
@@ -264,11 +265,11 @@ TEST_F(DinerScene, TheLanguageSwitchesMenusDialogsAndTheDayTitleAndIsStored) {
   EXPECT_EQ(Localization::Text(dialogs->allDialogs[32].dialogsChildTexts[0].dialogText),
             "That's not what I ordered.");
   EXPECT_EQ(Localization::Text("not in the table"), "not in the table");
-  EXPECT_EQ(world.GetService<Settings>()->GetInt(Localization::kLanguageKey), 1);
+  EXPECT_EQ(world.GetService<Settings>()->GetInt(setting::kLanguage.key), 1);
 
   texts->ToggleLanguage();
   EXPECT_EQ(newGame->text, "新游戏");
-  EXPECT_EQ(world.GetService<Settings>()->GetInt(Localization::kLanguageKey), 0);
+  EXPECT_EQ(world.GetService<Settings>()->GetInt(setting::kLanguage.key), 0);
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 #include "customers/customers_controller.h"
 #include "game/game_manager.h"
 #include "game/reaction_controller.h"
+#include "game/settings_table.h"
 #include "platform/app/application.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
 #include "tests/ui/screens_fixture.h"
-#include "ui/full_screen_bar.h"
 #include "ui/resolution_bar.h"
+#include "ui/settings_bar.h"
 
 namespace diner::test {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(ScreensTest, StoredSettingsComeBackAfterARestart) {
   world->Find("/UI/Settings/View/Rows/SensitivityRow/Slider")
       ->GetComponent<Slider>()
       ->SetValue(2.5f);
-  world->Find("/UI/Settings/View/Rows/FullScreenRow")->GetComponent<FullScreenBar>()->ClickNext();
+  world->Find("/UI/Settings/View/Rows/FullScreenRow")->GetComponent<SettingsBar>()->ClickNext();
   EXPECT_TRUE(world->screen.FullScreen());
 
   Launch();
@@ -274,7 +275,7 @@ TEST_F(ScreensTest, StoredSettingsComeBackAfterARestart) {
   ui->OpenSettings(false);
   Run(0.1f);
   EXPECT_EQ(world->Find("/UI/Settings/View/Rows/FullScreenRow")
-                ->GetComponent<FullScreenBar>()
+                ->GetComponent<SettingsBar>()
                 ->currentSettingsGroupID,
             1);
 }
@@ -305,7 +306,7 @@ TEST_F(ScreensTest, ABadStoredValueFallsBackToItsDefaultWithOneWarning) {
     EXPECT_EQ(WarningsSince(0, c.key), 1);
     EXPECT_EQ(ui->VolumeDb(), 0);
     EXPECT_FLOAT_EQ(PlayerController::instance->mouseSensitivity,
-                    UIController::kDefaultSensitivity);
+                    setting::kSensitivity.defaultValue);
     EXPECT_FALSE(world->screen.FullScreen());
   }
 }

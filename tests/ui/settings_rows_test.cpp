@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/reaction_controller.h"
+#include "game/settings_table.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
 #include "platform/ui/dropdown.h"
@@ -90,10 +91,10 @@ TEST_F(ResolutionBarTest, AWindowAtASizeNoModeHasShowsThatSize) {
   EXPECT_EQ(bar->valueText->text, "1280 x 720 @ 60Hz");
   bar->SetRes(false);  // the screen's mode is stored for the next launch
   EXPECT_EQ(world.screen.Width(), 1920);
-  EXPECT_EQ(settings.GetInt(ResolutionBar::kStoredKey, -1), 0);
+  EXPECT_EQ(settings.GetInt(setting::kResolution.key, -1), 0);
   bar->SetRes(true);  // the window's own size is no mode: nothing stored to apply
   EXPECT_EQ(world.screen.Width(), 1280);
-  EXPECT_FALSE(settings.HasKey(ResolutionBar::kStoredKey));
+  EXPECT_FALSE(settings.HasKey(setting::kResolution.key));
 }
 
 TEST_F(ResolutionBarTest, NoUsableModeShowsTheCurrentWindowSize) {

@@ -18,7 +18,6 @@
 #include "ui/controls_screen.h"
 #include "ui/localization.h"
 #include "ui/settings_bar.h"
-#include "ui/text_speed_bar.h"
 
 namespace diner::test {
 namespace {
@@ -101,7 +100,7 @@ TEST_F(SettingsScreenTest, EachSettingIsStoredAndReadBackAfterARestart) {
          EXPECT_EQ(t.TextOf("InvertLookRow/Value"), "开");
        }},
       {"text speed",
-       [](SettingsScreenTest& t) { t.RowPart<TextSpeedBar>("TextSpeedRow").ClickPrevious(); },
+       [](SettingsScreenTest& t) { t.RowPart<SettingsBar>("TextSpeedRow").ClickPrevious(); },
        "textSpeed", 0,
        [](SettingsScreenTest& t) {
          EXPECT_EQ(t.TypingScale(), 2);
@@ -146,7 +145,7 @@ TEST_F(SettingsScreenTest, ABadStoredValueFallsBackAloneWithOneWarning) {
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.name);
     Stored().DeleteAll();
-    Stored().SetFloat(UIController::kSensitivityKey, 2.5f);
+    Stored().SetFloat(setting::kSensitivity.key, 2.5f);
     c.write(Stored());
     Launch();
     EXPECT_EQ(WarningsSince(0, c.key), 1);
@@ -165,7 +164,7 @@ TEST_F(SettingsScreenTest, ABadStoredValueFallsBackAloneWithOneWarning) {
 TEST_F(SettingsScreenTest, RowValuesFollowTheLanguageSwitch) {
   Launch("diner");
   OpenSettings();
-  RowPart<TextSpeedBar>("TextSpeedRow").ClickNext();
+  RowPart<SettingsBar>("TextSpeedRow").ClickNext();
   EXPECT_EQ(TextOf("TextSpeedRow/Value"), "快");
   Localization::instance->ToggleLanguage();
   EXPECT_EQ(TextOf("TextSpeedRow/Value"), "Fast");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/settings_table.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "ui/stored_bindings.h"
@@ -106,8 +107,8 @@ TEST_F(StoredBindingsTest, AKeyTwoActionsClaimStaysWithTheFirst) {
 }
 
 TEST_F(StoredBindingsTest, PadSettingsOutOfRangeFallBack) {
-  settings.SetFloat(kPadSensitivityKey, 40);
-  settings.SetFloat(kPadDeadZoneKey, -0.5f);
+  settings.SetFloat(setting::kPadSensitivity.key, 40);
+  settings.SetFloat(setting::kPadDeadZone.key, -0.5f);
   const InputBindings b = Loaded();
   EXPECT_EQ(b.padSensitivity, InputBindings::kDefaultPadSensitivity);
   EXPECT_EQ(b.padDeadZone, InputBindings::kDefaultDeadZone);
