@@ -4,10 +4,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/core/paths.h"
 #include "platform/core/world.h"
 #include "platform/render/detail/builtin_shaders.h"
+#include "platform/render/detail/model_files.h"
 #include "platform/render/material.h"
 #include "platform/render/primitive_mesh.h"
 #include "platform/render/render_service.h"
@@ -35,16 +37,20 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
 // Loads content/FOLDER/NAME.EXT through `parse`; a file that does not parse is logged and
 // loads as nothing, so the scene that names it stops with a clear message. `missing` is what
 // a name without a file gives.
-template <class T, class Parse>
+template <class T, class Parse, class Missing = std::nullptr_t>
 void RegisterTextLoader(World& world, const char* prefix, const char* folder, const char* ext,
-                        Parse parse, std::shared_ptr<T> (*missing)() = nullptr) {
+                        Parse parse, Missing missing = nullptr) {
   world.assets.RegisterLoader(prefix, [&world, folder, ext, parse, missing](std::string_view name) {
     std::shared_ptr<void> none;
     if (!SafeName(name)) return none;
     const std::string file = std::string(folder) + "/" + std::string(name) + ext;
     std::string text;
-    if (!ReadFile(std::filesystem::path(ContentDir()) / file, text))
-      return missing ? std::shared_ptr<void>(missing()) : none;
+    if (!ReadFile(std::filesystem::path(ContentDir()) / file, text)) {
+      if constexpr (std::is_same_v<Missing, std::nullptr_t>)
+        return none;
+      else
+        return std::shared_ptr<void>(missing(name));
+    }
     std::string error;
     std::shared_ptr<T> asset = parse(text, error);
     if (!asset) {
@@ -98,22 +104,27 @@ void RegisterTextures(World& world) {
   });
 }
 
-void RegisterMaterials(World& world) {
-  RegisterTextLoader<Material>(world, Material::kAssetPrefix, "materials", ".mat",
-                               [&world](std::string_view text, std::string& error) {
-                                 return Material::Parse(world, text, error);
-                               });
+// A model without a .mat of its name draws with its own material.
+void RegisterMaterials(World& world, std::shared_ptr<detail::ModelFiles> models) {
+  RegisterTextLoader<Material>(
+      world, Material::kAssetPrefix, "materials", ".mat",
+      [&world](std::string_view text, std::string& error) {
+        return Material::Parse(world, text, error);
+      },
+      [models](std::string_view name) { return models->ModelMaterial(name); });
 }
 
-void RegisterMeshes(World& world) {
+// The primitives by name, then the model files.
+void RegisterMeshes(World& world, std::shared_ptr<detail::ModelFiles> models) {
   static const std::map<std::string, PrimitiveShape, std::less<>> kShapes = {
       {"Box", PrimitiveShape::Box},         {"Cube", PrimitiveShape::Box},
       {"Sphere", PrimitiveShape::Sphere},   {"Cylinder", PrimitiveShape::Cylinder},
       {"Capsule", PrimitiveShape::Capsule}, {"Plane", PrimitiveShape::Plane},
       {"Quad", PrimitiveShape::Quad}};
-  world.assets.RegisterLoader(MeshData::kAssetPrefix, [](std::string_view name) {
+  world.assets.RegisterLoader(MeshData::kAssetPrefix, [models](std::string_view name) {
     auto it = kShapes.find(name);
-    if (it == kShapes.end()) return std::shared_ptr<void>();
+    if (it == kShapes.end())
+      return SafeName(name) ? std::shared_ptr<void>(models->Mesh(name)) : std::shared_ptr<void>();
     const Vector3 size = it->second == PrimitiveShape::Capsule ? Vector3(1, 2, 1) : Vector3::One();
     return std::shared_ptr<void>(std::make_shared<MeshData>(BuildPrimitive(it->second, size, 16)));
   });
@@ -124,12 +135,13 @@ void RegisterMeshes(World& world) {
 void InstallRender(World& world, const EngineOptions& options) {
   RegisterShaders(world);
   RegisterTextures(world);
-  RegisterMaterials(world);
-  RegisterMeshes(world);
+  auto models = std::make_shared<detail::ModelFiles>(world);
+  RegisterMaterials(world, models);
+  RegisterMeshes(world, models);
   RegisterTextLoader<VolumeProfile>(
       world, VolumeProfile::kAssetPrefix, "volumes", ".volume",
       [](std::string_view text, std::string& error) { return VolumeProfile::Parse(text, error); },
-      +[] { return std::make_shared<VolumeProfile>(); });
+      [](std::string_view) { return std::make_shared<VolumeProfile>(); });
   if (options.touch) world.input.SetTouchMode(true);
   world.AddService(std::make_unique<RenderService>(world, options));
 }
