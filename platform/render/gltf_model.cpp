@@ -239,7 +239,8 @@ class Reader {
       if (!nrm.empty()) {
         mesh.normals.push_back(Vector3(-nrm[i * 3], nrm[i * 3 + 1], nrm[i * 3 + 2]).Normalized());
       }
-      mesh.uvs.push_back(uv.empty() ? Vector2() : Vector2(uv[i * 2], uv[i * 2 + 1]));
+      // glTF's v runs down from the image's top row, the game's up from its bottom row.
+      mesh.uvs.push_back(uv.empty() ? Vector2() : Vector2(uv[i * 2], 1 - uv[i * 2 + 1]));
       Color c = factor;
       if (!col.empty()) {
         const size_t k = col.size() / n;

@@ -205,8 +205,8 @@ ModelRecipeResult TomatoSlice() {
 
 std::vector<MeshRecipe> FoodRecipes() {
   return {{"BurgerBun", BurgerBun}, {"HotdogBun", HotdogBun},    {"Patty", Patty},
-          {"Sausage", Sausage},     {"Cheddar", Cheddar},        {"Lettuce", Lettuce},
-          {"Tomato", Tomato},       {"TomatoSlice", TomatoSlice}};
+          {"Sausage", Sausage},     {"CheddarSlice", Cheddar},   {"LettuceLeaf", Lettuce},
+          {"WholeTomato", Tomato},  {"TomatoSlice", TomatoSlice}};
 }
 
 }  // namespace diner::tools

@@ -27,7 +27,8 @@ struct ModelRecipeResult {
 };
 
 // The file's bytes. Meshes are given in the game's space (left-handed, clockwise fronts) and
-// written in glTF's (right-handed, counter-clockwise fronts).
+// written in glTF's (right-handed, counter-clockwise fronts); UVs are given as glTF has them,
+// v = 0 on the image's top row.
 std::vector<uint8_t> WriteGlb(const ModelRecipeResult& model);
 
 }  // namespace diner::tools

@@ -343,9 +343,9 @@ std::vector<MeshRecipe> PropRecipes() {
           {"Cookbook", Cookbook},
           {"StickyNote", StickyNote},
           {"ServiceBell", ServiceBell},
-          {"LampShade", LampShade},
+          {"DishShade", LampShade},
           {"Bulb", Bulb},
-          {"NeonSign", NeonSign},
+          {"RoadSign", NeonSign},
           {"RestroomDoor", RestroomDoor}};
 }
 

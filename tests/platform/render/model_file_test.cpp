@@ -158,6 +158,22 @@ TEST(ModelFileTest, EveryBuiltMeshHasSoundTrianglesAndNormals) {
   EXPECT_GT(files, 40);
 }
 
+// "material:NAME" is a built mesh's own material only while no .mat takes the name, and the
+// gallery shows every built mesh.
+TEST(ModelFileTest, EveryBuiltMeshIsInTheGalleryWithItsOwnMaterial) {
+  std::ifstream in(std::filesystem::path(ContentDir()) / "scenes" / "gallery.scene.json");
+  const std::string gallery((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(GeneratedDir()) / "meshes")) {
+    if (entry.path().extension() != ".glb") continue;
+    const std::string name = entry.path().stem().string();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ContentDir()) / "materials" /
+                                         (name + ".mat")))
+        << name;
+    EXPECT_NE(gallery.find("\"mesh:" + name + "\""), std::string::npos) << name;
+  }
+}
+
 struct ModelAssetsTest : ::testing::Test {
   void SetUp() override {
     dir =
