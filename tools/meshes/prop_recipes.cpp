@@ -23,8 +23,8 @@ ModelRecipeResult Counter(Vector3 size) {
   MeshData m;
   const float top = 0.05f;
   RoundedBox(m, {size.x - 0.04f, size.y - top, size.z - 0.04f}, 0.02f, Plain(kRed),
-             {0, -top / 2, 0}, 2);
-  RoundedBox(m, {size.x, top, size.z}, 0.02f, Plain(kCream), {0, size.y / 2 - top / 2, 0}, 2);
+             {0, -top / 2, 0}, 2, 0.3f);
+  RoundedBox(m, {size.x, top, size.z}, 0.02f, Plain(kCream), {0, size.y / 2 - top / 2, 0}, 2, 0.2f);
   RoundedBox(m, {size.x - 0.02f, 0.03f, size.z - 0.02f}, 0.012f, Plain(kChrome),
              {0, size.y / 2 - top - 0.02f, 0}, 1);
   RoundedBox(m, {size.x - 0.06f, 0.06f, size.z - 0.06f}, 0.01f, Plain(Rgb(30, 30, 30)),

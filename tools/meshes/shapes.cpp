@@ -77,7 +77,7 @@ void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, const Paint
 }
 
 void RoundedBox(MeshData& mesh, Vector3 size, float bevel, const Paint& paint, Vector3 center,
-                int steps) {
+                int steps, float cell) {
   const Vector3 h = size * 0.5f;
   bevel = std::min({bevel, h.x, h.y, h.z});
   const Vector3 inner = h - Vector3(bevel, bevel, bevel);
@@ -88,6 +88,9 @@ void RoundedBox(MeshData& mesh, Vector3 size, float bevel, const Paint& paint, V
     for (int k = steps; k >= 0; --k)
       s.push_back(-in -
                   (half - in) * (steps ? std::sin(static_cast<float>(k) / steps * kPi / 2) : 1));
+    const int cuts = cell > 0 ? static_cast<int>(std::ceil(2 * in / cell)) : 1;
+    for (int k = 1; k < cuts; ++k)
+      s.push_back(-in + 2 * in * k / cuts);
     for (int k = 0; k <= steps; ++k)
       s.push_back(in +
                   (half - in) * (steps ? std::sin(static_cast<float>(k) / steps * kPi / 2) : 1));
