@@ -234,7 +234,7 @@ MeshData Leg(const Look& k, float length) {
   const float h = length / 2;
   Lathe(m, {{0, -h + 0.06f}, {0.06f, -h + 0.06f, true}, {0.065f, h - 0.05f}, {0.06f, h}, {0, h}},
         Plain(k.trousers), {.segments = 8});
-  RoundedBox(m, {0.11f, 0.07f, 0.2f}, 0.03f, Plain(k.shoes), {0, -h + 0.035f, 0.04f}, 2);
+  RoundedBox(m, {0.11f, 0.07f, 0.2f}, 0.03f, Plain(k.shoes), {0, -h + 0.035f, 0.04f}, 1);
   return m;
 }
 

@@ -23,8 +23,9 @@ ModelRecipeResult Counter(Vector3 size) {
   MeshData m;
   const float top = 0.05f;
   RoundedBox(m, {size.x - 0.04f, size.y - top, size.z - 0.04f}, 0.02f, Plain(kRed),
-             {0, -top / 2, 0}, 2, 0.3f);
-  RoundedBox(m, {size.x, top, size.z}, 0.02f, Plain(kCream), {0, size.y / 2 - top / 2, 0}, 2, 0.2f);
+             {0, -top / 2, 0}, 1, 0.6f);
+  RoundedBox(m, {size.x, top, size.z}, 0.02f, Plain(kCream), {0, size.y / 2 - top / 2, 0}, 1,
+             0.35f);
   RoundedBox(m, {size.x - 0.02f, 0.03f, size.z - 0.02f}, 0.012f, Plain(kChrome),
              {0, size.y / 2 - top - 0.02f, 0}, 1);
   RoundedBox(m, {size.x - 0.06f, 0.06f, size.z - 0.06f}, 0.01f, Plain(Rgb(30, 30, 30)),
@@ -58,16 +59,16 @@ ModelRecipeResult Stool() {
 ModelRecipeResult Booth() {
   // A two-seat booth bench with a tall back, origin on the floor, the seat facing +Z.
   MeshData m;
-  RoundedBox(m, {1.2f, 0.42f, 0.5f}, 0.03f, Plain(Rgb(120, 25, 30)), {0, 0.21f, 0}, 2);
-  RoundedBox(m, {1.2f, 0.12f, 0.5f}, 0.05f, Plain(kRed), {0, 0.46f, 0.02f}, 2);
-  RoundedBox(m, {1.2f, 0.75f, 0.14f}, 0.05f, Plain(kRed), {0, 0.85f, -0.2f}, 2);
+  RoundedBox(m, {1.2f, 0.42f, 0.5f}, 0.03f, Plain(Rgb(120, 25, 30)), {0, 0.21f, 0}, 1);
+  RoundedBox(m, {1.2f, 0.12f, 0.5f}, 0.05f, Plain(kRed), {0, 0.46f, 0.02f}, 1);
+  RoundedBox(m, {1.2f, 0.75f, 0.14f}, 0.05f, Plain(kRed), {0, 0.85f, -0.2f}, 1);
   RoundedBox(m, {1.22f, 0.03f, 0.16f}, 0.012f, Plain(kChrome), {0, 1.23f, -0.2f}, 1);
   return OnePart(std::move(m));
 }
 
 ModelRecipeResult BoothTable() {
   MeshData m;
-  RoundedBox(m, {1.1f, 0.04f, 0.7f}, 0.02f, Plain(kCream), {0, 0.74f, 0}, 2);
+  RoundedBox(m, {1.1f, 0.04f, 0.7f}, 0.02f, Plain(kCream), {0, 0.74f, 0}, 1);
   RoundedBox(m, {1.12f, 0.02f, 0.72f}, 0.008f, Plain(kChrome), {0, 0.715f, 0}, 1);
   Lathe(m,
         {{0, 0},
@@ -90,7 +91,7 @@ ModelRecipeResult Phone() {
     return r < 0.46f ? Rgb(230, 225, 210) : kCream;
   });
   MeshData m;
-  RoundedBox(m, {0.16f, 0.24f, 0.07f}, 0.025f, Plain(kCream), {0, -0.02f, -0.025f}, 2);
+  RoundedBox(m, {0.16f, 0.24f, 0.07f}, 0.025f, Plain(kCream), {0, -0.02f, -0.025f}, 1);
   MeshData dial;
   Lathe(dial, {{0, 0}, {0.045f, 0, true}, {0.045f, 0.008f, true}, {0, 0.008f}}, Textured(Region(0)),
         {.segments = 16});
@@ -100,7 +101,7 @@ ModelRecipeResult Phone() {
   TransformFrom(dial, 0, {0, -0.05f, 0.01f}, Quaternion::Euler(90, 0, 0));
   Append(m, dial);
   // The handset: two cups joined by a curved grip, lying across the top.
-  RoundedBox(m, {0.05f, 0.2f, 0.04f}, 0.018f, Plain(Rgb(225, 215, 195)), {0, 0.1f, 0.03f}, 2);
+  RoundedBox(m, {0.05f, 0.2f, 0.04f}, 0.018f, Plain(Rgb(225, 215, 195)), {0, 0.1f, 0.03f}, 1);
   for (float y : {0.0f, 0.2f})
     Lathe(m, {{0, -0.02f}, {0.03f, -0.02f, true}, {0.032f, 0.01f}, {0.02f, 0.02f}, {0, 0.02f}},
           Plain(Rgb(225, 215, 195)), {.segments = 10, .offset = {0, y, 0.045f}});
@@ -184,7 +185,7 @@ ModelRecipeResult FuseLever() {
   MeshData m;
   RoundedBox(m, {0.05f, 0.06f, 0.03f}, 0.008f, Plain(Rgb(30, 30, 30)), {0, -0.07f, -0.015f}, 1);
   RoundedBox(m, {0.018f, 0.16f, 0.018f}, 0.006f, Plain(Rgb(180, 180, 185)), {0, 0.0f, 0.0f}, 1);
-  RoundedBox(m, {0.05f, 0.035f, 0.035f}, 0.012f, Plain(Rgb(200, 30, 30)), {0, 0.08f, 0.0f}, 2);
+  RoundedBox(m, {0.05f, 0.035f, 0.035f}, 0.012f, Plain(Rgb(200, 30, 30)), {0, 0.08f, 0.0f}, 1);
   return OnePart(std::move(m));
 }
 

@@ -51,7 +51,7 @@ void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, const Paint
 // faces are cut into cells of at most `cell` metres, so the per-vertex light of a lamp falls
 // on them as a pool.
 void RoundedBox(MeshData& mesh, Vector3 size, float bevel, const Paint& paint,
-                Vector3 center = Vector3(), int steps = 2, float cell = 0);
+                Vector3 center = Vector3(), int steps = 1, float cell = 0);
 
 // A convex outline in the XY plane (metres, counter-clockwise seen from -Z) extruded `depth`
 // along Z, centred on z = 0; the caps take the paint's UVs over the outline's bounds.
