@@ -82,8 +82,9 @@ void RegisterShaders(World& world) {
   });
 }
 
-void RegisterTextures(World& world) {
-  world.assets.RegisterLoader(Texture::kAssetPrefix, [&world](std::string_view name) {
+// A name without a PNG is a model's own texture, so a .mat can draw a model's texture its way.
+void RegisterTextures(World& world, std::shared_ptr<detail::ModelFiles> models) {
+  world.assets.RegisterLoader(Texture::kAssetPrefix, [&world, models](std::string_view name) {
     std::shared_ptr<void> none;
     if (name == "White") return std::shared_ptr<void>(Texture::Solid(Color::White()));
     if (!SafeName(name)) return none;
@@ -100,7 +101,7 @@ void RegisterTextures(World& world) {
       t->name = std::string(name);
       return std::shared_ptr<void>(t);
     }
-    return none;
+    return std::shared_ptr<void>(models->ModelTexture(name));
   });
 }
 
@@ -134,8 +135,8 @@ void RegisterMeshes(World& world, std::shared_ptr<detail::ModelFiles> models) {
 
 void InstallRender(World& world, const EngineOptions& options) {
   RegisterShaders(world);
-  RegisterTextures(world);
   auto models = std::make_shared<detail::ModelFiles>(world);
+  RegisterTextures(world, models);
   RegisterMaterials(world, models);
   RegisterMeshes(world, models);
   RegisterTextLoader<VolumeProfile>(

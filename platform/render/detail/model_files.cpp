@@ -48,9 +48,13 @@ std::shared_ptr<Material> ModelFiles::ModelMaterial(std::string_view name) {
   if (!entry.exists) return nullptr;
   auto material = std::make_shared<Material>(world_.assets.Get<Shader>("Diner/Lit").ptr);
   material->name = std::string(name);
-  if (entry.model && entry.model->baseColorTexture)
-    material->SetMainTexture(entry.model->baseColorTexture);
+  if (auto texture = ModelTexture(name)) material->SetMainTexture(texture);
   return material;
+}
+
+std::shared_ptr<Texture> ModelFiles::ModelTexture(std::string_view name) {
+  const Entry& entry = File(name);
+  return entry.model ? entry.model->baseColorTexture : nullptr;
 }
 
 }  // namespace diner::detail

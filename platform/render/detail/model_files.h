@@ -29,6 +29,8 @@ class ModelFiles {
   std::shared_ptr<MeshData> Mesh(std::string_view name);
   // The model's own material: lit, white, its base-colour texture. Null without a file.
   std::shared_ptr<Material> ModelMaterial(std::string_view name);
+  // The model's base-colour texture; null without a file or a texture.
+  std::shared_ptr<Texture> ModelTexture(std::string_view name);
 
  private:
   struct Entry {
