@@ -169,8 +169,9 @@ MeshData Head(const Look& k) {
             {.segments = 6, .offset = {0, 0.15f, 0}});
       break;
     case Hair::Hood:
-      shell(30, 180, 200, 140 + 360 - 340, 1.25f, k.hat);
-      shell(30, 180, 340, 220, 1.25f, k.hat);
+      // Round the back and sides, and over the brow: the face looks out of the opening.
+      shell(30, 180, 130, 280, 1.25f, k.hat);
+      shell(135, 180, 50, 80, 1.25f, k.hat);
       break;
     case Hair::Brim:
       shell(60, 120, 180, 180, 1.05f, k.hair);
