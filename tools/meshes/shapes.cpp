@@ -102,7 +102,10 @@ void RoundedBox(MeshData& mesh, Vector3 size, float bevel, const Paint& paint, V
   const float hs[3] = {h.x, h.y, h.z}, ins[3] = {inner.x, inner.y, inner.z};
   for (int axis = 0; axis < 3; ++axis)
     for (int sign = -1; sign <= 1; sign += 2) {
-      const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+      // Side faces run u across and v up as a viewer facing them sees it; the top and the
+      // bottom run u along X.
+      const int ua = axis == 0 ? 2 : 0, va = axis == 1 ? 2 : 1;
+      const bool mirror = (axis == 0) == (sign < 0);
       const std::vector<float> us = stops(hs[ua], ins[ua]), vs = stops(hs[va], ins[va]);
       const uint32_t base = static_cast<uint32_t>(mesh.positions.size());
       for (size_t j = 0; j < vs.size(); ++j)
@@ -125,7 +128,7 @@ void RoundedBox(MeshData& mesh, Vector3 size, float bevel, const Paint& paint, V
                     bevel > 0
                         ? nv
                         : Vector3(axis == 0 ? sign : 0, axis == 1 ? sign : 0, axis == 2 ? sign : 0),
-                    UvAt(paint, sign > 0 ? s : 1 - s, 1 - t), paint.color);
+                    UvAt(paint, mirror ? 1 - s : s, 1 - t), paint.color);
         }
       const uint32_t row = static_cast<uint32_t>(us.size());
       for (uint32_t j = 0; j + 1 < vs.size(); ++j)
