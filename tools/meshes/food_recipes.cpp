@@ -114,13 +114,13 @@ ModelRecipeResult Sausage() {
 }
 
 ModelRecipeResult Cheddar() {
-  // A square slice with softened corners and a few holes painted on.
+  // A square slice of orange cheddar with softened corners and a few holes painted on.
   Atlas atlas;
   atlas.Fill(0, [](float x, float y) {
     const float hx = x * 4 - std::floor(x * 4) - 0.5f, hy = y * 4 - std::floor(y * 4) - 0.5f;
     const bool hole = Hash(static_cast<int>(x * 4), static_cast<int>(y * 4), 9) > 0.7f &&
                       hx * hx + hy * hy < 0.05f;
-    return hole ? Shade(Color::White(), 0.8f) : Color::White();
+    return hole ? Rgb(215, 150, 30) : Rgb(250, 190, 45);
   });
   MeshData m;
   RoundedBox(m, {0.11f, 0.008f, 0.11f}, 0.003f, Textured(Region(0)), Vector3(), 1);
