@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/animator_follower.h"
 #include "platform/core/world.h"
 #include "platform/data/template_library.h"
 #include "platform/engine/engine_setup.h"
@@ -67,6 +68,26 @@ TEST_F(MeshBounds, EachItemsMeshesFillItsCollider) {
       EXPECT_NEAR(c[axis], wc[axis], tolerance) << name << " axis " << axis;
     }
   }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every customer's figure draws its parts from its own model, and the couple's partner follows
+// the one who orders.
+TEST_F(MeshBounds, CustomersDrawTheirOwnModelsAndTheCoupleWalkTogether) {
+  for (const char* name : {"CustomerTrucker", "CustomerNurse", "CustomerKid", "CustomerHitchhiker",
+                           "CustomerCouple", "CustomerStranger", "CustomerLast", "CustomerA"}) {
+    GameObject* customer = Make(name);
+    ASSERT_TRUE(customer) << name;
+    const MeshRenderer* head =
+        customer->Find("Model/Hips/Spine/Head")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(head && head->mesh) << name;
+    EXPECT_NE(head->mesh.name.find("#Head"), std::string::npos) << name;
+  }
+  GameObject* couple = world.Find("CustomerCouple");
+  ASSERT_TRUE(couple);
+  const AnimatorFollower* partner = couple->Find("Partner")->GetComponent<AnimatorFollower>();
+  ASSERT_TRUE(partner && partner->source);
+  EXPECT_EQ(&partner->source->Owner(), couple->Find("Model"));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
