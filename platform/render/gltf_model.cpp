@@ -1,9 +1,12 @@
 #include "platform/render/gltf_model.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/render/detail/tiny_gltf.h"
 
@@ -308,6 +311,56 @@ class Reader {
   int textureIndex_ = -1;
 };
 
+// The reader decodes embedded images before it checks their buffer views against their
+// buffers, so every view is checked here first: inside its buffer as declared, and the binary
+// chunk's buffer inside the chunk. "" when they all are (or the JSON does not parse, which the
+// reader then reports).
+std::string CheckBufferViews(const uint8_t* data, size_t size, uint32_t jsonLength) {
+  const auto json = nlohmann::json::parse(data + 20, data + 20 + jsonLength, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return "";
+  uint64_t binLength = 0;
+  const size_t bin = 20 + static_cast<size_t>(jsonLength);
+  if (size >= bin + 8) {
+    uint32_t n = 0;
+    std::memcpy(&n, data + bin, 4);
+    binLength = std::min<uint64_t>(n, size - bin - 8);
+  }
+  auto number = [](const nlohmann::json& o, const char* key, uint64_t& out) {
+    if (!o.contains(key)) return true;
+    if (!o[key].is_number_unsigned()) return false;
+    out = o[key].get<uint64_t>();
+    return true;
+  };
+  std::vector<uint64_t> lengths;
+  if (json.contains("buffers") && json["buffers"].is_array())
+    for (const auto& b : json["buffers"]) {
+      uint64_t length = 0;
+      if (!b.is_object() || !number(b, "byteLength", length)) return "a buffer has no length";
+      // The first buffer without a file name is the binary chunk.
+      if (lengths.empty() && !b.contains("uri")) length = std::min(length, binLength);
+      lengths.push_back(length);
+    }
+  size_t views = 0;
+  if (json.contains("bufferViews") && json["bufferViews"].is_array())
+    for (const auto& v : json["bufferViews"]) {
+      uint64_t buffer = 0, offset = 0, length = 0;
+      if (!v.is_object() || !number(v, "buffer", buffer) || !number(v, "byteOffset", offset) ||
+          !number(v, "byteLength", length))
+        return "buffer view " + std::to_string(views) + " is malformed";
+      if (buffer >= lengths.size() || offset > lengths[buffer] || length > lengths[buffer] - offset)
+        return "buffer view " + std::to_string(views) + " reaches past the end of its buffer";
+      ++views;
+    }
+  if (json.contains("images") && json["images"].is_array())
+    for (const auto& img : json["images"]) {
+      uint64_t view = 0;
+      if (img.is_object() && img.contains("bufferView") &&
+          (!number(img, "bufferView", view) || view >= views))
+        return "an image names a buffer view that is missing";
+    }
+  return "";
+}
+
 }  // namespace
 
 const ModelPart* Model::Find(std::string_view name) const {
@@ -361,6 +414,10 @@ std::unique_ptr<Model> ReadGlb(const uint8_t* data, size_t size, std::string_vie
   if (length > size || chunk > size - 20) {
     error = std::string(fileName) + ": truncated (" + std::to_string(size) + " of " +
             std::to_string(length) + " bytes)";
+    return nullptr;
+  }
+  if (const std::string bad = CheckBufferViews(data, size, chunk); !bad.empty()) {
+    error = std::string(fileName) + ": " + bad;
     return nullptr;
   }
   tinygltf::TinyGLTF loader;
