@@ -328,6 +328,37 @@ ModelRecipeResult RestroomDoor() {
   return OnePart(std::move(m), &atlas);
 }
 
+ModelRecipeResult CupboardBody() {
+  // A wooden kitchen cupboard standing on a dark toe kick; its door is a model of its own.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) { return WoodAt(x, y, 5); });
+  MeshData m;
+  RoundedBox(m, {0.6f, 0.94f, 0.8f}, 0.012f, Textured(Region(0)), {0, 0.03f, 0});
+  RoundedBox(m, {0.56f, 0.06f, 0.76f}, 0.005f, Plain(Rgb(35, 28, 22)), {0.01f, -0.47f, 0});
+  return OnePart(std::move(m), &atlas);
+}
+
+ModelRecipeResult CupboardDoor() {
+  // The door leaf, its face toward -X as it hangs: a raised panel in a frame, a brass knob at
+  // the free edge (+Z).
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) {
+    const bool frame = x < 0.12f || x > 0.88f || y < 0.1f || y > 0.9f;
+    const bool groove = !frame && (x < 0.16f || x > 0.84f || y < 0.14f || y > 0.86f);
+    const Color c = WoodAt(x, y, 8);
+    return groove ? Shade(c, 0.6f) : frame ? Shade(c, 1.1f) : c;
+  });
+  MeshData m;
+  RoundedBox(m, {0.03f, 0.9f, 0.78f}, 0.006f, Textured(Region(0)));
+  MeshData knob;
+  Lathe(knob,
+        {{0, 0}, {0.008f, 0.0f}, {0.006f, 0.02f}, {0.014f, 0.03f}, {0.012f, 0.04f}, {0, 0.042f}},
+        Plain(Rgb(210, 170, 80)), {.segments = 8});
+  TransformFrom(knob, 0, {-0.015f, 0.05f, 0.32f}, Quaternion::Euler(0, 0, 90));
+  Append(m, knob);
+  return OnePart(std::move(m), &atlas);
+}
+
 }  // namespace
 
 std::vector<MeshRecipe> PropRecipes() {
@@ -347,7 +378,9 @@ std::vector<MeshRecipe> PropRecipes() {
           {"DishShade", LampShade},
           {"Bulb", Bulb},
           {"RoadSign", NeonSign},
-          {"RestroomDoor", RestroomDoor}};
+          {"RestroomDoor", RestroomDoor},
+          {"CupboardBody", CupboardBody},
+          {"CupboardDoor", CupboardDoor}};
 }
 
 }  // namespace diner::tools
