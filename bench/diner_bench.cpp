@@ -234,7 +234,9 @@ void BM_DinerBareTriangles(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["triangles"] = static_cast<double>(drawn.triangles);
 }
+// A fixed count: repetitions of a run that sets up its own window must agree on it.
 BENCHMARK(BM_DinerBareTriangles)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
