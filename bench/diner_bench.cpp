@@ -1,16 +1,22 @@
 // The diner's own figures: launch to the main menu, a headless frame in play with a customer
-// walking, and the window at 1280 × 720 with the retro look, with the process's resident memory.
+// walking, and the window at 1280 × 720 with the retro look, with the process's resident memory,
+// its triangle count, and the bare GL loop drawing those same triangles.
 // The window figures need a display: run under xvfb-run (scripts/bench-report does). The
 // headless frame in instructions:
 //   valgrind --tool=callgrind --instr-atstart=no build/release/bench/bench_diner
 //     --benchmark_filter=HeadlessFramePlaying --benchmark_min_time=0.01   (one line)
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "bench/bare_gl.h"
 #include "bench/bench_options.h"
 #include "bench/callgrind_marks.h"
 #include "bench/process_memory.h"
@@ -19,6 +25,9 @@
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/nav/nav_mesh_agent.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_service.h"
 #include "ui/ui_controller.h"
 
@@ -102,6 +111,21 @@ void BM_DinerLaunchToMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DinerLaunchToMenu)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The triangles of every renderer the diner draws, at their places.
+struct DrawnMeshes {
+  std::vector<std::pair<const MeshData*, Matrix4x4>> meshes;
+  size_t triangles = 0;
+};
+DrawnMeshes Drawn(const World& world) {
+  DrawnMeshes d;
+  for (const MeshRenderer* r : world.FindAll<MeshRenderer>())
+    if (const MeshData* m = r->IsDrawn() ? r->Mesh() : nullptr) {
+      d.meshes.emplace_back(m, r->Owner().LocalToWorld());
+      d.triangles += m->indices.size() / 3;
+    }
+  return d;
+}
+
 // The diner in play in a 1280 × 720 window with the retro look, the normal 1/60 s step,
 // a customer walking in. Resident memory at the end and at its peak, for this process alone.
 void BM_DinerWindowFrame(benchmark::State& state) {
@@ -120,10 +144,79 @@ void BM_DinerWindowFrame(benchmark::State& state) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["walking"] = walker.customer->IsWalking() ? 1 : 0;
+  state.counters["triangles"] = static_cast<double>(Drawn(*world).triangles);
   state.counters["rss_MB"] = ResidentMegabytes();
   state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_DinerWindowFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The anchor of the window figure: the same diner's triangles, from the same camera under its
+// first eight lights, drawn by the bare GL loop (no sky, post effects, interface or game).
+void BM_DinerBareTriangles(benchmark::State& state) {
+  auto world = OpenDiner(false);
+  if (!world) return state.SkipWithError("the diner did not load");
+  if (RenderService::Of(*world)->Headless())
+    return state.SkipWithError("no window (run under xvfb-run)");
+  Walker walker;
+  if (!walker.Start(*world)) return state.SkipWithError("no customer came");
+  const Camera* camera = nullptr;
+  for (const Camera* c : world->FindAll<Camera>())
+    if (c->IsActiveAndEnabled() && (!camera || c->depth >= camera->depth)) camera = c;
+  if (!camera) return state.SkipWithError("no camera");
+  const DrawnMeshes drawn = Drawn(*world);
+  std::vector<BareMesh> meshes;
+  for (const auto& [m, place] : drawn.meshes)
+    meshes.push_back(UploadBareMesh(*m));
+  float lightPos[32] = {}, lightColor[32] = {};
+  int n = 0;
+  for (const Light* l : world->FindAll<Light>()) {
+    const Vector3 p = l->Owner().Position();
+    const float pos[4] = {p.x, p.y, p.z, 1},
+                col[4] = {l->color.r * l->intensity, l->color.g * l->intensity,
+                          l->color.b * l->intensity, l->range};
+    std::copy(pos, pos + 4, lightPos + n * 4);
+    std::copy(col, col + 4, lightColor + n * 4);
+    if (++n == 8) break;
+  }
+  const GLuint program = CompileBareProgram(kBareLitVertex, kBareColorFragment);
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  const Matrix4x4 viewProj = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+  for (auto _ : state) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0.1f, 0.1f, 0.15f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, viewProj.Data());
+    glUniform4fv(glGetUniformLocation(program, "uLightPos"), 8, lightPos);
+    glUniform4fv(glGetUniformLocation(program, "uLightColor"), 8, lightColor);
+    const GLint model = glGetUniformLocation(program, "uModel");
+    for (size_t i = 0; i < meshes.size(); ++i) {
+      glUniformMatrix4fv(model, 1, GL_FALSE, drawn.meshes[i].second.Data());
+      glBindVertexArray(meshes[i].vao);
+      glDrawElements(GL_TRIANGLES, meshes[i].count, GL_UNSIGNED_INT, nullptr);
+    }
+    SDL_GL_SwapWindow(window);
+    glFinish();
+  }
+  for (BareMesh& m : meshes)
+    m.Release();
+  glDeleteProgram(program);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["triangles"] = static_cast<double>(drawn.triangles);
+}
+// A fixed count: repetitions of a run that sets up its own window must agree on it.
+BENCHMARK(BM_DinerBareTriangles)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

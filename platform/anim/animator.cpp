@@ -129,6 +129,10 @@ int Animator::GetInteger(std::string_view name) const {
   return p ? static_cast<int>(p->value) : 0;
 }
 
+bool Animator::HasParameter(std::string_view name) const {
+  return FindParameter(name) != nullptr;
+}
+
 //---- States --------------------------------------------------------------------------------------
 
 int Animator::FindState(std::string_view name) const {

@@ -45,6 +45,7 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;  // false for unknown names
   float GetFloat(std::string_view name) const;
   int GetInteger(std::string_view name) const;
+  bool HasParameter(std::string_view name) const;
 
   //---- States ------------------------------------------------------------------------------------
   // Jumps to `state` at its start, ending any cross-fade. Unknown states log a warning.

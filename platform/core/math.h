@@ -285,6 +285,7 @@ struct Matrix4x4 {
   Vector4 operator*(Vector4 v) const;
   Vector3 MultiplyPoint(Vector3 p) const;  // with perspective divide
   Vector3 MultiplyPoint3x4(Vector3 p) const;
+  Vector3 MultiplyVector(Vector3 v) const;  // the rotation and scale alone: a direction
   Matrix4x4 Inverse() const;
   Vector3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
   const float* Data() const { return &m[0][0]; }

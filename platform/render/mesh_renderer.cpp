@@ -31,15 +31,16 @@ void MeshRenderer::Awake() {
 }
 
 MeshRenderer::BuiltFrom MeshRenderer::Current() const {
-  return {primitive, size, segments, morphScales, morphOffsets, morphPivot};
+  return {mesh.Get(), primitive, size, segments, morphScales, morphOffsets, morphPivot};
 }
 
 void MeshRenderer::EnsureMesh() const {
-  // An authored mesh asset wins over the primitive.
-  if (set_ || mesh || primitive == PrimitiveShape::None) return;
+  // An authored mesh asset wins over the primitive; either takes the authored blend shapes.
+  if (set_ || (mesh && morphScales.empty()) || (!mesh && primitive == PrimitiveShape::None)) return;
   BuiltFrom now = Current();
   if (built_ && now == builtFrom_) return;
-  auto m = std::make_shared<MeshData>(BuildPrimitive(primitive, size, segments));
+  auto m = mesh ? std::make_shared<MeshData>(*mesh.Get())
+                : std::make_shared<MeshData>(BuildPrimitive(primitive, size, segments));
   for (size_t i = 0; i < morphScales.size(); ++i)
     AddScaleBlendShape(*m, "morph" + std::to_string(i), morphScales[i], morphPivot,
                        i < morphOffsets.size() ? morphOffsets[i] : Vector3());
@@ -50,9 +51,9 @@ void MeshRenderer::EnsureMesh() const {
 
 const MeshData* MeshRenderer::Mesh() const {
   if (set_) return set_.get();
-  if (mesh) return mesh.Get();
+  if (mesh && morphScales.empty()) return mesh.Get();
   EnsureMesh();
-  return primitive == PrimitiveShape::None ? nullptr : built_.get();
+  return !mesh && primitive == PrimitiveShape::None ? nullptr : built_.get();
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const MeshData> newMesh) {

@@ -1,5 +1,6 @@
-// MeshRenderer: draws a mesh (a "mesh:" asset or a primitive described in data) with its
-// materials, and carries the blend-shape weights (0 to 100) of that mesh.
+// MeshRenderer: draws a mesh (a "mesh:" asset, a .glb model or one of its parts, or a primitive
+// described in data) with its materials, and carries the blend-shape weights (0 to 100) of that
+// mesh.
 #pragma once
 
 #include <memory>
@@ -16,11 +17,11 @@ class MeshRenderer : public Renderer {
   DINER_COMPONENT(MeshRenderer)
  public:
   MeshRenderer() : Renderer(RendererKind::Mesh) {}
-  Asset<MeshData> mesh;                            // drawn when set, else the primitive
+  Asset<MeshData> mesh;  // "mesh:NAME" or "mesh:NAME#PART"; else the primitive
   PrimitiveShape primitive = PrimitiveShape::Box;  // procedural shape, sized by `size`
   Vector3 size = Vector3::One();                   // metres, see PrimitiveShape
   int segments = 12;                               // roundness of spheres, cylinders, capsules
-  // Blend shapes added to a primitive: at weight 100 the vertices are scaled about
+  // Blend shapes added to the mesh or primitive: at weight 100 the vertices are scaled about
   // morphPivot (local, metres) to morphScales[i] and moved by morphOffsets[i].
   std::vector<Vector3> morphScales;
   std::vector<Vector3> morphOffsets;  // empty or one per morph
@@ -54,6 +55,7 @@ class MeshRenderer : public Renderer {
 
   // What the primitive was built from, so edits to the fields rebuild it.
   struct BuiltFrom {
+    const MeshData* asset = nullptr;
     PrimitiveShape primitive = PrimitiveShape::None;
     Vector3 size;
     int segments = 0;
@@ -63,7 +65,7 @@ class MeshRenderer : public Renderer {
   };
   BuiltFrom Current() const;
 
-  mutable std::shared_ptr<const MeshData> built_;  // the built primitive
+  mutable std::shared_ptr<const MeshData> built_;  // the built primitive or morphed asset
   mutable BuiltFrom builtFrom_;
   std::shared_ptr<const MeshData> set_;  // from SetMesh; wins over everything
   mutable uint64_t meshVersion_ = 1;

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <map>
+#include <type_traits>
 
 #include "platform/core/paths.h"
 #include "platform/core/world.h"
 #include "platform/data/json_value.h"
 #include "platform/render/detail/builtin_shaders.h"
+#include "platform/render/detail/model_files.h"
 #include "platform/render/material.h"
 #include "platform/render/primitive_mesh.h"
 #include "platform/render/render_service.h"
@@ -36,30 +38,29 @@ bool ReadFile(World& world, const std::filesystem::path& path, std::string& out)
 // Loads content/FOLDER/NAME.EXT through `parse`; a file that does not parse is logged and
 // loads as nothing, so the scene that names it stops with a clear message. `missing` is what
 // a name without a file gives.
-template <class T, class Parse>
+template <class T, class Parse, class Missing = std::nullptr_t>
 void RegisterTextLoader(World& world, const char* prefix, const char* folder, const char* ext,
-                        Parse parse, std::shared_ptr<T> (*missing)() = nullptr) {
-  world.assets.RegisterLoader(
-      prefix, [&world, prefix, folder, ext, parse, missing](std::string_view name) {
-        std::shared_ptr<void> none;
-        if (!SafeName(name)) return none;
-        const std::string file = std::string(folder) + "/" + std::string(name) + ext;
-        std::string text;
-        if (!ReadFile(world, std::filesystem::path(ContentDir()) / file, text)) {
-          if (!missing) return none;
-          world.log.Warning("content/" + file + " is missing; " + prefix + ":" + std::string(name) +
-                            " is empty");
-          return std::shared_ptr<void>(missing());
-        }
-        std::string error;
-        std::shared_ptr<T> asset = parse(text, error);
-        if (!asset) {
-          world.log.Error("content/" + file + " " + error);
-          return none;
-        }
-        if constexpr (requires { asset->name; }) asset->name = std::string(name);
-        return std::shared_ptr<void>(asset);
-      });
+                        Parse parse, Missing missing = nullptr) {
+  world.assets.RegisterLoader(prefix, [&world, folder, ext, parse, missing](std::string_view name) {
+    std::shared_ptr<void> none;
+    if (!SafeName(name)) return none;
+    const std::string file = std::string(folder) + "/" + std::string(name) + ext;
+    std::string text;
+    if (!ReadFile(world, std::filesystem::path(ContentDir()) / file, text)) {
+      if constexpr (std::is_same_v<Missing, std::nullptr_t>)
+        return none;
+      else
+        return std::shared_ptr<void>(missing(name));
+    }
+    std::string error;
+    std::shared_ptr<T> asset = parse(text, error);
+    if (!asset) {
+      world.log.Error("content/" + file + " " + error);
+      return none;
+    }
+    if constexpr (requires { asset->name; }) asset->name = std::string(name);
+    return std::shared_ptr<void>(asset);
+  });
 }
 
 void RegisterShaders(World& world) {
@@ -83,8 +84,9 @@ void RegisterShaders(World& world) {
   });
 }
 
-void RegisterTextures(World& world) {
-  world.assets.RegisterLoader(Texture::kAssetPrefix, [&world](std::string_view name) {
+// A name without a PNG is a model's own texture, so a .mat can draw a model's texture its way.
+void RegisterTextures(World& world, std::shared_ptr<detail::ModelFiles> models) {
+  world.assets.RegisterLoader(Texture::kAssetPrefix, [&world, models](std::string_view name) {
     std::shared_ptr<void> none;
     if (name == "White") return std::shared_ptr<void>(Texture::Solid(Color::White()));
     if (!SafeName(name)) return none;
@@ -103,26 +105,31 @@ void RegisterTextures(World& world) {
       t->name = std::string(name);
       return std::shared_ptr<void>(t);
     }
-    return none;
+    return std::shared_ptr<void>(models->ModelTexture(name));
   });
 }
 
-void RegisterMaterials(World& world) {
-  RegisterTextLoader<Material>(world, Material::kAssetPrefix, "materials", ".mat",
-                               [&world](std::string_view text, std::string& error) {
-                                 return Material::Parse(world, text, error);
-                               });
+// A model without a .mat of its name draws with its own material.
+void RegisterMaterials(World& world, std::shared_ptr<detail::ModelFiles> models) {
+  RegisterTextLoader<Material>(
+      world, Material::kAssetPrefix, "materials", ".mat",
+      [&world](std::string_view text, std::string& error) {
+        return Material::Parse(world, text, error);
+      },
+      [models](std::string_view name) { return models->ModelMaterial(name); });
 }
 
-void RegisterMeshes(World& world) {
+// The primitives by name, then the model files.
+void RegisterMeshes(World& world, std::shared_ptr<detail::ModelFiles> models) {
   static const std::map<std::string, PrimitiveShape, std::less<>> kShapes = {
       {"Box", PrimitiveShape::Box},         {"Cube", PrimitiveShape::Box},
       {"Sphere", PrimitiveShape::Sphere},   {"Cylinder", PrimitiveShape::Cylinder},
       {"Capsule", PrimitiveShape::Capsule}, {"Plane", PrimitiveShape::Plane},
       {"Quad", PrimitiveShape::Quad}};
-  world.assets.RegisterLoader(MeshData::kAssetPrefix, [](std::string_view name) {
+  world.assets.RegisterLoader(MeshData::kAssetPrefix, [models](std::string_view name) {
     auto it = kShapes.find(name);
-    if (it == kShapes.end()) return std::shared_ptr<void>();
+    if (it == kShapes.end())
+      return SafeName(name) ? std::shared_ptr<void>(models->Mesh(name)) : std::shared_ptr<void>();
     const Vector3 size = it->second == PrimitiveShape::Capsule ? Vector3(1, 2, 1) : Vector3::One();
     return std::shared_ptr<void>(std::make_shared<MeshData>(BuildPrimitive(it->second, size, 16)));
   });
@@ -132,13 +139,18 @@ void RegisterMeshes(World& world) {
 
 void InstallRender(World& world, const EngineOptions& options) {
   RegisterShaders(world);
-  RegisterTextures(world);
-  RegisterMaterials(world);
-  RegisterMeshes(world);
+  auto models = std::make_shared<detail::ModelFiles>(world);
+  RegisterTextures(world, models);
+  RegisterMaterials(world, models);
+  RegisterMeshes(world, models);
   RegisterTextLoader<VolumeProfile>(
       world, VolumeProfile::kAssetPrefix, "volumes", ".volume",
       [](std::string_view text, std::string& error) { return VolumeProfile::Parse(text, error); },
-      +[] { return std::make_shared<VolumeProfile>(); });
+      [&world](std::string_view name) {
+        const std::string n(name);
+        world.log.Warning("content/volumes/" + n + ".volume is missing; volume:" + n + " is empty");
+        return std::make_shared<VolumeProfile>();
+      });
   if (options.touch) world.input.SetTouchMode(true);
   world.AddService(std::make_unique<RenderService>(world, options));
 }

@@ -8,20 +8,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "tools/output_dir.h"
 #include "tools/textures/texture_recipes.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: texture_paint OUTPUT_DIR\n";
-    return 2;
-  }
-  const std::filesystem::path dir = argv[1];
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    std::cerr << "texture_paint: cannot create " << dir << ": " << ec.message() << "\n";
-    return 1;
-  }
+  std::filesystem::path dir;
+  if (int code = 0; !diner::tools::OutputDir(argc, argv, "texture_paint", dir, code)) return code;
   for (const auto& recipe : diner::tools::Recipes()) {
     const diner::tools::Image img = recipe.paint();
     const std::string path = (dir / (recipe.name + ".png")).string();

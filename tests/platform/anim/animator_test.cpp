@@ -8,6 +8,7 @@
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/animator_follower.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/data_module.h"
@@ -159,6 +160,29 @@ TEST_F(AnimatorTest, ParametersChooseTransitions) {
   Frames(4, dt);
   EXPECT_EQ(animator->CurrentStateName(), "Idle");
   EXPECT_EQ(animator->NextStateName(), "Walk");
+}
+
+// A second figure walks when the first does and stops with it; a follower with no source or
+// no animator of its own does nothing.
+TEST_F(AnimatorTest, AFollowerWalksWhenItsSourceWalks) {
+  GameObject* partner = world.CreateObject("Partner");
+  auto* second = partner->AddComponent<Animator>();
+  second->states = animator->states;
+  second->parameters = animator->parameters;
+  second->transitions = animator->transitions;
+  second->SetEnabled(false);
+  second->SetEnabled(true);
+  partner->AddComponent<AnimatorFollower>()->source = animator;
+  world.CreateObject("Lonely")->AddComponent<AnimatorFollower>()->source = animator;
+  world.Frame(0.125f);
+  animator->SetBool("walk", true);
+  Frames(6, 0.125f);
+  EXPECT_TRUE(second->GetBool("walk"));
+  EXPECT_EQ(second->CurrentStateName(), "Walk");
+  animator->SetBool("walk", false);
+  Frames(6, 0.125f);
+  EXPECT_FALSE(second->GetBool("walk"));
+  EXPECT_EQ(second->CurrentStateName(), "Idle");
 }
 
 TEST_F(AnimatorTest, CrossFadeTimingAndBlend) {

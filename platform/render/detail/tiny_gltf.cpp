@@ -1,0 +1,3 @@
+// The glTF reader's code, built once here.
+#define TINYGLTF_IMPLEMENTATION
+#include "platform/render/detail/tiny_gltf.h"
