@@ -116,7 +116,13 @@ void DialogController::StartDialog(int index, bool onlyLastText, bool setSkipFir
   currentDialog_ = index;
   if (dialog->dialogShown && !dialog->dialogsChildTexts[currentLine_].mainText)
     currentLine_ = dialog->FirstMainLine();
-  skipNextClick_ = setSkipFirstTimeTrue;
+  // The skip is for the press that started the dialog (the click on the phone, the customer,
+  // the note). When this frame's input was read before that press started it, the press is
+  // spent here; otherwise the player's first press on the typed line would do nothing.
+  const Input& input = GetWorld().input;
+  startFrame_ = GetWorld().time.frameCount;
+  skipNextClick_ = setSkipFirstTimeTrue && !input.GetActionDown(InputAction::Press) &&
+                   !input.GetActionDown(InputAction::Pause);
   starting_ = true;
   dialogDoneEvent.Invoke(currentDialog_, currentLine_, false);
   PlayLine(index);
@@ -125,6 +131,7 @@ void DialogController::StartDialog(int index, bool onlyLastText, bool setSkipFir
 
 void DialogController::Update() {
   if (blockSkipDialog) return;
+  if (GetWorld().time.frameCount == startFrame_) return;  // that frame's press started it
   const Input& input = GetWorld().input;
   if (input.GetActionDown(InputAction::Press) || input.GetActionDown(InputAction::Pause)) Press();
 }

@@ -4,6 +4,7 @@
 // the end of every dialog go out through dialogDoneEvent. One per scene.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ class DialogController : public PublishedComponent<DialogController> {
 
   //---- Playing -----------------------------------------------------------------------------------
   // Blocks the player and starts dialog `index` at its first line (its last with onlyLastText);
-  // with setSkipFirstTimeTrue the first press after the start is consumed. An index outside
+  // with setSkipFirstTimeTrue the first press after the start is consumed (the press of this
+  // frame when there is one: the press that started the dialog). An index outside
   // allDialogs logs one line and leaves everything as it was.
   void StartDialog(int index, bool onlyLastText, bool setSkipFirstTimeTrue);
   // Shows the next line, or ends the dialog on its last line. Nothing without an active dialog.
@@ -112,6 +114,7 @@ class DialogController : public PublishedComponent<DialogController> {
   bool dialogActive_ = false;     // from the first typed letter until the dialog is dismissed
   bool starting_ = false;         // StartDialog ran, the first letter is not typed yet
   bool skipNextClick_ = false;    // the next press is consumed
+  int64_t startFrame_ = -1;       // the frame StartDialog ran in: no press of it advances
   int currentLine_ = 0;           // the line shown; the step the event reports
   int currentDialog_ = -1;        // the dialog shown
 };
