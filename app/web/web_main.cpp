@@ -13,6 +13,7 @@
 
 #include "app/automation_runner.h"
 #include "app/command_line.h"
+#include "app/frame_loop.h"
 #include "app/script_parser.h"
 #include "app/start_scene.h"
 #include "app/terminal_log.h"
@@ -106,6 +107,7 @@ int Main() {
   if (cl.seed) options.seed = *cl.seed;
   PageSize(options.width, options.height);
   InstallEngine(game->world, options);
+  if (!FrameLoop::HasWindow(game->world)) return FrameLoop::kNoWindow;
   WatchPage(game->world);
 
   if (!cl.script.empty()) {
