@@ -1,5 +1,5 @@
 // diner in the browser: the page's address stands for the command line (?lang=en, ?ads=local,
-// ?touch=1, ?dev=1, ?seed=N, ?script=NAME). Play hands control back to the browser after every
+// ?touch=1, ?dev=1, ?seed=N, ?script=NAME, ?script=NAME&window=1). Play hands control back to the browser after every
 // frame; a scenario from tests/scenarios (packed with the build) runs through the same runner as
 // on the desktop and prints its "N passed, N failed" line to the console.
 #include <emscripten.h>
@@ -45,6 +45,7 @@ void PlayFrame(void* arg) {
   const float dt = std::min(std::chrono::duration<float>(now - game.last).count(), kMaxBrowserFrame);
   game.last = now;
   game.world.Frame(dt);
+  CountFrame();
   const auto* scenes = game.world.GetService<SceneFiles>();
   if (scenes && !scenes->LastError().empty()) {
     std::cerr << "diner: " << scenes->LastError() << "\n";
@@ -57,7 +58,7 @@ void PlayFrame(void* arg) {
   }
 }
 
-int RunScenario(World& world, const std::string& name) {
+int RunScenario(World& world, const std::string& name, bool window) {
   const std::string path = std::string(kScenarioDir) + "/" + name;
   std::string text, error;
   if (name.find('/') != std::string::npos || !ReadTextFile(path, text, error)) {
@@ -70,7 +71,7 @@ int RunScenario(World& world, const std::string& name) {
     return AutomationRunner::kScriptError;
   }
   RunnerOptions options;
-  options.window = true;
+  options.window = window;
   options.scriptDir = kScenarioDir;
   // Scripted frames are not held to the display's pace: the browser gets control back every
   // few milliseconds of them.
@@ -98,20 +99,23 @@ int Main() {
   // The game lives as long as the page: the browser calls back into it after main returns.
   static Game* game = new Game;
   EngineOptions options;
-  options.headless = false;
+  // A scenario runs headless as on the desktop (its screenshots need ?window=1), at the
+  // desktop's window size, which its pointer positions assume.
+  const bool scripted = !cl.script.empty();
+  options.headless = scripted && !cl.window;
   options.touch = cl.touch || PageHasTouch();
   options.dataDir = kBrowserDataDir;
   options.ads = cl.ads == "local" ? AdsMode::Local : AdsMode::Off;
   options.language = cl.lang;
   options.dev = cl.dev;
   if (cl.seed) options.seed = *cl.seed;
-  PageSize(options.width, options.height);
+  if (!scripted) PageSize(options.width, options.height);
   InstallEngine(game->world, options);
-  if (!FrameLoop::HasWindow(game->world)) return FrameLoop::kNoWindow;
+  if (!options.headless && !FrameLoop::HasWindow(game->world)) return FrameLoop::kNoWindow;
   WatchPage(game->world);
 
-  if (!cl.script.empty()) {
-    const int code = RunScenario(game->world, cl.script);
+  if (scripted) {
+    const int code = RunScenario(game->world, cl.script, cl.window);
     ReportScenarioDone(code);
     return code;
   }

@@ -51,6 +51,7 @@ class Browser:
         self.next_id = 0
         self.console = []     # every console message, in order
         self.exceptions = []  # uncaught errors
+        self.page_ready = False
         self.call("Runtime.enable")
         self.call("Page.enable")
 
@@ -74,6 +75,8 @@ class Browser:
             text = " ".join(str(a.get("value", a.get("description", "")))
                             for a in params.get("args", []))
             self.console.append((params.get("type"), text))
+        elif method == "Page.domContentEventFired":
+            self.page_ready = True
         elif method == "Runtime.exceptionThrown":
             details = params["exceptionDetails"]
             self.exceptions.append(details.get("exception", {}).get("description")
@@ -108,7 +111,13 @@ class Browser:
         return result.get("result", {}).get("value")
 
     def navigate(self, url):
+        """Opens the address and returns once its document has been read (its scripts may
+        still be loading)."""
+        self.page_ready = False
         self.call("Page.navigate", url=url)
+        deadline = time.time() + 30
+        while not self.page_ready and time.time() < deadline:
+            self.pump(0.05)
 
     def wait_for(self, expression, seconds):
         """Polls until the expression is truthy; its value, or None after `seconds`."""

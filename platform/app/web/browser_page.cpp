@@ -31,6 +31,10 @@ EM_JS(void, diner_watch_pointer_lock, (), {
 EM_JS(void, diner_show_shift_over, (), {
   if (Module["dinerShiftOver"]) Module["dinerShiftOver"]();
 });
+EM_JS(void, diner_count_frame, (), {
+  if (!window.dinerFrames) window.dinerFirstFrameMs = performance.now();
+  window.dinerFrames = (window.dinerFrames || 0) + 1;
+});
 EM_JS(void, diner_scenario_done, (int code), {
   window.dinerScenarioCode = code;
 });
@@ -141,6 +145,10 @@ void StepManyFramesPerCallback(World& world) {
 
 void ShowShiftOverPage() {
   diner_show_shift_over();
+}
+
+void CountFrame() {
+  diner_count_frame();
 }
 
 void ReportScenarioDone(int code) {

@@ -29,6 +29,9 @@ void WatchPage(World& world);
 void StepManyFramesPerCallback(World& world);
 // Replaces the game with the page that says the shift is over, with a link to play again.
 void ShowShiftOverPage();
+// Counts a played frame for the page (window.dinerFrames; window.dinerFirstFrameMs: when the
+// first one was drawn, from the page's start).
+void CountFrame();
 // Tells the page a scenario finished with this exit code (window.dinerScenarioCode).
 void ReportScenarioDone(int code);
 
