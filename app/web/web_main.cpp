@@ -1,11 +1,10 @@
 // diner in the browser: the page's address stands for the command line (?lang=en, ?ads=local,
-// ?touch=1, ?dev=1, ?seed=N, ?script=NAME, ?script=NAME&window=1). Play hands control back to the browser after every
-// frame; a scenario from tests/scenarios (packed with the build) runs through the same runner as
-// on the desktop and prints its "N passed, N failed" line to the console.
+// ?touch=1, ?dev=1, ?seed=N, ?script=NAME, ?script=NAME&window=1). Play hands control back to the
+// browser after every frame; a scenario from tests/scenarios (packed with the build) runs through
+// the same runner as on the desktop and prints its "N passed, N failed" line to the console.
 #include <emscripten.h>
 
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -42,7 +41,8 @@ struct Game {
 void PlayFrame(void* arg) {
   Game& game = *static_cast<Game*>(arg);
   const auto now = std::chrono::steady_clock::now();
-  const float dt = std::min(std::chrono::duration<float>(now - game.last).count(), kMaxBrowserFrame);
+  const float dt =
+      std::min(std::chrono::duration<float>(now - game.last).count(), kMaxBrowserFrame);
   game.last = now;
   game.world.Frame(dt);
   CountFrame();
@@ -79,14 +79,6 @@ int RunScenario(World& world, const std::string& name, bool window) {
   const int code = AutomationRunner(world, options, std::cout).Run(script, name);
   std::cout << std::flush;
   return code;
-}
-
-std::string StartScene() {
-  for (const char* name : kStartScenes) {
-    std::error_code ec;
-    if (std::filesystem::exists(SceneFiles::ScenePath(name), ec)) return name;
-  }
-  return kStartScenes[0];
 }
 
 int Main() {

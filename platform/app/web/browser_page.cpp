@@ -35,7 +35,9 @@ EM_JS(void, diner_count_frame, (), {
   if (!window.dinerFrames) window.dinerFirstFrameMs = performance.now();
   window.dinerFrames = (window.dinerFrames || 0) + 1;
 });
+EM_JS(void, diner_scenario_start, (), { window.dinerScenarioStartMs = performance.now(); });
 EM_JS(void, diner_scenario_done, (int code), {
+  window.dinerScenarioEndMs = performance.now();
   window.dinerScenarioCode = code;
 });
 // clang-format on
@@ -141,6 +143,7 @@ void WatchPage(World& world) {
 
 void StepManyFramesPerCallback(World& world) {
   world.AddService(std::make_unique<FramePacer>());
+  diner_scenario_start();
 }
 
 void ShowShiftOverPage() {

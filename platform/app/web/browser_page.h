@@ -26,13 +26,15 @@ void PageSize(int& width, int& height);
 void WatchPage(World& world);
 // Lets scripted frames run as fast as they come, handing control back to the browser after a
 // few milliseconds of them instead of after each one (the build links with Asyncify for it).
+// Marks the run's start for the page (window.dinerScenarioStartMs).
 void StepManyFramesPerCallback(World& world);
 // Replaces the game with the page that says the shift is over, with a link to play again.
 void ShowShiftOverPage();
 // Counts a played frame for the page (window.dinerFrames; window.dinerFirstFrameMs: when the
 // first one was drawn, from the page's start).
 void CountFrame();
-// Tells the page a scenario finished with this exit code (window.dinerScenarioCode).
+// Tells the page a scenario finished with this exit code (window.dinerScenarioCode, and
+// window.dinerScenarioEndMs when).
 void ReportScenarioDone(int code);
 
 }  // namespace diner
