@@ -40,7 +40,7 @@ target_link_options(diner PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576
   # The libraries never call back into a frame (the only place a scripted run yields), so
   # they are left as they are: a smaller, faster build.
-  "-sASYNCIFY_REMOVE=['bt*','dt*','rc*','FT_*','ft_*','tt_*','TT_*','af_*','ps_*','cff_*','ImGui*','Im*','stbtt*','stbi*','stbrp*','SDL_*','GLES2_*','Emscripten_*']"
+  "-sASYNCIFY_REMOVE=['bt*','dt*','rc*','FT_*','ft_*','tt_*','TT_*','af_*','ps_*','cff_*','Im*','stbi*','stbrp*','SDL_*','Emscripten_*']"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=4194304
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
