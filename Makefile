@@ -8,7 +8,8 @@ FUZZ_SECONDS ?= 60
 # 0 leaves out the fuzz targets' short runs (the sanitizer pass of CI, after the release one).
 FUZZ ?= 1
 
-.PHONY: run test build configure deps bench bench-report format clean fuzz fuzz-build package install
+.PHONY: run test build configure deps bench bench-report format clean fuzz fuzz-build package install \
+	web serve-web
 
 run: build
 	$(BUILD_DIR)/app/diner $(ARGS)
@@ -48,6 +49,16 @@ install: build
 
 deps:
 	@scripts/install-deps
+
+# The game in the browser, in build/web; its sounds, textures and glyph list come from the
+# desktop build's tools (scripts/build-web, scripts/build-web-deps).
+web: configure
+	cmake --build $(BUILD_DIR) --target generated_content -j $(JOBS)
+	JOBS=$(JOBS) scripts/build-web $(BUILD_DIR)/generated
+
+# Serves build/web on 127.0.0.1 at the port it prints (PORT=N chooses one).
+serve-web: web
+	scripts/serve-web build/web $(PORT)
 
 # Without a display the window rows run under a virtual X server of the window's size.
 BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")

@@ -41,14 +41,6 @@ std::string BuildId() {
   return std::string(CommandLine::Version()) + (commit.empty() ? "" : " (" + commit + ")");
 }
 
-std::string StartScene() {
-  for (const char* name : kStartScenes) {
-    std::error_code ec;
-    if (std::filesystem::exists(SceneFiles::ScenePath(name), ec)) return name;
-  }
-  return kStartScenes[0];
-}
-
 int RunScript(World& world, const CommandLine& cl) {
   std::string text, error;
   if (!ReadTextFile(cl.script, text, error)) {

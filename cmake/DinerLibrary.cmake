@@ -7,6 +7,13 @@ function(diner_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  # A module's browser backend sits in its web/ folder and stands in for the desktop files
+  # named in DINER_DESKTOP_SOURCES (platform/CMakeLists.txt); each build keeps its own.
+  if(EMSCRIPTEN)
+    list(REMOVE_ITEM sources ${DINER_DESKTOP_SOURCES})
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]+\\.cpp$")
+  endif()
   if(NOT sources)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()

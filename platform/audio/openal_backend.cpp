@@ -99,13 +99,14 @@ struct OpenAlBackend::Impl {
 
 namespace {
 
-void Silent(const char*, int, const char*, int, const char*, ...) {}
+[[maybe_unused]] void Silent(const char*, int, const char*, int, const char*, ...) {}
 
 // OpenAL and the ALSA library it loads write their own lines to the terminal when there is no
 // sound card; the one warning the audio system logs says it all. OpenAL reads its log level when
 // first opened, so this runs before; a level the user set is kept.
 void QuietSoundLibraries() {
   setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifndef __EMSCRIPTEN__  // the browser's OpenAL is Web Audio: no ALSA, nothing to load
   // The handler lives in the ALSA library, which stays loaded: OpenAL loads the same one.
   if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -113,6 +114,7 @@ void QuietSoundLibraries() {
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
       set(&Silent);
   }
+#endif
 }
 
 }  // namespace

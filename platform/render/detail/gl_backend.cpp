@@ -1,7 +1,5 @@
 // The windowed backend: SDL2 window, OpenGL 3.3 core drawing of the camera stages, the
 // pipeline's command buffers, the outline, the touch overlay and screenshots.
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -11,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/command_buffer.h"
 #include "platform/render/decal.h"
+#include "platform/render/detail/gl_api.h"
 #include "platform/render/detail/gl_resources.h"
 #include "platform/render/detail/render_backend.h"
 #include "platform/render/detail/sdl_window.h"

@@ -9,11 +9,10 @@ namespace diner::detail {
 
 namespace {
 
-constexpr const char* kVersion = "#version 330 core\n";
 constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
 GLuint Compile(GLenum stage, const std::string& body, std::string& error) {
-  const std::string text = std::string(kVersion) + body;
+  const std::string text = std::string(kGlslVersion) + body;
   const char* src = text.c_str();
   GLuint s = glCreateShader(stage);
   glShaderSource(s, 1, &src, nullptr);

@@ -2,8 +2,6 @@
 // blend shapes applied on the CPU) and textures. Entries whose owner is gone are purged.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "platform/core/mesh_data.h"
 #include "platform/core/ref.h"
+#include "platform/render/detail/gl_api.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 

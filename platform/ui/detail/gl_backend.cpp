@@ -1,9 +1,8 @@
 #include "platform/ui/detail/gl_backend.h"
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 
+#include "platform/render/detail/gl_api.h"
 #include "platform/render/texture.h"
 #include "platform/ui/detail/font_atlas.h"
 #include "platform/ui/detail/painter.h"
@@ -12,7 +11,7 @@ namespace diner::detail {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
@@ -26,7 +25,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D image;
 in vec2 uv;
@@ -37,7 +36,8 @@ void main() { outColor = color * texture(image, uv); }
 
 GLuint Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {kGlslVersion, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -203,9 +203,10 @@ void GlBackend::Draw(const ImDrawList& list, const std::vector<std::shared_ptr<T
     const size_t image = static_cast<size_t>(id - kFirstImage);
     glBindTexture(GL_TEXTURE_2D,
                   id >= kFirstImage && image < imageIds.size() ? imageIds[image] : fontTexture_);
-    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
-                             reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
-                             static_cast<GLint>(cmd.VtxOffset));
+    // Without ImGuiBackendFlags_RendererHasVtxOffset every command starts at vertex 0, so the
+    // plain draw serves (WebGL 2 has no base-vertex draw).
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
+                   reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
   }
 
   glDisable(GL_SCISSOR_TEST);
