@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "game/input_actions.h"
 #include "game/settings_table.h"
-#include "platform/input/input_bindings.h"
 
 namespace diner {
 
@@ -19,7 +19,7 @@ inline constexpr const char* kPadSensitivityKey = setting::kPadSensitivity.key;
 inline constexpr const char* kPadDeadZoneKey = setting::kPadDeadZone.key;
 
 // "bindWalkForward", "bindPress", ...
-std::string BindingKey(InputAction action);
+std::string BindingKey(ActionId action);
 // Reads every stored binding into `bindings` (defaults where nothing usable is stored).
 // Settings may be null: the defaults.
 void LoadStoredBindings(const Settings* settings, Log& log, InputBindings& bindings);

@@ -5,50 +5,22 @@ namespace {
 
 constexpr int kMouseCodeBase = 1000;
 
-struct ActionEntry {
-  std::string_view name;
-  std::string_view label;
-  KeyBinding keys;
-  InputBindings::PadPair pad;
-};
-
-// In InputAction order. The pad: A or the right trigger presses, the left trigger drops and
-// zooms, X uses, B crouches, Start pauses; the d-pad walks beside the left stick.
-const ActionEntry kActions[] = {
-    {"walkForward", "向前走 Walk forward", KeyBinding::OfKey(Key::W), {PadButton::DPadUp}},
-    {"walkBack", "向后走 Walk back", KeyBinding::OfKey(Key::S), {PadButton::DPadDown}},
-    {"walkLeft", "向左走 Walk left", KeyBinding::OfKey(Key::A), {PadButton::DPadLeft}},
-    {"walkRight", "向右走 Walk right", KeyBinding::OfKey(Key::D), {PadButton::DPadRight}},
-    {"press",
-     "按下/投掷 Press, throw",
-     KeyBinding::OfMouse(0),
-     {PadButton::A, PadButton::RightTrigger}},
-    {"dropZoom", "放下/放大 Drop, zoom", KeyBinding::OfMouse(1), {PadButton::LeftTrigger}},
-    {"use", "使用 Use", KeyBinding::OfKey(Key::E), {PadButton::X, PadButton::RightShoulder}},
-    {"crouch",
-     "蹲下 Crouch",
-     KeyBinding::OfKey(Key::LeftControl),
-     {PadButton::B, PadButton::LeftStick}},
-    {"pause", "暂停 Pause", KeyBinding::OfKey(Key::Escape), {PadButton::Start}},
-    {"console", "控制台 Console", KeyBinding::OfKey(Key::BackQuote), {PadButton::Back}},
-};
-static_assert(std::size(kActions) == InputBindings::kActionCount);
-
-const ActionEntry* Entry(InputAction action) {
-  const auto i = static_cast<size_t>(action);
-  return i < std::size(kActions) ? &kActions[i] : nullptr;
+InputActionTable& RegisteredTable() {
+  static InputActionTable table;
+  return table;
 }
 
 }  // namespace
 
-std::string_view ActionName(InputAction action) {
-  const ActionEntry* e = Entry(action);
-  return e ? e->name : "none";
+const InputActionTable InputBindings::kNoActions{};
+
+bool InputActionTable::Register(const InputActionTable& table) {
+  RegisteredTable() = table;
+  return true;
 }
 
-std::string_view ActionLabel(InputAction action) {
-  const ActionEntry* e = Entry(action);
-  return e ? e->label : "";
+const InputActionTable& InputActionTable::Registered() {
+  return RegisteredTable();
 }
 
 int KeyBinding::Code() const {
@@ -69,37 +41,67 @@ std::string KeyBinding::Name() const {
   return std::string(KeyName(key));
 }
 
-KeyBinding InputBindings::DefaultKeys(InputAction action) {
-  const ActionEntry* e = Entry(action);
+void InputBindings::SetActions(const InputActionTable& table) {
+  table_ = &table;
+  ResetToDefaults();
+}
+
+std::string_view InputBindings::Name(ActionId action) const {
+  const InputActionEntry* e = table_->Find(action);
+  return e ? e->name : "none";
+}
+
+std::string_view InputBindings::Label(ActionId action) const {
+  const InputActionEntry* e = table_->Find(action);
+  return e ? e->label : "";
+}
+
+KeyBinding InputBindings::Keys(ActionId action) const {
+  return Has(action) ? keys_[action.index] : KeyBinding();
+}
+
+const PadPair& InputBindings::Pad(ActionId action) const {
+  static constexpr PadPair kNone{};
+  return Has(action) ? pad_[action.index] : kNone;
+}
+
+KeyBinding InputBindings::DefaultKeys(ActionId action) const {
+  const InputActionEntry* e = table_->Find(action);
   return e ? e->keys : KeyBinding();
 }
 
-InputBindings::PadPair InputBindings::DefaultPad(InputAction action) {
-  const ActionEntry* e = Entry(action);
+PadPair InputBindings::DefaultPad(ActionId action) const {
+  const InputActionEntry* e = table_->Find(action);
   return e ? e->pad : PadPair{};
 }
 
-InputAction InputBindings::ActionWith(KeyBinding binding) const {
-  if (!binding.Bound()) return InputAction::Count;
+ActionId InputBindings::ActionWith(KeyBinding binding) const {
+  if (!binding.Bound()) return {};
   for (size_t i = 0; i < keys_.size(); ++i)
-    if (keys_[i] == binding) return static_cast<InputAction>(i);
-  return InputAction::Count;
+    if (keys_[i] == binding) return ActionId(static_cast<int>(i));
+  return {};
 }
 
-std::string InputBindings::Rebind(InputAction action, KeyBinding binding) {
-  if (!Entry(action)) return "no such action";
+std::string InputBindings::Rebind(ActionId action, KeyBinding binding) {
+  if (!Has(action)) return "no such action";
   if (!binding.Bound()) return "nothing to bind";
-  const InputAction holder = ActionWith(binding);
-  if (holder != InputAction::Count && holder != action)
-    return binding.Name() + " is taken by " + std::string(ActionLabel(holder));
-  keys_[Index(action)] = binding;
+  const ActionId holder = ActionWith(binding);
+  if (Has(holder) && holder != action)
+    return binding.Name() + " is taken by " + std::string(Label(holder));
+  keys_[action.index] = binding;
   return "";
 }
 
+void InputBindings::SetKeys(ActionId action, KeyBinding binding) {
+  if (Has(action)) keys_[action.index] = binding;
+}
+
 void InputBindings::ResetToDefaults() {
-  for (size_t i = 0; i < std::size(kActions); ++i) {
-    keys_[i] = kActions[i].keys;
-    pad_[i] = kActions[i].pad;
+  keys_.clear();
+  pad_.clear();
+  for (const InputActionEntry& e : table_->actions) {
+    keys_.push_back(e.keys);
+    pad_.push_back(e.pad);
   }
   padDeadZone = kDefaultDeadZone;
   padSensitivity = kDefaultPadSensitivity;
