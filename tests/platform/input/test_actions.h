@@ -21,8 +21,8 @@ inline constexpr InputActionEntry kTestActionEntries[] = {
 };
 
 inline constexpr InputActionTable kTestActions{
-    kTestActionEntries, TestAction::WalkForward, TestAction::WalkBack, TestAction::WalkLeft,
-    TestAction::WalkRight, TestAction::Crouch,   TestAction::Use,      TestAction::DropZoom,
+    kTestActionEntries,    TestAction::WalkForward, TestAction::WalkBack, TestAction::WalkLeft,
+    TestAction::WalkRight, TestAction::Crouch,      TestAction::Use,      TestAction::DropZoom,
 };
 
 // An input state that knows the test actions.
