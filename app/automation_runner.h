@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/script.h"
+#include "platform/core/input.h"
 #include "platform/core/ref.h"
-#include "platform/input/input.h"
 
 namespace diner {
 

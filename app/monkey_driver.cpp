@@ -8,9 +8,9 @@
 
 #include "interaction/grab_object.h"
 #include "interaction/level_bounds.h"
+#include "platform/core/input.h"
 #include "platform/core/world.h"
 #include "platform/data/scene_files.h"
-#include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"

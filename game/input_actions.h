@@ -1,12 +1,12 @@
 // The game's input actions, in the order of their table: what each is called in stored keys
 // and messages, what the player reads, and the keys and pad buttons it starts on. The engine
-// is given the table (platform/input/input_bindings.h); game code passes these to
+// is given the table (platform/core/input_bindings.h); game code passes these to
 // Input::GetAction and its kin.
 #pragma once
 
 #include <string_view>
 
-#include "platform/input/input_bindings.h"
+#include "platform/core/input_bindings.h"
 
 namespace diner {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/settings_table.h"
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 #include "ui/settings_bar.h"
 
 namespace diner {

@@ -12,7 +12,7 @@ namespace diner {
 class World;
 
 // Call once per world, before loading a scene. Seeds world.random with options.seed, gives
-// the input state the game's actions (DINER_INPUT_ACTIONS, platform/input/input_bindings.h)
+// the input state the game's actions (DINER_INPUT_ACTIONS, platform/core/input_bindings.h)
 // and applies options.touch to it.
 void InstallEngine(World& world, const EngineOptions& options);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/byte_codec.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace diner {
 namespace {

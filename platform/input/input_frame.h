@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/input/pad.h"
+#include "platform/core/pad.h"
 
 namespace diner {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace diner {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/input.h"
 #include "platform/input/gamepad_source.h"
-#include "platform/input/input.h"
 #include "tests/platform/input/test_actions.h"
 
 namespace diner {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/byte_codec.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "tests/platform/input/test_actions.h"
 
 namespace diner {

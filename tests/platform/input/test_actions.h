@@ -3,7 +3,7 @@
 // left control crouches; the touch buttons hold crouch, use and drop.
 #pragma once
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace diner {
 

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/input/key.h"
-#include "platform/input/pad.h"
+#include "platform/core/key.h"
+#include "platform/core/pad.h"
 
 namespace diner {
 

@@ -1,4 +1,4 @@
-#include "platform/input/input_bindings.h"
+#include "platform/core/input_bindings.h"
 
 namespace diner {
 namespace {

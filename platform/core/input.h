@@ -11,10 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/input_bindings.h"
+#include "platform/core/key.h"
 #include "platform/core/math.h"
-#include "platform/input/input_bindings.h"
-#include "platform/input/key.h"
-#include "platform/input/pad.h"
+#include "platform/core/pad.h"
 
 namespace diner {
 
