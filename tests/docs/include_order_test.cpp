@@ -62,18 +62,23 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// The folders of the numbered list under the heading, bottom first ("1. `game/`: ...").
-std::vector<std::string> DocumentedOrder() {
+// The names of the lines under `heading` of docs/ARCHITECTURE.md that match `item`, in the
+// page's order.
+std::vector<std::string> ListUnder(const std::string& heading, const std::regex& item) {
   std::istringstream page(ReadFile(kRoot / "docs/ARCHITECTURE.md"));
-  static const std::regex kItem("^[0-9]+\\. `([a-z/]+)/`.*");
   std::vector<std::string> order;
   bool inSection = false;
   for (std::string line; std::getline(page, line);) {
-    if (line.starts_with("## ")) inSection = line == "## The order of the game folders";
+    if (line.starts_with("## ")) inSection = line == heading;
     std::smatch m;
-    if (inSection && std::regex_match(line, m, kItem)) order.push_back(m[1]);
+    if (inSection && std::regex_match(line, m, item)) order.push_back(m[1]);
   }
   return order;
+}
+
+// The folders of the numbered list under the heading, bottom first ("1. `game/`: ...").
+std::vector<std::string> DocumentedOrder() {
+  return ListUnder("## The order of the game folders", std::regex("^[0-9]+\\. `([a-z/]+)/`.*"));
 }
 
 // DINER_GAME_DIRS of the top CMakeLists.txt: the folders built as game libraries.
@@ -166,16 +171,7 @@ TEST(IncludeOrder, GameFoldersIncludeDownwardOnlyBarTheListedCalls) {
 // ("| `platform/core` | ..."): `platform/core` holds the world and the input state it owns,
 // `platform/input` what feeds that state, and so on up to `platform/engine`.
 std::vector<std::string> PlatformOrder() {
-  std::istringstream page(ReadFile(kRoot / "docs/ARCHITECTURE.md"));
-  static const std::regex kRow("^\\| `platform/([a-z]+)` \\|.*");
-  std::vector<std::string> order;
-  bool inSection = false;
-  for (std::string line; std::getline(page, line);) {
-    if (line.starts_with("## ")) inSection = line == "## The platform modules";
-    std::smatch m;
-    if (inSection && std::regex_match(line, m, kRow)) order.push_back(m[1]);
-  }
-  return order;
+  return ListUnder("## The platform modules", std::regex("^\\| `platform/([a-z]+)` \\|.*"));
 }
 
 TEST(IncludeOrder, EngineModulesIncludeOnlyTheOnesListedBeforeThem) {
