@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "app/number_text.h"
+#include "app/player_mover.h"
 #include "app/value_compare.h"
 #include "game/reaction_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "platform/data/scene_files.h"
-#include "platform/engine/player_mover.h"
 #include "platform/render/render_service.h"
 #include "story/dialog_controller.h"
 
@@ -264,8 +264,7 @@ AutomationRunner::Outcome AutomationRunner::Do(const script::Teleport& c) {
   Outcome outcome;
   GameObject* player = FindPlayer(outcome);
   if (!player) return outcome;
-  if (!PlayerMovers::Teleport(*player, c.position, c.yaw))
-    return {kScriptError, "the player cannot be moved"};
+  TeleportPlayer(*player, c.position, c.yaw);
   return {};
 }
 
@@ -275,8 +274,7 @@ AutomationRunner::Outcome AutomationRunner::Do(const script::Aim& c) {
   if (!target) return outcome;
   GameObject* player = FindPlayer(outcome);
   if (!player) return outcome;
-  if (!PlayerMovers::Aim(*player, target->Position()))
-    return {kScriptError, "the player cannot be turned"};
+  AimPlayer(*player, target->Position());
   return {};
 }
 

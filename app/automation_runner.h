@@ -7,8 +7,7 @@
 //   press-through-dialog SECONDS                  presses on each typed-out line to the end
 //   expect-reaction ID OP COUNT                   times ID was raised in this scene
 // `look-at` and `walk-to` steer by mouse motion and the W key alone
-// (automation_runner_steering.cpp). `teleport` and `aim` go through PlayerMovers
-// (platform/engine/player_mover.h), where the player's code registers how its controller is placed.
+// (automation_runner_steering.cpp). `teleport` and `aim` go through app/player_mover.h.
 #pragma once
 
 #include <ostream>
@@ -17,8 +16,8 @@
 #include <vector>
 
 #include "app/script.h"
+#include "platform/core/input.h"
 #include "platform/core/ref.h"
-#include "platform/input/input.h"
 
 namespace diner {
 

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/input.h"
 #include "platform/core/math.h"
-#include "platform/input/input.h"
 
 namespace diner {
 

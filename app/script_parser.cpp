@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/number_text.h"
+#include "platform/core/plain_text.h"
 
 namespace diner {
 namespace {
@@ -28,12 +29,8 @@ std::string_view StripComment(std::string_view line) {
   return line;
 }
 
-std::string_view Trim(std::string_view s) {
-  const size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string_view::npos) return {};
-  const size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
+// What a script line may have around its words: tabs, Windows line ends.
+constexpr std::string_view kBlanks = " \t\r";
 
 // The line as shown in messages: at most 80 bytes, cut at a character boundary.
 std::string Excerpt(std::string_view line) {
@@ -111,7 +108,7 @@ class ScriptLine {
   const std::string& Usage() const { return usage_; }
   // VALUE, ARG or TEXT: the rest of the line from argument `first`, as written.
   std::string Rest(size_t first) const {
-    return std::string(Trim(line_.substr(tokens_[first].start)));
+    return std::string(TrimSpaces(line_.substr(tokens_[first].start), kBlanks));
   }
   // PATH TYPE.FIELD OP VALUE from argument `first` on.
   std::string Expectation(size_t first, script::Expectation& out) const {
@@ -385,7 +382,7 @@ bool ScriptParser::Parse(std::string_view text, Script& out, std::string& error)
         text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++lineNumber;
-    const std::string_view line = Trim(StripComment(raw));
+    const std::string_view line = TrimSpaces(StripComment(raw), kBlanks);
     if (line.empty()) continue;
     std::vector<Token> tokens;
     std::string problem;

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input/input_bindings.h"
+#include "platform/core/input_bindings.h"
 
 namespace diner {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/input_actions.h"
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
 #include "platform/audio/audio_source.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/input_actions.h"
 #include "game/layers.h"
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"

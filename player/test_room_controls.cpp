@@ -1,5 +1,6 @@
 #include "player/test_room_controls.h"
 
+#include "game/input_actions.h"
 #include "platform/core/type_builder.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"

@@ -6,6 +6,7 @@
 #include "audio/audio_controller.h"
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
+#include "game/input_actions.h"
 #include "platform/core/struct_codec.h"
 #include "platform/core/world.h"
 #include "platform/ui/label.h"

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/input_actions.h"
 #include "game/settings_table.h"
 #include "platform/app/application.h"
 #include "platform/core/number_text.h"

@@ -41,7 +41,7 @@ void ControlsScreen::Awake() {
   GameObject* parent = rows.Get();
   if (!parent) return;
   World& world = GetWorld();
-  for (int i = 0; i < InputBindings::kActionCount; ++i) {
+  for (int i = 0; i < kInputActionCount; ++i) {
     GameObject* row = world.CreateObject("Row" + std::to_string(i), parent);
     auto* rect = row->AddComponent<RectTransform>();
     const int column = i / kRowsPerColumn, line = i % kRowsPerColumn;
@@ -73,12 +73,12 @@ void ControlsScreen::OnEnable() {
 }
 
 // The action's name in the player's language.
-std::string ControlsScreen::ActionName(InputAction action) {
+std::string ControlsScreen::ActionName(ActionId action) {
   return Localization::Text(std::string(ActionLabel(action)));
 }
 
 std::string ControlsScreen::RowText(int index) const {
-  if (index < 0 || index >= InputBindings::kActionCount) return "";
+  if (index < 0 || index >= kInputActionCount) return "";
   const auto action = static_cast<InputAction>(index);
   const std::string key =
       index == waitingAction ? "..." : GetWorld().input.bindings.Keys(action).Name();
@@ -127,7 +127,7 @@ void ControlsScreen::Bind(KeyBinding binding) {
     Store();
     Say(ActionName(action) + ": " + binding.Name());
   } else {
-    const InputAction holder = bindings.ActionWith(binding);
+    const ActionId holder = bindings.ActionWith(binding);
     Say(binding.Name() + " " + Localization::Text("已被占用 is already used by") + " " +
         ActionName(holder));
   }
@@ -161,7 +161,7 @@ bool ControlsScreen::HandlesBack() const {
 }
 
 void ControlsScreen::ChooseAction(int index) {
-  if (index < 0 || index >= InputBindings::kActionCount) return;
+  if (index < 0 || index >= kInputActionCount) return;
   waitingAction = index;
   waitFrame_ = GetWorld().time.frameCount;
   Say(kWaitingText);

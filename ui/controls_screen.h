@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/input_actions.h"
 #include "platform/core/component.h"
-#include "platform/input/input_bindings.h"
 
 namespace diner {
 
@@ -56,7 +56,7 @@ class ControlsScreen : public Component {
   std::string RowText(int index) const;
 
  private:
-  static std::string ActionName(InputAction action);
+  static std::string ActionName(ActionId action);
   void Refresh();
   void Bind(KeyBinding binding);
   void Say(const std::string& text);

@@ -8,7 +8,8 @@
 
 #include <vector>
 
-#include "platform/input/screen.h"
+#include "game/settings_table.h"
+#include "platform/core/screen.h"
 #include "ui/settings_bar.h"
 
 namespace diner {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/input/input_bindings.h"
+#include "game/input_actions.h"
 
 namespace diner {
 
@@ -14,7 +14,7 @@ class Log;
 class Settings;
 
 // "bindWalkForward", "bindPress", ...
-std::string BindingKey(InputAction action);
+std::string BindingKey(ActionId action);
 // Reads every stored binding into `bindings` (defaults where nothing usable is stored).
 // Settings may be null: the defaults.
 void LoadStoredBindings(const Settings* settings, Log& log, InputBindings& bindings);

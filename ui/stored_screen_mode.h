@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/input/screen.h"
+#include "platform/core/screen.h"
 
 namespace diner {
 

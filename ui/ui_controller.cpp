@@ -6,6 +6,7 @@
 #include "audio/audio_controller.h"
 #include "customers/customers_controller.h"
 #include "game/game_manager.h"
+#include "game/input_actions.h"
 #include "game/reaction_controller.h"
 #include "platform/app/application.h"
 #include "platform/core/type_builder.h"

@@ -4,11 +4,11 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/state_hash.h"
 #include "platform/core/world.h"
 #include "platform/data/settings.h"
-#include "platform/input/input.h"
 
 namespace diner {
 namespace {

@@ -2,12 +2,53 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <tuple>
 
 #include "platform/core/paths.h"
 #include "platform/core/value.h"
 #include "platform/data/json_value.h"
 
 namespace diner {
+namespace {
+
+// {"zh": "...", "en": "..."}; false with `error` naming `where` (also when there is none).
+bool ReadText(const Value* v, const std::string& where, HouseAdText& out, std::string& error) {
+  const std::pair<const char*, std::string HouseAdText::*> languages[] = {{"zh", &HouseAdText::zh},
+                                                                          {"en", &HouseAdText::en}};
+  for (const auto& [key, field] : languages) {
+    const Value* text = v && v->IsObject() ? v->Find(key) : nullptr;
+    if (!text || !text->IsString()) {
+      error = where + "." + key + ": expected a string";
+      return false;
+    }
+    out.*field = text->AsString();
+  }
+  return true;
+}
+
+// "local.houseAds" and "local.closeHint".
+bool ReadHouseAds(const Value& local, AdConfig& c, std::string& error) {
+  static constexpr const char* kFormats[] = {"interstitial", "rewarded", "rewardedInterstitial",
+                                             "banner", "mrec"};
+  static_assert(std::size(kFormats) == std::tuple_size_v<decltype(c.houseAds)>);
+  if (const Value* ads = local.Find("houseAds")) {
+    for (size_t f = 0; f < std::size(kFormats); ++f) {
+      const Value* ad = ads->IsObject() ? ads->Find(kFormats[f]) : nullptr;
+      if (!ad) continue;
+      const std::string where = std::string("local.houseAds.") + kFormats[f];
+      const Value* title = ad->IsObject() ? ad->Find("title") : nullptr;
+      const Value* body = ad->IsObject() ? ad->Find("body") : nullptr;
+      if (!ReadText(title, where + ".title", c.houseAds[f].title, error)) return false;
+      if (body && !ReadText(body, where + ".body", c.houseAds[f].body, error)) return false;
+    }
+  }
+  if (const Value* hint = local.Find("closeHint"))
+    return ReadText(hint, "local.closeHint", c.houseAdClose, error);
+  return true;
+}
+
+}  // namespace
 
 bool AdConfig::Parse(std::string_view text, AdConfig& out, std::string& error) {
   Value root;
@@ -46,6 +87,7 @@ bool AdConfig::Parse(std::string_view text, AdConfig& out, std::string& error) {
       }
       c.localFillSeconds = static_cast<float>(fill->AsNumber());
     }
+    if (local->IsObject() && !ReadHouseAds(*local, c, error)) return false;
   }
   out = std::move(c);
   return true;

@@ -3,10 +3,24 @@
 // They are secrets of a kind: never log or show them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace diner {
+
+// A text of the house ads in the game's two languages.
+struct HouseAdText {
+  std::string zh;
+  std::string en;
+  bool Empty() const { return zh.empty() && en.empty(); }
+};
+
+// What one house ad says; an empty body leaves the line out.
+struct HouseAdCopy {
+  HouseAdText title;
+  HouseAdText body;
+};
 
 struct AdConfig {
   std::string sdkKey;                        // the service key
@@ -16,6 +30,11 @@ struct AdConfig {
   std::string bannerAdUnitId;                // banner
   std::string mrecAdUnitId;                  // medium rectangle
   float localFillSeconds = 1;  // the local stand-in: seconds from a load to its fill, >= 0
+  // The local stand-in's house ads, by AdFormat number ("local.houseAds", keyed
+  // "interstitial", "rewarded", "rewardedInterstitial", "banner", "mrec"), and the card's
+  // closing hint ("local.closeHint").
+  std::array<HouseAdCopy, 5> houseAds;
+  HouseAdText houseAdClose;
 
   // Reads the JSON text; false with `error` naming the field when it is malformed. Fields
   // left out keep their defaults.

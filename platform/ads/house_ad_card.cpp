@@ -17,27 +17,6 @@ namespace {
 
 constexpr int kAdSortOrder = 1000;  // above every screen of the game
 
-struct HouseAd {
-  const char* title;
-  const char* body;
-};
-
-HouseAd AdFor(AdFormat format) {
-  switch (format) {
-    case AdFormat::Rewarded:
-      return {"Free refill", "Stay to the end: the next coffee is on the house."};
-    case AdFormat::RewardedInterstitial:
-      return {"Tonight's special", "The double with cheddar, grilled while you wait."};
-    case AdFormat::Banner:
-      return {"Roadside Diner - open all night", ""};
-    case AdFormat::MRec:
-      return {"Hot dogs", "Mustard, ketchup, no questions asked."};
-    case AdFormat::Interstitial:
-      break;
-  }
-  return {"Roadside Diner", "Open all night. Hot coffee, hot grill, a seat at the counter."};
-}
-
 GameObject* Element(GameObject& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
                     Vector2 size, Vector2 position = {}) {
   GameObject* o = parent.CreateChild(name);
@@ -61,6 +40,15 @@ Label* Text(GameObject& parent, const char* name, std::string text, float size, 
   return label;
 }
 
+// The Chinese line at `y`, the English one below it at `ratio` of the size.
+void Lines(GameObject& parent, const char* name, const HouseAdText& text, float size, float y,
+           float ratio, Color color = Color::White()) {
+  const float enSize = size * ratio;
+  const float gap = (size + enSize) * 0.6f;
+  Text(parent, name, text.zh, size, {0, y}, color);
+  Text(parent, (std::string(name) + "En").c_str(), text.en, enSize, {0, y - gap}, color);
+}
+
 GameObject* Root(World& world, const char* name) {
   GameObject* root = world.CreateObject(name);
   root->AddComponent<Canvas>()->sortOrder = kAdSortOrder;
@@ -70,23 +58,23 @@ GameObject* Root(World& world, const char* name) {
 
 }  // namespace
 
-GameObject* BuildHouseAdCard(World& world, AdFormat format, std::function<void()> onClick) {
+GameObject* BuildHouseAdCard(World& world, AdFormat format, const HouseAdCopy& copy,
+                             const HouseAdText& close, std::function<void()> onClick) {
   GameObject* root = Root(world, "HouseAdCard");
   GameObject* shade = Element(*root, "Shade", {0, 0}, {1, 1}, {0, 0});
   shade->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
   shade->AddComponent<HouseAdClick>()->onClick = std::move(onClick);
   GameObject* card = Element(*shade, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 520});
   card->AddComponent<Image>()->color = Color(0.55f, 0.12f, 0.1f, 1);
-  const HouseAd ad = AdFor(format);
   Text(*card, "Kind", AdFormatName(format), 28, {0, 200}, Color(1, 0.85f, 0.6f, 1));
-  Text(*card, "Title", ad.title, 72, {0, 80});
-  Text(*card, "Body", ad.body, 34, {0, -40});
-  Text(*card, "Close", "Click or press Escape to close", 26, {0, -200}, Color(1, 1, 1, 0.7f));
+  Lines(*card, "Title", copy.title, 64, 120, 0.6f);
+  if (!copy.body.Empty()) Lines(*card, "Body", copy.body, 30, -20, 0.9f);
+  Lines(*card, "Close", close, 24, -170, 1, Color(1, 1, 1, 0.7f));
   return root;
 }
 
-GameObject* BuildHouseAdStrip(World& world, AdFormat format, AdViewPosition position,
-                              Color background) {
+GameObject* BuildHouseAdStrip(World& world, AdFormat format, const HouseAdCopy& copy,
+                              AdViewPosition position, Color background) {
   GameObject* root = Root(world, format == AdFormat::Banner ? "HouseAdBanner" : "HouseAdMRec");
   const bool top = position == AdViewPosition::TopCenter;
   const float y = top ? 1.0f : 0.0f;
@@ -96,9 +84,9 @@ GameObject* BuildHouseAdStrip(World& world, AdFormat format, AdViewPosition posi
   auto* image = strip->AddComponent<Image>();
   image->color = background;
   image->raycastTarget = false;
-  const HouseAd ad = AdFor(format);
-  Text(*strip, "Title", ad.title, 40, {0, ad.body[0] ? 30.0f : 0.0f});
-  if (ad.body[0]) Text(*strip, "Body", ad.body, 26, {0, -40});
+  const bool body = !copy.body.Empty();
+  Lines(*strip, "Title", copy.title, 36, body ? 110.0f : 19.0f, 0.75f);
+  if (body) Lines(*strip, "Body", copy.body, 24, -40, 0.9f);
   return root;
 }
 

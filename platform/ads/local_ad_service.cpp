@@ -1,6 +1,7 @@
 #include "platform/ads/local_ad_service.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/ads/house_ad_card.h"
 #include "platform/core/world.h"
@@ -59,7 +60,8 @@ void LocalAdService::ShowAd(AdFormat format, std::string_view adUnitId) {
   ready_.erase(it);  // a shown ad is used up: the game loads the next one
   cardFormat_ = format;
   cardUnit_ = std::string(adUnitId);
-  card_ = BuildHouseAdCard(world_, format, [this] { ClickCard(); });
+  card_ = BuildHouseAdCard(world_, format, HouseAd(format), Config().houseAdClose,
+                           [this] { ClickCard(); });
   savedTimeScale_ = world_.time.timeScale;
   savedCursorLocked_ = world_.input.CursorLocked();
   savedCursorVisible_ = world_.input.CursorVisible();
@@ -128,6 +130,11 @@ void LocalAdService::HideAdView(AdFormat format, std::string_view adUnitId) {
   Refresh(it->second, format);
 }
 
+const HouseAdCopy& LocalAdService::HouseAd(AdFormat format) const {
+  static_assert(std::tuple_size_v<decltype(AdConfig::houseAds)> == kAdFormatCount);
+  return Config().houseAds[static_cast<size_t>(format)];
+}
+
 GameObject* LocalAdService::ViewObject(AdFormat format) const {
   auto it = views_.find(format);
   return it == views_.end() ? nullptr : it->second.object.Get();
@@ -137,7 +144,8 @@ void LocalAdService::Refresh(View& view, AdFormat format) {
   const bool visible = view.shown && view.loaded;
   GameObject* o = view.object.Get();
   if (visible && !o)
-    view.object = BuildHouseAdStrip(world_, format, view.position, view.background);
+    view.object =
+        BuildHouseAdStrip(world_, format, HouseAd(format), view.position, view.background);
   else if (!visible && o) {
     world_.Destroy(o);
     view.object = nullptr;

@@ -62,6 +62,8 @@ class LocalAdService final : public AdService {
   };
   void Fill(const Pending& p);
   void Refresh(View& view, AdFormat format);
+  // The configured copy of `format`.
+  const HouseAdCopy& HouseAd(AdFormat format) const;
   void Raise(AdFormat format, AdEvent event, std::string_view unit, std::string code = "");
 
   World& world_;

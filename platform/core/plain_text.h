@@ -7,11 +7,12 @@
 
 namespace diner {
 
-// Without the spaces at either end.
-inline std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
+// Without the spaces at either end; `spaces` says which bytes count (a script line's tabs and
+// carriage return too).
+inline std::string_view TrimSpaces(std::string_view text, std::string_view spaces = " ") {
+  const size_t first = text.find_first_not_of(spaces);
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return text.substr(first, text.find_last_not_of(spaces) - first + 1);
 }
 
 // A-Z lowered; every other byte (UTF-8 included) kept.

@@ -26,12 +26,12 @@
 #include "platform/core/component.h"
 #include "platform/core/component_index.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/screen.h"
 #include "platform/core/service.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
-#include "platform/input/screen.h"
 
 namespace diner {
 

@@ -17,6 +17,7 @@ namespace diner {
 
 void InstallEngine(World& world, const EngineOptions& options) {
   world.random.Seed(options.seed);
+  world.input.SetActions(InputActionTable::Registered());
   if (options.touch) world.input.SetTouchMode(true);
   // Data first: the modules below may load assets and templates while they install.
   InstallData(world, options);

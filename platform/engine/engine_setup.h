@@ -11,8 +11,9 @@ namespace diner {
 
 class World;
 
-// Call once per world, before loading a scene. Seeds world.random with options.seed and
-// applies options.touch to the input state.
+// Call once per world, before loading a scene. Seeds world.random with options.seed, gives
+// the input state the game's actions (DINER_INPUT_ACTIONS, platform/core/input_bindings.h)
+// and applies options.touch to it.
 void InstallEngine(World& world, const EngineOptions& options);
 
 }  // namespace diner

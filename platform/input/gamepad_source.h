@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace diner {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/byte_codec.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace diner {
 namespace {
@@ -46,7 +46,7 @@ InputFrame InputFrame::Capture(const Input& input) {
   }
   for (size_t a = 0; a < kPadAxes; ++a)
     f.padAxes[a] = input.padAxes_[a];
-  for (size_t a = 0; a < InputBindings::kActionCount; ++a) {
+  for (size_t a = 0; a < std::min(kActionFeeds, input.actionFeeds_.size()); ++a) {
     const auto& s = input.actionFeeds_[a];
     f.actionFeeds[a] = Bits(s.held, s.down, s.up);
   }
@@ -80,8 +80,8 @@ void InputFrame::Apply(Input& input) const {
     set(input.padButtons_[b], padButtons[b]);
   for (size_t a = 0; a < kPadAxes; ++a)
     input.padAxes_[a] = padAxes[a];
-  for (size_t a = 0; a < InputBindings::kActionCount; ++a)
-    set(input.actionFeeds_[a], actionFeeds[a]);
+  for (size_t a = 0; a < input.actionFeeds_.size(); ++a)
+    set(input.actionFeeds_[a], a < kActionFeeds ? actionFeeds[a] : 0);
 }
 
 void InputFrame::Encode(std::string& out) const {

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/input/input_bindings.h"
-#include "platform/input/pad.h"
+#include "platform/core/pad.h"
 
 namespace diner {
 
@@ -40,9 +39,12 @@ struct InputFrame {
   static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
   static constexpr size_t kPadAxes = static_cast<size_t>(PadAxis::Count);
   bool padConnected = false;
-  uint8_t padButtons[kPadButtons] = {};                   // bits as for keys, by PadButton number
-  float padAxes[kPadAxes] = {};                           // sticks -1..1, triggers 0..1
-  uint8_t actionFeeds[InputBindings::kActionCount] = {};  // actions a source holds itself
+  uint8_t padButtons[kPadButtons] = {};  // bits as for keys, by PadButton number
+  float padAxes[kPadAxes] = {};          // sticks -1..1, triggers 0..1
+  // Room for the actions a source holds itself, by ActionId; a table with more actions needs
+  // a new version.
+  static constexpr size_t kActionFeeds = 10;
+  uint8_t actionFeeds[kActionFeeds] = {};
 
   static InputFrame Capture(const Input& input);
   // Replaces the fed state of `input` with this frame's (what the interface took this frame

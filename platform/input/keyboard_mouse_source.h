@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "platform/core/input.h"
 #include "platform/core/math.h"
-#include "platform/input/input.h"
 
 namespace diner {
 

@@ -1,18 +1,11 @@
 #include "platform/input/touch_rig.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace diner {
-
-namespace {
-
-// Actions, not keys: a rebound key leaves the touch buttons doing what they show.
-constexpr InputAction kButtonActions[] = {InputAction::Crouch, InputAction::Use,
-                                          InputAction::DropZoom};
-
-}  // namespace
 
 void TouchRig::SetScreenSize(int width, int height) {
   width_ = std::max(1, width);
@@ -107,12 +100,16 @@ void TouchRig::Apply(Input& input) {
   }
   if (pendingLook_.SqrLength() > 0) input.AddPointerDelta(pendingLook_ * lookScale);
   pendingLook_ = {};
-  // Only changes are written, so the keyboard keeps working beside the rig.
+  // Actions, not keys: a rebound key leaves the touch buttons doing what they show. Only
+  // changes are written, so the keyboard keeps working beside the rig.
+  const InputActionTable& actions = input.bindings.Actions();
+  const ActionId buttonActions[] = {actions.touchCrouch, actions.touchUse, actions.touchSecondary};
+  static_assert(std::size(buttonActions) == static_cast<size_t>(TouchButton::Count));
   for (int b = 0; b < static_cast<int>(TouchButton::Count); ++b) {
     const bool now = held_[b] >= 0;
     if (now == wasHeld_[b]) continue;
     wasHeld_[b] = now;
-    input.SetActionState(kButtonActions[b], now);
+    input.SetActionState(buttonActions[b], now);
   }
   // A tap is the primary button, so the interface can take it before the game sees it.
   if (tapRelease_) {

@@ -1,8 +1,8 @@
 // The touch rig: on-screen controls that feed the same input state as keyboard and mouse.
 // Left half: a movement stick ("Horizontal", "Vertical"). Right half: a look pad ("Mouse X",
 // "Mouse Y" by pointer motion); a short tap there acts as the primary pointer button.
-// Buttons on the right hold the crouch, use and drop-or-zoom actions, whatever keys those
-// are bound to.
+// Buttons on the right hold the actions the action table names for them (touchCrouch,
+// touchUse, touchSecondary), whatever keys those are bound to.
 #pragma once
 
 #include <array>

@@ -10,8 +10,8 @@
 #include "platform/core/authored_event.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/input.h"
 #include "platform/core/math.h"
-#include "platform/input/input.h"
 #include "platform/ui/pointer_handler.h"
 
 namespace diner {

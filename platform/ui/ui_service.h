@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/input.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/service.h"
-#include "platform/input/input.h"
 #include "platform/ui/pad_focus.h"
 #include "platform/ui/text_layout.h"
 #include "platform/ui/ui_rect.h"

@@ -1,6 +1,7 @@
 // The game folders include one another downward only, in the order docs/ARCHITECTURE.md
 // gives them ("The order of the game folders", bottom first); the engine includes none of
-// them. The few calls that run upward by the game's own design are listed below with their
+// them, and its modules include one another downward only, in the order of the platform
+// table. The few calls that run upward by the game's own design are listed below with their
 // reasons, so that a new one is a decision and not an accident.
 #include <filesystem>
 #include <fstream>
@@ -61,18 +62,23 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// The folders of the numbered list under the heading, bottom first ("1. `game/`: ...").
-std::vector<std::string> DocumentedOrder() {
+// The names of the lines under `heading` of docs/ARCHITECTURE.md that match `item`, in the
+// page's order.
+std::vector<std::string> ListUnder(const std::string& heading, const std::regex& item) {
   std::istringstream page(ReadFile(kRoot / "docs/ARCHITECTURE.md"));
-  static const std::regex kItem("^[0-9]+\\. `([a-z/]+)/`.*");
   std::vector<std::string> order;
   bool inSection = false;
   for (std::string line; std::getline(page, line);) {
-    if (line.starts_with("## ")) inSection = line == "## The order of the game folders";
+    if (line.starts_with("## ")) inSection = line == heading;
     std::smatch m;
-    if (inSection && std::regex_match(line, m, kItem)) order.push_back(m[1]);
+    if (inSection && std::regex_match(line, m, item)) order.push_back(m[1]);
   }
   return order;
+}
+
+// The folders of the numbered list under the heading, bottom first ("1. `game/`: ...").
+std::vector<std::string> DocumentedOrder() {
+  return ListUnder("## The order of the game folders", std::regex("^[0-9]+\\. `([a-z/]+)/`.*"));
 }
 
 // DINER_GAME_DIRS of the top CMakeLists.txt: the folders built as game libraries.
@@ -159,6 +165,38 @@ TEST(IncludeOrder, GameFoldersIncludeDownwardOnlyBarTheListedCalls) {
   for (const Upward& u : kAllowedUpward)
     EXPECT_TRUE(used.contains({u.file, u.header}))
         << u.file << " no longer includes " << u.header << "; drop it from kAllowedUpward";
+}
+
+// The engine's modules as the table under "## The platform modules" lists them, bottom first
+// ("| `platform/core` | ..."): `platform/core` holds the world and the input state it owns,
+// `platform/input` what feeds that state, and so on up to `platform/engine`.
+std::vector<std::string> PlatformOrder() {
+  return ListUnder("## The platform modules", std::regex("^\\| `platform/([a-z]+)` \\|.*"));
+}
+
+TEST(IncludeOrder, EngineModulesIncludeOnlyTheOnesListedBeforeThem) {
+  const std::vector<std::string> order = PlatformOrder();
+  ASSERT_FALSE(order.empty()) << "docs/ARCHITECTURE.md has no platform table";
+  std::map<std::string, size_t> rank;
+  for (size_t i = 0; i < order.size(); ++i)
+    rank[order[i]] = i;
+  std::set<std::string> folders;
+  for (const auto& entry : fs::directory_iterator(kRoot / "platform"))
+    if (entry.is_directory()) folders.insert(entry.path().filename().string());
+  EXPECT_EQ(std::set<std::string>(order.begin(), order.end()), folders)
+      << "the platform table and the folders under platform/ differ";
+  static const std::regex kModule("^platform/([a-z]+)/");
+  for (const std::string& module : order) {
+    for (const Include& inc : IncludesUnder("platform/" + module)) {
+      std::smatch m;
+      if (!std::regex_search(inc.header, m, kModule) || !rank.contains(m[1])) continue;
+      EXPECT_LE(rank[m[1]], rank[module])
+          << inc.file << ":" << inc.line << " includes " << inc.header << ": platform/" << m[1]
+          << " is listed after platform/" << module
+          << " in docs/ARCHITECTURE.md's platform table, and the engine's modules include "
+             "only the ones before them";
+    }
+  }
 }
 
 TEST(IncludeOrder, TheEngineIncludesNoGameFolder) {

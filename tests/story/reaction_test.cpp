@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/type_builder.h"
-#include "platform/engine/player_mover.h"
 #include "story/trigger_box.h"
 #include "tests/customers/service_world.h"
 
@@ -186,13 +185,13 @@ TEST_F(ReactionTest, ATriggerBoxFiresOnceForThePlayerAndIgnoresItems) {
   Seconds(1);  // falls through the volume onto the floor
   EXPECT_EQ(Raised("EnteredHall"), 0);
 
-  PlayerMovers::Teleport(*rig.body, Vector3(0, 1, 4), 0);
+  rig.player->Teleport(Vector3(0, 1, 4), 0);
   Frames(5);
   EXPECT_EQ(Raised("EnteredHall"), 1);
   EXPECT_FALSE(box->ActiveSelf());
-  PlayerMovers::Teleport(*rig.body, Vector3(0, 1, 0), 0);
+  rig.player->Teleport(Vector3(0, 1, 0), 0);
   Frames(5);
-  PlayerMovers::Teleport(*rig.body, Vector3(0, 1, 4), 0);
+  rig.player->Teleport(Vector3(0, 1, 4), 0);
   Frames(5);
   EXPECT_EQ(Raised("EnteredHall"), 1);
 }

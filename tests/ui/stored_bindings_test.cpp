@@ -3,6 +3,7 @@
 // claim, gives those actions their defaults with a warning naming the stored key.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ class StoredBindingsTest : public ::testing::Test {
     });
   }
   InputBindings Loaded() {
-    InputBindings b;
+    InputBindings b(GameInputActions());
     b.Rebind(InputAction::Use, KeyBinding::OfKey(Key::Q));  // loading must replace this
     LoadStoredBindings(&settings, log, b);
     return b;
@@ -33,7 +34,7 @@ class StoredBindingsTest : public ::testing::Test {
 };
 
 TEST_F(StoredBindingsTest, RebindingsAndPadSettingsReadBack) {
-  InputBindings b;
+  InputBindings b(GameInputActions());
   ASSERT_EQ(b.Rebind(InputAction::Use, KeyBinding::OfKey(Key::F)), "");
   ASSERT_EQ(b.Rebind(InputAction::Crouch, KeyBinding::OfMouse(2)), "");
   ASSERT_EQ(b.Rebind(InputAction::WalkForward, KeyBinding::OfKey(Key::Up)), "");
@@ -42,7 +43,7 @@ TEST_F(StoredBindingsTest, RebindingsAndPadSettingsReadBack) {
   b.padDeadZone = 0.35f;
   StoreBindings(&settings, b);
   const InputBindings back = Loaded();
-  for (int i = 0; i < InputBindings::kActionCount; ++i) {
+  for (int i = 0; i < kInputActionCount; ++i) {
     const auto a = static_cast<InputAction>(i);
     EXPECT_EQ(back.Keys(a), b.Keys(a)) << ActionName(a);
   }
@@ -52,11 +53,21 @@ TEST_F(StoredBindingsTest, RebindingsAndPadSettingsReadBack) {
   EXPECT_EQ(BindingKey(InputAction::WalkForward), "bindWalkForward");
 }
 
+// Settings files written by earlier builds name the actions by these keys.
+TEST(StoredBindingKeys, EveryActionKeepsItsStoredKey) {
+  const char* const keys[] = {"bindWalkForward", "bindWalkBack", "bindWalkLeft", "bindWalkRight",
+                              "bindPress",       "bindDropZoom", "bindUse",      "bindCrouch",
+                              "bindPause",       "bindConsole"};
+  ASSERT_EQ(std::size(keys), static_cast<size_t>(kInputActionCount));
+  for (int i = 0; i < kInputActionCount; ++i)
+    EXPECT_EQ(BindingKey(ActionId(i)), keys[i]);
+}
+
 TEST_F(StoredBindingsTest, NothingStoredIsTheDefaultsQuietly) {
   const InputBindings b = Loaded();
   EXPECT_EQ(b.Keys(InputAction::Use), KeyBinding::OfKey(Key::E));
   EXPECT_TRUE(warnings.empty());
-  InputBindings none;
+  InputBindings none(GameInputActions());
   LoadStoredBindings(nullptr, log, none);
   EXPECT_EQ(none.Keys(InputAction::Pause), KeyBinding::OfKey(Key::Escape));
 }

@@ -1,7 +1,7 @@
 // SDL scancodes to our keys (layout independent: WASD stays where it is on any keyboard).
 #pragma once
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace diner::detail {
 

@@ -1,7 +1,7 @@
 // SDL game-controller buttons and axes to ours.
 #pragma once
 
-#include "platform/input/pad.h"
+#include "platform/core/pad.h"
 
 namespace diner::detail {
 

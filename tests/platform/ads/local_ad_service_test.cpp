@@ -18,6 +18,10 @@ struct LocalWorld {
     AdConfig config;
     config.sdkKey = "key";
     config.localFillSeconds = 1;
+    std::string error;
+    const AdConfig shipped = AdConfig::Load(error);  // the house ads' copy is content
+    config.houseAds = shipped.houseAds;
+    config.houseAdClose = shipped.houseAdClose;
     service = static_cast<LocalAdService*>(
         world.AddService<AdService>(std::make_unique<LocalAdService>(world, config)));
     listener = world.CreateObject("Listener");
@@ -121,11 +125,21 @@ TEST(AdConfig, ParsesTheFileAndNamesWhatIsWrong) {
   EXPECT_EQ(c.sdkKey, "k");
   EXPECT_EQ(c.bannerAdUnitId, "b");
   EXPECT_FLOAT_EQ(c.localFillSeconds, 0.25f);
+  ASSERT_TRUE(AdConfig::Parse(R"({"local": {"houseAds": {"mrec": {"title": {"zh": "热狗",
+                                  "en": "Hot dogs"}}}, "closeHint": {"zh": "关", "en": "x"}}})",
+                              c, error))
+      << error;
+  EXPECT_EQ(c.houseAds[static_cast<size_t>(F::MRec)].title.en, "Hot dogs");
+  EXPECT_TRUE(c.houseAds[static_cast<size_t>(F::MRec)].body.Empty());
+  EXPECT_EQ(c.houseAdClose.zh, "关");
   struct Case {
     const char* text;
     const char* error;
   } bad[] = {{R"({"sdkKey": 3})", "sdkKey: expected a string"},
              {R"({"local": {"fillSeconds": -1}})", "local.fillSeconds"},
+             {R"({"local": {"houseAds": {"banner": {"title": {"zh": "路"}}}}})",
+              "local.houseAds.banner.title.en: expected a string"},
+             {R"({"local": {"closeHint": "x"}})", "local.closeHint.zh"},
              {R"([1])", "expected an object"},
              {R"({"sdkKey": )", "line 1"},
              // A broken file is reported by place only: the key is not repeated.
@@ -149,6 +163,12 @@ TEST(AdConfig, TheShippedFileHoldsTheKeyAndEveryUnit) {
        {&c.fixedInterstitialAdUnitId, &c.rewardedAdUnitId, &c.bannerAdUnitId, &c.mrecAdUnitId})
     EXPECT_EQ(unit->size(), 16u);
   EXPECT_EQ(c.rewardedInterstitialAdUnitId, "ENTER_REWARD_INTER_AD_UNIT_ID_HERE");
+  for (size_t f = 0; f < c.houseAds.size(); ++f) {
+    const HouseAdCopy& ad = c.houseAds[f];
+    EXPECT_FALSE(ad.title.zh.empty() || ad.title.en.empty()) << "house ad " << f;
+    EXPECT_EQ(ad.body.zh.empty(), ad.body.en.empty()) << "house ad " << f;
+  }
+  EXPECT_FALSE(c.houseAdClose.zh.empty() || c.houseAdClose.en.empty());
 }
 
 }  // namespace

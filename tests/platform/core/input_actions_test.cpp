@@ -6,8 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/input.h"
 #include "platform/input/gamepad_source.h"
-#include "platform/input/input.h"
+#include "tests/platform/input/test_actions.h"
 
 namespace diner {
 namespace {
@@ -32,7 +33,7 @@ TEST(PadLook, DeadZoneAndSensitivityShapeTheTurn) {
       {{1, 0}, 0.2f, nan, {0, 0}},         // and so does a garbage sensitivity
   };
   for (const Case& c : cases) {
-    Input input;
+    TestInput input;
     input.SetPadConnected(true);
     input.bindings.padDeadZone = c.deadZone;
     input.bindings.padSensitivity = c.sensitivity;
@@ -45,7 +46,7 @@ TEST(PadLook, DeadZoneAndSensitivityShapeTheTurn) {
 }
 
 TEST(PadLook, LeftStickWalksThroughTheDeadZone) {
-  Input input;
+  TestInput input;
   input.SetPadConnected(true);
   input.SetPadAxis(PadAxis::LeftY, -0.6f);  // pushed forward
   EXPECT_NEAR(input.GetAxis("Vertical"), 0.5f, 1e-5f);
@@ -58,36 +59,34 @@ TEST(PadLook, LeftStickWalksThroughTheDeadZone) {
 }
 
 TEST(InputBindings, RebindingRefusesAKeyAnotherActionHas) {
-  Input input;
+  TestInput input;
   InputBindings& b = input.bindings;
-  EXPECT_EQ(b.Rebind(InputAction::Use, KeyBinding::OfKey(Key::F)), "");
-  EXPECT_EQ(b.Rebind(InputAction::Use, KeyBinding::OfKey(Key::W)),
-            "w is taken by 向前走 Walk forward");
-  EXPECT_EQ(b.Rebind(InputAction::Use, KeyBinding::OfMouse(0)),
-            "mouse left is taken by 按下/投掷 Press, throw");
-  EXPECT_EQ(b.Rebind(InputAction::Press, KeyBinding::OfMouse(0)), "");  // its own: done
-  EXPECT_NE(b.Rebind(InputAction::Use, KeyBinding()), "");
-  EXPECT_EQ(b.Keys(InputAction::Use), KeyBinding::OfKey(Key::F));
+  EXPECT_EQ(b.Rebind(TestAction::Use, KeyBinding::OfKey(Key::F)), "");
+  EXPECT_EQ(b.Rebind(TestAction::Use, KeyBinding::OfKey(Key::W)), "w is taken by Walk forward");
+  EXPECT_EQ(b.Rebind(TestAction::Use, KeyBinding::OfMouse(0)), "mouse left is taken by Press");
+  EXPECT_EQ(b.Rebind(TestAction::Press, KeyBinding::OfMouse(0)), "");  // its own: done
+  EXPECT_NE(b.Rebind(TestAction::Use, KeyBinding()), "");
+  EXPECT_EQ(b.Keys(TestAction::Use), KeyBinding::OfKey(Key::F));
 
   input.SetKeyState(Key::E, true);
-  EXPECT_FALSE(input.GetAction(InputAction::Use));
+  EXPECT_FALSE(input.GetAction(TestAction::Use));
   input.SetKeyState(Key::F, true);
-  EXPECT_TRUE(input.GetActionDown(InputAction::Use));
+  EXPECT_TRUE(input.GetActionDown(TestAction::Use));
 
   b.ResetToDefaults();
-  EXPECT_EQ(b.Keys(InputAction::Use), KeyBinding::OfKey(Key::E));
-  EXPECT_TRUE(input.GetAction(InputAction::Use));
+  EXPECT_EQ(b.Keys(TestAction::Use), KeyBinding::OfKey(Key::E));
+  EXPECT_TRUE(input.GetAction(TestAction::Use));
 }
 
 TEST(InputBindings, ArrowKeysWalkUntilAnActionIsGivenThem) {
-  Input input;
+  TestInput input;
   input.SetKeyState(Key::Up, true);
   EXPECT_EQ(input.GetAxis("Vertical"), 1);
-  ASSERT_EQ(input.bindings.Rebind(InputAction::Use, KeyBinding::OfKey(Key::Up)), "");
+  ASSERT_EQ(input.bindings.Rebind(TestAction::Use, KeyBinding::OfKey(Key::Up)), "");
   EXPECT_EQ(input.GetAxis("Vertical"), 0);
-  EXPECT_TRUE(input.GetAction(InputAction::Use));
+  EXPECT_TRUE(input.GetAction(TestAction::Use));
   // A rebound walk key walks; its old key does not.
-  ASSERT_EQ(input.bindings.Rebind(InputAction::WalkLeft, KeyBinding::OfKey(Key::J)), "");
+  ASSERT_EQ(input.bindings.Rebind(TestAction::WalkLeft, KeyBinding::OfKey(Key::J)), "");
   input.SetKeyState(Key::A, true);
   EXPECT_EQ(input.GetAxis("Horizontal"), 0);
   input.SetKeyState(Key::J, true);
@@ -103,21 +102,21 @@ TEST(InputBindings, KeyCodesRoundTripAndJunkIsUnbound) {
 }
 
 TEST(PadInput, AnActionIsUpOnlyOnceNothingBoundHoldsIt) {
-  Input input;
+  TestInput input;
   input.SetPadConnected(true);
   input.SetKeyState(Key::E, true);
   input.SetPadButtonState(PadButton::X, true);
   input.BeginFrame();
   input.SetPadButtonState(PadButton::X, false);
-  EXPECT_FALSE(input.GetActionUp(InputAction::Use));
-  EXPECT_TRUE(input.GetAction(InputAction::Use));
+  EXPECT_FALSE(input.GetActionUp(TestAction::Use));
+  EXPECT_TRUE(input.GetAction(TestAction::Use));
   input.BeginFrame();
   input.SetKeyState(Key::E, false);
-  EXPECT_TRUE(input.GetActionUp(InputAction::Use));
+  EXPECT_TRUE(input.GetActionUp(TestAction::Use));
 }
 
 TEST(PadInput, TriggersReadAsButtonsWithoutChatter) {
-  Input input;
+  TestInput input;
   input.SetPadConnected(true);
   const struct {
     float pull;
@@ -125,12 +124,12 @@ TEST(PadInput, TriggersReadAsButtonsWithoutChatter) {
   } steps[] = {{0.4f, false}, {0.6f, true}, {0.4f, true}, {0.31f, true}, {0.2f, false}};
   for (const auto& s : steps) {
     input.SetPadAxis(PadAxis::LeftTrigger, s.pull);
-    EXPECT_EQ(input.GetAction(InputAction::DropZoom), s.held) << s.pull;
+    EXPECT_EQ(input.GetAction(TestAction::DropZoom), s.held) << s.pull;
   }
 }
 
 TEST(PadInput, PullingThePadOutLetsGoOfEverythingItHeld) {
-  Input input;
+  TestInput input;
   GamepadSource pads(input);
   pads.OnAdded(7);
   pads.OnButton(7, PadButton::B, true);
@@ -138,22 +137,22 @@ TEST(PadInput, PullingThePadOutLetsGoOfEverythingItHeld) {
   pads.OnAxis(7, PadAxis::LeftY, -1);
   pads.OnAxis(7, PadAxis::RightX, 1);
   input.BeginFrame();
-  ASSERT_TRUE(input.GetAction(InputAction::Crouch));
-  ASSERT_TRUE(input.GetAction(InputAction::Press));
+  ASSERT_TRUE(input.GetAction(TestAction::Crouch));
+  ASSERT_TRUE(input.GetAction(TestAction::Press));
 
   pads.OnRemoved(7);
   EXPECT_FALSE(input.PadConnected());
-  EXPECT_TRUE(input.GetActionUp(InputAction::Crouch));  // a release the game can see
-  EXPECT_TRUE(input.GetActionUp(InputAction::Press));
-  EXPECT_FALSE(input.GetAction(InputAction::Crouch));
+  EXPECT_TRUE(input.GetActionUp(TestAction::Crouch));  // a release the game can see
+  EXPECT_TRUE(input.GetActionUp(TestAction::Press));
+  EXPECT_FALSE(input.GetAction(TestAction::Crouch));
   EXPECT_EQ(input.GetAxis("Vertical"), 0);
   EXPECT_EQ(input.PadLook(1).x, 0);
   input.BeginFrame();
-  EXPECT_FALSE(input.GetActionUp(InputAction::Crouch));
+  EXPECT_FALSE(input.GetActionUp(TestAction::Crouch));
 }
 
 TEST(PadInput, TheSecondPadTakesOverWhenTheFirstGoes) {
-  Input input;
+  TestInput input;
   GamepadSource pads(input);
   pads.OnAdded(1);
   pads.OnAdded(2);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/byte_codec.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
+#include "tests/platform/input/test_actions.h"
 
 namespace diner {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // Every kind of fed state, including a key tapped within one frame (down and up, not held)
 // and one released and pressed again (held, down and up).
 Input BusyInput() {
-  Input in;
+  TestInput in;
   in.SetKeyState(Key::W, true);
   in.SetKeyState(Key::E, true);
   in.SetKeyState(Key::E, false);
@@ -34,7 +35,7 @@ Input BusyInput() {
   in.SetPadButtonState(PadButton::A, true);
   in.SetPadAxis(PadAxis::RightX, -0.5f);
   in.SetPadAxis(PadAxis::LeftTrigger, 0.9f);
-  in.SetActionState(InputAction::Crouch, true);
+  in.SetActionState(TestAction::Crouch, true);
   return in;
 }
 
@@ -51,7 +52,7 @@ TEST(InputFrame, ABusyFrameSurvivesEncodeDecodeAndApplyUnchanged) {
   EXPECT_EQ(decoded, frame);
 
   // Applied over an input that holds other keys, it reads exactly as the original did.
-  Input replayed;
+  TestInput replayed;
   replayed.SetKeyState(Key::A, true);
   replayed.SetAxisOverride("Mouse X", 4);
   decoded.Apply(replayed);
@@ -71,7 +72,7 @@ TEST(InputFrame, ABusyFrameSurvivesEncodeDecodeAndApplyUnchanged) {
   EXPECT_TRUE(replayed.GetPadButtonDown(PadButton::A));
   EXPECT_TRUE(replayed.GetPadButton(PadButton::LeftTrigger));
   EXPECT_EQ(replayed.GetPadAxis(PadAxis::RightX), original.GetPadAxis(PadAxis::RightX));
-  EXPECT_TRUE(replayed.GetAction(InputAction::Crouch));
+  EXPECT_TRUE(replayed.GetAction(TestAction::Crouch));
 }
 
 // Recordings made before the gamepad was recorded still load, with no pad.
@@ -80,7 +81,7 @@ TEST(InputFrame, AFirstVersionFrameReadsWithoutAPad) {
   std::string bytes;
   frame.Encode(bytes);
   const size_t padBytes =
-      1 + InputFrame::kPadButtons + 4 * InputFrame::kPadAxes + InputBindings::kActionCount;
+      1 + InputFrame::kPadButtons + 4 * InputFrame::kPadAxes + InputFrame::kActionFeeds;
   ByteReader in(std::string_view(bytes).substr(0, bytes.size() - padBytes));
   InputFrame decoded;
   std::string error;

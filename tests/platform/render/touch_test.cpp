@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/touch_controls.h"
+#include "tests/platform/input/test_actions.h"
 #include "tests/platform/render/render_fixture.h"
 
 namespace diner {
@@ -22,6 +23,7 @@ class InputProbe : public Component {
 
 struct TouchWorld : RenderWorld {
   TouchWorld() {
+    world.input.SetActions(kTestActions);
     root = world.CreateObject("Mobile");
     controls = root->AddComponent<TouchControls>();
     probe = world.CreateObject("Probe")->AddComponent<InputProbe>();
@@ -81,15 +83,15 @@ TEST(TouchRig, LookPadTurnsAndATapPressesThePrimaryButton) {
 TEST(TouchRig, ButtonsHoldCrouchUseAndDropWhateverTheirKeys) {
   TouchWorld t;
   Input& in = t.world.input;
-  ASSERT_EQ(in.bindings.Rebind(InputAction::Crouch, KeyBinding::OfKey(Key::C)), "");
+  ASSERT_EQ(in.bindings.Rebind(TestAction::Crouch, KeyBinding::OfKey(Key::C)), "");
   const TouchRig& rig = t.controls->Rig();
   struct Case {
     TouchButton button;
     bool (*held)(const Input&);
   } cases[] = {
-      {TouchButton::Crouch, [](const Input& i) { return i.GetAction(InputAction::Crouch); }},
-      {TouchButton::Use, [](const Input& i) { return i.GetAction(InputAction::Use); }},
-      {TouchButton::Secondary, [](const Input& i) { return i.GetAction(InputAction::DropZoom); }},
+      {TouchButton::Crouch, [](const Input& i) { return i.GetAction(TestAction::Crouch); }},
+      {TouchButton::Use, [](const Input& i) { return i.GetAction(TestAction::Use); }},
+      {TouchButton::Secondary, [](const Input& i) { return i.GetAction(TestAction::DropZoom); }},
   };
   int finger = 10;
   for (const Case& c : cases) {
@@ -112,10 +114,10 @@ TEST(TouchRig, HiddenRootLetsGoAndIgnoresTouches) {
   t.Touch(2, Phase::Down, {200, 500});
   t.Touch(2, Phase::Move, {300, 500});
   t.world.Frame(1.0f / 60);
-  ASSERT_TRUE(in.GetAction(InputAction::Crouch));
+  ASSERT_TRUE(in.GetAction(TestAction::Crouch));
   t.root->SetActive(false);  // a screen hides the controls mid-press
   t.world.Frame(1.0f / 60);
-  EXPECT_FALSE(in.GetAction(InputAction::Crouch));
+  EXPECT_FALSE(in.GetAction(TestAction::Crouch));
   EXPECT_EQ(in.GetAxis("Horizontal"), 0);
   t.Touch(3, Phase::Down, {200, 500});
   t.Touch(3, Phase::Move, {300, 500});

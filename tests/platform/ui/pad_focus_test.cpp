@@ -5,6 +5,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "tests/platform/input/test_actions.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace diner {
@@ -12,7 +13,10 @@ namespace {
 
 class PadFocusTest : public UiTest {
  protected:
-  PadFocusTest() { world.input.SetPadConnected(true); }
+  PadFocusTest() {
+    world.input.SetActions(kTestActions);
+    world.input.SetPadConnected(true);
+  }
   Button* MakeButton(const std::string& name, float x, float y, GameObject* parent = nullptr) {
     auto* b = Box(name, x, y, 300, 80, parent)->AddComponent<Button>();
     b->clicked.Subscribe(*b, [this, name] { clicks.push_back(name); });
@@ -88,7 +92,7 @@ TEST_F(PadFocusTest, TheMouseAndPlayTakeTheFocusAway) {
   world.Frame(1.0f / 60);
   EXPECT_EQ(Focused(), "none");
   EXPECT_TRUE(world.input.GetPadButton(PadButton::DPadUp));
-  EXPECT_TRUE(world.input.GetAction(InputAction::WalkForward));
+  EXPECT_TRUE(world.input.GetAction(TestAction::WalkForward));
 }
 
 TEST_F(PadFocusTest, AScrollViewScrollsToTheFocusedRow) {

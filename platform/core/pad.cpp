@@ -1,4 +1,4 @@
-#include "platform/input/pad.h"
+#include "platform/core/pad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,20 @@
 // The input state the game reads: actions, axes, keys, pointer buttons, pointer position,
 // the gamepad, typed text and cursor requests. Sources (keyboard and mouse, the gamepad, the
 // touch rig, automation scripts) feed it at the start of each frame; it is the same for all
-// of them. Game code asks for actions; `bindings` says which keys and pad buttons they are.
+// of them. Game code asks for actions; `bindings` says which keys and pad buttons they are,
+// for the actions of the table the engine was given (SetActions).
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/core/input_bindings.h"
+#include "platform/core/key.h"
 #include "platform/core/math.h"
-#include "platform/input/input_bindings.h"
-#include "platform/input/key.h"
-#include "platform/input/pad.h"
+#include "platform/core/pad.h"
 
 namespace diner {
 
@@ -45,9 +47,9 @@ class Input {
   //---- Actions -----------------------------------------------------------------------------------
   // Held through its key or mouse button or one of its pad buttons. Walking actions are also
   // read as the "Horizontal" and "Vertical" axes, with the left stick.
-  bool GetAction(InputAction action) const;
-  bool GetActionDown(InputAction action) const;
-  bool GetActionUp(InputAction action) const;
+  bool GetAction(ActionId action) const;
+  bool GetActionDown(ActionId action) const;
+  bool GetActionUp(ActionId action) const;
   // The key or mouse button that went down this frame, whatever took the keyboard or the
   // pointer (the controls screen waiting for a new binding); unbound when none.
   KeyBinding AnyBindingDown() const;
@@ -92,7 +94,7 @@ class Input {
   // PadButton: down past 0.5, up again below 0.3.
   void SetPadAxis(PadAxis axis, float value);
   // A source that holds an action itself, whatever its bindings (the touch buttons).
-  void SetActionState(InputAction action, bool held);
+  void SetActionState(ActionId action, bool held);
   // The interface used this pad button this frame (menu focus): the game does not see it.
   void TakePadButton(PadButton b) { padTaken_[PadIndex(b)] = true; }
   // The interface took the pointer or the keyboard this frame: the game does not see them
@@ -106,6 +108,8 @@ class Input {
   bool DeviceKey(Key key) const { return Held(key); }
   bool DeviceButton(int button) const;
 
+  // The actions there are, each bound to its defaults (InstallEngine gives the game's).
+  void SetActions(const InputActionTable& table);
   InputBindings bindings;  // which keys and pad buttons the actions are; set, not fed
 
  private:
@@ -119,7 +123,7 @@ class Input {
   const KeyState& PadState(PadButton b) const { return padButtons_[PadIndex(b)]; }
   bool PadTaken(PadButton b) const { return padTaken_[PadIndex(b)]; }
   bool KeyBindingHeld(KeyBinding k) const;
-  float WalkAxis(InputAction plus, InputAction minus, Key plusArrow, Key minusArrow) const;
+  float WalkAxis(ActionId plus, ActionId minus, Key plusArrow, Key minusArrow) const;
 
   std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
   std::array<KeyState, 3> buttons_{};
@@ -127,7 +131,7 @@ class Input {
   std::array<KeyState, kPadButtons> padButtons_{};
   std::array<bool, kPadButtons> padTaken_{};
   std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes_{};
-  std::array<KeyState, InputBindings::kActionCount> actionFeeds_{};  // SetActionState
+  std::vector<KeyState> actionFeeds_;  // SetActionState, one per action
   bool padConnected_ = false;
   std::unordered_map<std::string, float> overrides_;
   Vector2 pointer_;

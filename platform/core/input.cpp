@@ -1,4 +1,4 @@
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,12 +106,11 @@ float Input::GetAxis(std::string_view name) const {
   if (auto it = overrides_.find(std::string(name)); it != overrides_.end()) value = it->second;
   if (name == "Horizontal" || name == "Vertical") {
     const Vector2 stick = PadStick(false);
+    const InputActionTable& actions = bindings.Actions();
     if (name == "Horizontal")
-      value +=
-          stick.x + WalkAxis(InputAction::WalkRight, InputAction::WalkLeft, Key::Right, Key::Left);
+      value += stick.x + WalkAxis(actions.walkRight, actions.walkLeft, Key::Right, Key::Left);
     else
-      value +=
-          stick.y + WalkAxis(InputAction::WalkForward, InputAction::WalkBack, Key::Up, Key::Down);
+      value += stick.y + WalkAxis(actions.walkForward, actions.walkBack, Key::Up, Key::Down);
     return Clamp(value, -1.0f, 1.0f);
   }
   // Pixels grow downward; looking up is a positive "Mouse Y".
@@ -121,11 +120,10 @@ float Input::GetAxis(std::string_view name) const {
   return value;
 }
 
-float Input::WalkAxis(InputAction plus, InputAction minus, Key plusArrow, Key minusArrow) const {
+float Input::WalkAxis(ActionId plus, ActionId minus, Key plusArrow, Key minusArrow) const {
   // The arrow keys walk too, as long as no action has been given them.
   auto arrow = [&](Key k) {
-    return !keyboardTaken_ && Held(k) &&
-           bindings.ActionWith(KeyBinding::OfKey(k)) == InputAction::Count;
+    return !keyboardTaken_ && Held(k) && bindings.ActionWith(KeyBinding::OfKey(k)).IsNone();
   };
   const bool up = GetAction(plus) || arrow(plusArrow);
   const bool down = GetAction(minus) || arrow(minusArrow);
@@ -139,8 +137,14 @@ bool Input::KeyBindingHeld(KeyBinding k) const {
   return k.key != Key::None && GetKey(k.key);
 }
 
-bool Input::GetAction(InputAction action) const {
-  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].held)
+void Input::SetActions(const InputActionTable& table) {
+  bindings.SetActions(table);
+  actionFeeds_.assign(static_cast<size_t>(table.Count()), {});
+}
+
+bool Input::GetAction(ActionId action) const {
+  if (const auto i = static_cast<size_t>(action.index);
+      i < actionFeeds_.size() && actionFeeds_[i].held)
     return true;
   if (KeyBindingHeld(bindings.Keys(action))) return true;
   for (PadButton b : bindings.Pad(action))
@@ -148,8 +152,9 @@ bool Input::GetAction(InputAction action) const {
   return false;
 }
 
-bool Input::GetActionDown(InputAction action) const {
-  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].down)
+bool Input::GetActionDown(ActionId action) const {
+  if (const auto i = static_cast<size_t>(action.index);
+      i < actionFeeds_.size() && actionFeeds_[i].down)
     return true;
   const KeyBinding k = bindings.Keys(action);
   if (k.mouseButton >= 0 ? GetMouseButtonDown(k.mouseButton)
@@ -160,11 +165,12 @@ bool Input::GetActionDown(InputAction action) const {
   return false;
 }
 
-bool Input::GetActionUp(InputAction action) const {
+bool Input::GetActionUp(ActionId action) const {
   // Up only once nothing bound holds it any more: letting go of the pad while the key is
   // still down is not a release.
   if (GetAction(action)) return false;
-  if (const auto i = static_cast<size_t>(action); i < actionFeeds_.size() && actionFeeds_[i].up)
+  if (const auto i = static_cast<size_t>(action.index);
+      i < actionFeeds_.size() && actionFeeds_[i].up)
     return true;
   const KeyBinding k = bindings.Keys(action);
   if (k.mouseButton >= 0 ? GetMouseButtonUp(k.mouseButton) : k.key != Key::None && GetKeyUp(k.key))
@@ -256,8 +262,8 @@ void Input::SetPadConnected(bool connected) {
   padAxes_.fill(0);
 }
 
-void Input::SetActionState(InputAction action, bool held) {
-  const auto i = static_cast<size_t>(action);
+void Input::SetActionState(ActionId action, bool held) {
+  const auto i = static_cast<size_t>(action.index);
   if (i < actionFeeds_.size()) Apply(actionFeeds_[i], held);
 }
 
