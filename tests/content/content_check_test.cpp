@@ -2,12 +2,15 @@
 // reason), and each kind of finding is found in a small scene made to show it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/content_check/content_check.h"
 #include "story/code_reactions.h"
@@ -76,12 +79,32 @@ TEST(ContentCheck, EachKindIsFoundWhereAFixtureShowsIt) {
   }
 }
 
+// Each id a source passes as a literal, first argument of a call that raises a reaction.
+std::vector<std::string> RaisedLiterals(const std::string& source) {
+  std::vector<std::string> ids;
+  for (const std::string_view call : {"RaiseReaction(", "InvokeReaction(", "Raise("})
+    for (size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1)) {
+      size_t i = at + call.size();
+      while (i < source.size() && std::isspace(static_cast<unsigned char>(source[i])))
+        ++i;
+      if (i >= source.size() || source[i] != '"') continue;
+      const size_t end = source.find('"', i + 1);
+      if (end == std::string::npos) continue;
+      const std::string id = source.substr(i + 1, end - i - 1);
+      if (!id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0;
+          }))
+        ids.push_back(id);
+    }
+  return ids;
+}
+
 // The code's list of the ids it raises is the code's: every id a game source passes to the
 // controller as a literal is on it, and every id on it is raised somewhere.
 TEST(ContentCheck, TheListOfCodeReactionsIsTheCodes) {
-  const std::regex raise(R"((?:RaiseReaction|InvokeReaction|Raise)\(\s*"([A-Za-z0-9]+)\")");
   std::set<std::string> raised, quoted;
-  for (const char* dir : {"interaction", "player", "kitchen", "customers", "story", "ui", "audio"})
+  for (const char* dir :
+       {"game", "interaction", "player", "kitchen", "customers", "story", "ui", "audio", "ads"})
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(std::string(DINER_SOURCE_DIR) + "/" + dir)) {
       if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
@@ -89,8 +112,8 @@ TEST(ContentCheck, TheListOfCodeReactionsIsTheCodes) {
       std::stringstream text;
       text << in.rdbuf();
       const std::string source = text.str();
-      for (std::sregex_iterator m(source.begin(), source.end(), raise), end; m != end; ++m)
-        raised.insert((*m)[1]);
+      for (const std::string& id : RaisedLiterals(source))
+        raised.insert(id);
       for (const CodeReaction& code : kCodeReactions)
         if (source.find("\"" + std::string(code.id) + "\"") != std::string::npos)
           quoted.insert(std::string(code.id));
