@@ -22,6 +22,7 @@ struct World::Impl {
   std::vector<Ref<Component>> pendingStart;
 
   std::vector<QueuedRoutine> nextFrame, timed, endOfFrame;
+  std::vector<QueuedRoutine> resuming;  // ResumeQueue's, kept so a frame allocates nothing
 
   struct ScheduledCall {
     Ref<Component> host;
@@ -366,6 +367,10 @@ void World::DestroyNow(GameObject& object) {
 void World::ApplyDestruction(bool all) {
   // OnDestroy may destroy more; those due now go in the same frame.
   for (int round = 0; round < 16; ++round) {
+    // Most frames nothing is due: the waiting ones stay where they are.
+    if (!all && std::none_of(impl_->destroys.begin(), impl_->destroys.end(),
+                             [&](const auto& d) { return d.due < 0 || d.due <= time.time; }))
+      break;
     std::vector<Impl::PendingDestroy> due;
     std::vector<Impl::PendingDestroy> later;
     for (auto& d : impl_->destroys) {
@@ -586,7 +591,8 @@ void World::RunDueInvokes() {
 
 void World::ResumeQueue(std::vector<QueuedRoutine>& queue,
                         const std::function<bool(const RoutineState&)>& isDue) {
-  auto pending = std::move(queue);
+  std::vector<QueuedRoutine>& pending = impl_->resuming;
+  pending.swap(queue);
   queue.clear();
   for (auto& e : pending) {
     if (e.state->done) continue;
@@ -597,6 +603,7 @@ void World::ResumeQueue(std::vector<QueuedRoutine>& queue,
     Resume(*e.state);
     Settle(e.state);
   }
+  pending.clear();
 }
 
 void World::ResumeWaitingRoutines() {
@@ -623,13 +630,9 @@ void World::RenderPhase() {
 
 void World::ResumeEndOfFrameRoutines() {
   // Routines queued before now resume; those queued from here wait a frame.
-  auto pending = std::move(impl_->endOfFrame);
-  impl_->endOfFrame.clear();
-  for (auto& e : pending) {
-    if (e.state->done) continue;
+  std::erase_if(impl_->endOfFrame, [](const QueuedRoutine& e) { return e.state->done; });
+  for (auto& e : impl_->endOfFrame)
     e.frame = time.frameCount - 1;  // due in this frame's end
-    impl_->endOfFrame.push_back(std::move(e));
-  }
   ResumeQueue(impl_->endOfFrame, [](const RoutineState&) { return true; });
 }
 

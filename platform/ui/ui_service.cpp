@@ -38,7 +38,10 @@ struct UiService::Impl {
   std::unique_ptr<detail::Painter> painter;
   std::unique_ptr<detail::GlBackend> gl;
   bool glFailed = false;
-  int64_t renderLayoutFrame = -1;         // the frame whose render phase has laid out
+  int64_t renderLayoutFrame = -1;  // the frame whose render phase has laid out
+  // The root canvases, one list for each walk that gathers them, kept from frame to frame.
+  std::vector<Canvas*> layoutCanvases, pointerCanvases, paintCanvases;
+  std::vector<ScrollView*> scrolls;       // Layout's
   std::function<void()> devWidgets;       // SetDevLayer
   std::unique_ptr<detail::DevLayer> dev;  // made for the first layer; after `font`, gone first
 
@@ -139,8 +142,10 @@ void UiService::SetOpenDropdown(Dropdown* dropdown) {
 //---- Layout and text -----------------------------------------------------------------------------
 
 void UiService::Layout() {
-  std::vector<ScrollView*> scrolls;
-  for (Canvas* canvas : detail::RootCanvases(world_, impl_->types))
+  std::vector<ScrollView*>& scrolls = impl_->scrolls;
+  scrolls.clear();
+  detail::RootCanvases(world_, impl_->types, impl_->layoutCanvases);
+  for (Canvas* canvas : impl_->layoutCanvases)
     LayoutWalk(canvas->Owner(), false, impl_->types, scrolls);
   for (ScrollView* scroll : scrolls)
     scroll->ApplyPosition();
@@ -202,8 +207,8 @@ int UiService::Paint(int width, int height) {
   detail::FontAtlas& font = impl_->Font(world_.log);
   if (!impl_->painter)
     impl_->painter = std::make_unique<detail::Painter>(*this, font, impl_->types);
-  impl_->painter->Build(detail::RootCanvases(world_, impl_->types), width, height,
-                        world_.time.unscaledTime);
+  detail::RootCanvases(world_, impl_->types, impl_->paintCanvases);
+  impl_->painter->Build(impl_->paintCanvases, width, height, world_.time.unscaledTime);
   return impl_->painter->List().VtxBuffer.Size;
 }
 
@@ -324,7 +329,8 @@ void UiService::RoutePointer() {
   }
 
   Hit hit;
-  const std::vector<Canvas*> canvases = detail::RootCanvases(world_, impl_->types);
+  const std::vector<Canvas*>& canvases = impl_->pointerCanvases;
+  detail::RootCanvases(world_, impl_->types, impl_->pointerCanvases);
   for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.object; ++it) {
     Canvas* canvas = *it;
     const ElementState start = detail::CanvasState(*canvas);
