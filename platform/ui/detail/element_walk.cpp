@@ -52,13 +52,6 @@ bool IsTopCanvas(const Canvas& canvas, ElementTypes& types) {
   return true;
 }
 
-int Depth(const GameObject& object) {
-  int depth = 0;
-  for (const GameObject* o = object.Parent(); o; o = o->Parent())
-    ++depth;
-  return depth;
-}
-
 // Whether `a` comes before `b` depth first in the scene (a parent before its children).
 bool SceneOrderBefore(const GameObject& a, const GameObject& b) {
   const GameObject* x = &a;
@@ -77,6 +70,13 @@ bool SceneOrderBefore(const GameObject& a, const GameObject& b) {
 }
 
 }  // namespace
+
+int Depth(const GameObject& object) {
+  int depth = 0;
+  for (const GameObject* o = object.Parent(); o; o = o->Parent())
+    ++depth;
+  return depth;
+}
 
 uint32_t ElementTypes::RolesOf(const Component& c) {
   const std::type_info* type = &typeid(c);

@@ -92,6 +92,9 @@ void RootCanvases(const World& world, ElementTypes& types, std::vector<Canvas*>&
 // The state a canvas's own object starts with.
 ElementState CanvasState(const Canvas& canvas);
 
+// How many parents `object` has.
+int Depth(const GameObject& object);
+
 // The enabled PointerHandler components of an active object.
 std::vector<PointerHandler*> HandlersOf(const GameObject& object);
 
