@@ -1,7 +1,10 @@
 // Heap allocations a frame of the headless diner, counted by this program's operator new:
 //   build/release/bench/bench_allocations
 // At the main menu (the room behind it, nothing moving) and in play with the player standing
-// at the counter before the first customer. The aim is none a frame in either.
+// at the counter before the first customer. The aim is none a frame in either. To see where
+// the ones left come from:
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bench/bench_allocations
+//   callgrind_annotate --tree=caller callgrind.out.PID.1 | grep -A20 "operator new"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -9,6 +12,7 @@
 #include <new>
 
 #include "bench/bench_options.h"
+#include "bench/callgrind_marks.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "ui/ui_controller.h"
@@ -55,15 +59,23 @@ void Count(benchmark::State& state, bool play) {
     if (UIController* ui = UIController::instance.Get()) ui->StartTheGame();
   for (int i = 0; i < 240; ++i)
     world.Frame(kFrame);  // the night's title gone, everything settled
-  long counted = 0;
+  // Under callgrind, the callers of operator new over these frames are the allocations left.
+  CountUnderCallgrind(play ? "diner in play standing, 100 frames" : "diner at the menu, 100 frames",
+                      100, [&] { world.Frame(kFrame); });
+  long counted = 0, allocating = 0;
   for (auto _ : state) {
-    const long before = allocations.load();
-    for (int i = 0; i < kFrames; ++i)
+    for (int i = 0; i < kFrames; ++i) {
+      const long before = allocations.load();
       world.Frame(kFrame);
-    counted += allocations.load() - before;
+      const long made = allocations.load() - before;
+      counted += made;
+      allocating += made > 0;
+    }
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(counted) / (static_cast<double>(state.iterations()) * kFrames);
+  const double frames = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["allocs_per_frame"] = static_cast<double>(counted) / frames;
+  // Whether what is left is steady or the odd event (a timer firing, an object made).
+  state.counters["frames_allocating"] = static_cast<double>(allocating) / frames;
 }
 
 void BM_DinerAllocationsAtTheMenu(benchmark::State& state) {

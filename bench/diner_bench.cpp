@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,9 @@
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/nav/nav_mesh_agent.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -89,6 +93,62 @@ void BM_DinerHeadlessFramePlaying(benchmark::State& state) {
   state.counters["rss_MB"] = ResidentMegabytes();
 }
 BENCHMARK(BM_DinerHeadlessFramePlaying)->Unit(benchmark::kMicrosecond);
+
+// A headless frame of the diner at the main menu (the room behind it, nothing moving) with
+// `count` lettuce leaves resting on the free floor around the player (spots found by a ray
+// down; beyond them, leaves lie on the first ones), settled until they sleep. Arg 0 is the
+// anchor of the same run.
+void BM_DinerHeadlessFrameResting(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto world = OpenDiner(true);
+  if (!world) return state.SkipWithError("the diner did not load");
+  for (int i = 0; i < 240; ++i)
+    world->Frame(kFrame);
+  const Asset<Template> lettuce = world->assets.Get<Template>("Lettuce");
+  const CharacterController* player = world->FirstEnabled<CharacterController>();
+  if (!lettuce || !player) return state.SkipWithError("no lettuce template or player");
+  const Vector3 centre = player->Owner().Position();
+  PhysicsWorld& physics = PhysicsWorld::Of(*world);
+  std::vector<Vector3> spots;
+  // From just above the player's middle, under the ceiling: what is well below is floor.
+  for (float z = -8; z <= 8; z += 0.135f)
+    for (float x = -8; x <= 8; x += 0.135f) {
+      if (std::fabs(x) < 1 && std::fabs(z) < 1) continue;  // clear of the player
+      const Vector3 from = centre + Vector3(x, 0.3f, z);
+      const RaycastHit hit = physics.Raycast(from, Vector3(0, -1, 0), 3);
+      if (hit && hit.normal.y > 0.9f && hit.distance > 0.6f)
+        spots.push_back(hit.point + Vector3(0, 0.008f, 0));
+    }
+  if (spots.empty()) return state.SkipWithError("no free floor around the player");
+  std::vector<Ref<Rigidbody>> leaves;
+  for (int i = 0; i < count; ++i) {
+    const auto n = static_cast<size_t>(i);
+    const Vector3 at =
+        spots[n % spots.size()] + Vector3(0, 0.017f * static_cast<float>(n / spots.size()), 0);
+    leaves.push_back(
+        world->Instantiate(*lettuce.Get(), at, Quaternion::Identity())->GetComponent<Rigidbody>());
+  }
+  for (int i = 0; i < 600; ++i)
+    world->Frame(kFrame);  // settle
+  CountUnderCallgrind("diner resting " + std::to_string(count) + ", 100 frames", 100,
+                      [&] { world->Frame(kFrame); });
+  for (auto _ : state)
+    world->Frame(kFrame);
+  int awake = 0, lost = 0;
+  for (const Ref<Rigidbody>& rb : leaves) {
+    lost += rb ? 0 : 1;
+    awake += rb && !rb->IsSleeping() ? 1 : 0;
+  }
+  state.counters["awake"] = awake;
+  state.counters["lost"] = lost;
+  state.counters["spots"] = static_cast<double>(spots.size());
+  state.counters["rss_MB"] = ResidentMegabytes();
+}
+BENCHMARK(BM_DinerHeadlessFrameResting)
+    ->Arg(0)
+    ->Arg(5000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 // The process start aside (the dynamic loader): engine, window, the diner and its first frame,
 // the main menu on it. `cold_ms` is the first launch in the process, Mesa's start included.

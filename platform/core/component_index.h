@@ -4,6 +4,7 @@
 // (disabled, its object switched off or moved under an inactive parent, destroyed).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -24,18 +25,34 @@ class ComponentIndex {
   // each in the order it became enabled. Components enabled by `fn` are visited too.
   template <class Fn>
   void ForEach(const TypeInfo& type, Fn&& fn) const {
-    const std::vector<const List*> lists = ListsOf(type);
-    for (const List* list : lists)
-      for (size_t i = 0; i < list->items.size(); ++i)
-        if (Component* c = list->items[i]) fn(*c);
+    // A copy, since `fn` may enable a component of a new type, which drops the lists of lists;
+    // on the stack for the few types a walk usually spans, so a frame's walks allocate nothing.
+    const std::vector<const List*>& lists = ListsOf(type);
+    if (lists.size() <= kInlineLists) {
+      const List* copy[kInlineLists];
+      const size_t n = lists.size();
+      std::copy(lists.begin(), lists.end(), copy);
+      for (size_t l = 0; l < n; ++l)
+        Visit(*copy[l], fn);
+    } else {
+      const std::vector<const List*> copy = lists;
+      for (const List* list : copy)
+        Visit(*list, fn);
+    }
   }
 
  private:
+  static constexpr size_t kInlineLists = 16;
   struct List {
     const TypeInfo* type = nullptr;
     std::vector<Component*> items;  // null where a component left until Compact
     bool holes = false;
   };
+  template <class Fn>
+  static void Visit(const List& list, Fn& fn) {
+    for (size_t i = 0; i < list.items.size(); ++i)
+      if (Component* c = list.items[i]) fn(*c);
+  }
   const std::vector<const List*>& ListsOf(const TypeInfo& type) const;
 
   std::unordered_map<const TypeInfo*, std::unique_ptr<List>> lists_;  // by exact type

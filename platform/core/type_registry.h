@@ -3,6 +3,7 @@
 // runner and the console all read this one registration.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -131,9 +132,17 @@ class TypeRegistry {
 
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
+  // Kept per type once found (registrations stay for the run): services ask every frame, and
+  // hashing a type index costs more than the walk it serves.
   template <class T>
   const TypeInfo* Of() const {
-    return Find(std::type_index(typeid(T)));
+    static std::atomic<const TypeInfo*> found{nullptr};
+    const TypeInfo* type = found.load(std::memory_order_acquire);
+    if (!type) {
+      type = Find(std::type_index(typeid(T)));
+      found.store(type, std::memory_order_release);
+    }
+    return type;
   }
   std::vector<const TypeInfo*> All() const;
 

@@ -24,6 +24,7 @@ struct World::Impl {
   std::vector<Ref<Component>> pendingStart;
 
   std::vector<QueuedRoutine> nextFrame, timed, endOfFrame;
+  std::vector<QueuedRoutine> resuming;  // ResumeQueue's, kept so a frame allocates nothing
 
   struct ScheduledCall {
     Ref<Component> host;
@@ -409,9 +410,12 @@ void World::ApplyDestruction(bool all) {
   // sweep, so destroying many costs the same whichever end of a list they sit at.
   std::vector<GameObject*> tornDown;
   for (int round = 0; round < 16; ++round) {
+    // Most frames nothing is due: nothing is moved or made.
+    auto& timed = impl_->timedDestroys;
+    if (impl_->destroys.empty() && (timed.empty() || (!all && timed.front().due > time.time)))
+      break;
     std::vector<Impl::PendingDestroy> due = std::move(impl_->destroys);
     impl_->destroys.clear();
-    auto& timed = impl_->timedDestroys;
     while (!timed.empty() && (all || timed.front().due <= time.time)) {
       std::pop_heap(timed.begin(), timed.end(), Impl::DueLater);
       due.push_back(std::move(timed.back()));
@@ -632,7 +636,8 @@ void World::RunDueInvokes() {
 
 void World::ResumeQueue(std::vector<QueuedRoutine>& queue,
                         const std::function<bool(const RoutineState&)>& isDue) {
-  auto pending = std::move(queue);
+  std::vector<QueuedRoutine>& pending = impl_->resuming;
+  pending.swap(queue);
   queue.clear();
   for (auto& e : pending) {
     if (e.state->done) continue;
@@ -643,6 +648,7 @@ void World::ResumeQueue(std::vector<QueuedRoutine>& queue,
     Resume(*e.state);
     Settle(e.state);
   }
+  pending.clear();
 }
 
 void World::ResumeWaitingRoutines() {
@@ -669,13 +675,9 @@ void World::RenderPhase() {
 
 void World::ResumeEndOfFrameRoutines() {
   // Routines queued before now resume; those queued from here wait a frame.
-  auto pending = std::move(impl_->endOfFrame);
-  impl_->endOfFrame.clear();
-  for (auto& e : pending) {
-    if (e.state->done) continue;
+  std::erase_if(impl_->endOfFrame, [](const QueuedRoutine& e) { return e.state->done; });
+  for (auto& e : impl_->endOfFrame)
     e.frame = time.frameCount - 1;  // due in this frame's end
-    impl_->endOfFrame.push_back(std::move(e));
-  }
   ResumeQueue(impl_->endOfFrame, [](const RoutineState&) { return true; });
 }
 

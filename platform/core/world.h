@@ -138,9 +138,15 @@ class World {
   template <class T>
   std::vector<T*> Enabled() const {
     std::vector<T*> out;
+    EnabledInto(out);
+    return out;
+  }
+  // The same into `out` (emptied first), whose room a caller keeps from frame to frame.
+  template <class T>
+  void EnabledInto(std::vector<T*>& out) const {
+    out.clear();
     if (const TypeInfo* type = TypeRegistry::Get().Of<T>())
       index_.ForEach(*type, [&](Component& c) { out.push_back(static_cast<T*>(&c)); });
-    return out;
   }
   // The first of Enabled<T>() that `accept` takes (without `accept`: the first), or null.
   template <class T, class Accept>

@@ -8,16 +8,34 @@ namespace diner {
 
 namespace {
 
-template <class Map, class V>
-void Assign(Map& map, std::string_view key, V&& value) {
-  auto it = map.find(key);
-  if (it == map.end())
-    map.emplace(std::string(key), std::forward<V>(value));
-  else
-    it->second = std::forward<V>(value);
+template <class V>
+const Material::Property<V>* Find(const std::vector<Material::Property<V>>& list, int id) {
+  for (const auto& p : list)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+template <class V, class W>
+void Assign(std::vector<Material::Property<V>>& list, int id, W&& value) {
+  for (auto& p : list)
+    if (p.id == id) {
+      p.value = std::forward<W>(value);
+      return;
+    }
+  list.push_back({id, std::forward<W>(value)});
 }
 
 }  // namespace
+
+int Material::ColorId() {
+  static const int id = Shader::PropertyToID("_Color");
+  return id;
+}
+
+int Material::MainTexId() {
+  static const int id = Shader::PropertyToID("_MainTex");
+  return id;
+}
 
 void Material::SetShader(std::shared_ptr<const Shader> shader) {
   shader_ = std::move(shader);
@@ -29,53 +47,44 @@ const std::string& Material::ShaderName() const {
   return shader_ ? shader_->name : kNone;
 }
 
-void Material::SetFloat(std::string_view property, float value) {
-  Assign(floats_, property, value);
+void Material::SetFloat(int propertyId, float value) {
+  Assign(floats_, propertyId, value);
   ++version_;
 }
 
-float Material::GetFloat(std::string_view property, float fallback) const {
-  auto it = floats_.find(property);
-  return it == floats_.end() ? fallback : it->second;
+float Material::GetFloat(int propertyId, float fallback) const {
+  const auto* p = Find(floats_, propertyId);
+  return p ? p->value : fallback;
 }
 
-int Material::GetInt(std::string_view property, int fallback) const {
-  auto it = floats_.find(property);
-  return it == floats_.end() ? fallback : static_cast<int>(it->second);
+Color Material::GetColor(int propertyId, Color fallback) const {
+  const auto* p = Find(vectors_, propertyId);
+  if (!p) return fallback;
+  return {p->value.x, p->value.y, p->value.z, p->value.w};
 }
 
-void Material::SetColor(std::string_view property, Color value) {
-  SetVector(property, Vector4(value.r, value.g, value.b, value.a));
-}
-
-Color Material::GetColor(std::string_view property, Color fallback) const {
-  auto it = vectors_.find(property);
-  if (it == vectors_.end()) return fallback;
-  return {it->second.x, it->second.y, it->second.z, it->second.w};
-}
-
-void Material::SetVector(std::string_view property, Vector4 value) {
-  Assign(vectors_, property, value);
+void Material::SetVector(int propertyId, Vector4 value) {
+  Assign(vectors_, propertyId, value);
   ++version_;
 }
 
-Vector4 Material::GetVector(std::string_view property) const {
-  auto it = vectors_.find(property);
-  return it == vectors_.end() ? Vector4() : it->second;
+Vector4 Material::GetVector(int propertyId) const {
+  const auto* p = Find(vectors_, propertyId);
+  return p ? p->value : Vector4();
 }
 
-void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
-  Assign(textures_, property, std::move(texture));
+void Material::SetTexture(int propertyId, std::shared_ptr<Texture> texture) {
+  Assign(textures_, propertyId, std::move(texture));
   ++version_;
 }
 
-std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
-  auto it = textures_.find(property);
-  return it == textures_.end() ? nullptr : it->second;
+std::shared_ptr<Texture> Material::GetTexture(int propertyId) const {
+  const auto* p = Find(textures_, propertyId);
+  return p ? p->value : nullptr;
 }
 
-bool Material::HasProperty(std::string_view property) const {
-  return floats_.count(property) || vectors_.count(property) || textures_.count(property);
+bool Material::HasProperty(int propertyId) const {
+  return Find(floats_, propertyId) || Find(vectors_, propertyId) || Find(textures_, propertyId);
 }
 
 std::shared_ptr<Material> Material::Parse(World& world, std::string_view text, std::string& error) {

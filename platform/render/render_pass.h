@@ -71,9 +71,14 @@ class ScriptableRenderer {
   void EnqueuePass(ScriptableRenderPass* pass) { queue_.push_back(pass); }
   // The camera's colour target.
   RenderTargetIdentifier CameraColorTarget() const { return RenderTargetIdentifier::CameraColor(); }
-  // The queue in run order (stable by event); the render service uses it.
-  std::vector<ScriptableRenderPass*> SortedPasses() const;
-  void ClearQueue() { queue_.clear(); }
+  // The queue in run order (stable by event) into `out`; the render service uses it.
+  void SortedPasses(std::vector<ScriptableRenderPass*>& out) const;
+  // Empties the queue and the size request: the render service keeps a renderer per camera
+  // from frame to frame.
+  void Clear() {
+    queue_.clear();
+    postWidth_ = postHeight_ = 0;
+  }
   // Asks for the camera to draw at `width` x `height` (with the window's projection), so the
   // scene and its passes shade one pixel per cell; the window shows the image scaled back up
   // with nearest filtering, and the passes see that size as the camera's. A coarse-grid look

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/core/small_sort.h"
 #include "platform/core/world.h"
 #include "platform/render/render_service.h"
 
 namespace diner {
 
-std::vector<ScriptableRenderPass*> ScriptableRenderer::SortedPasses() const {
-  std::vector<ScriptableRenderPass*> out = queue_;
-  std::stable_sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
+void ScriptableRenderer::SortedPasses(std::vector<ScriptableRenderPass*>& out) const {
+  out = queue_;
+  SmallStableSort(out, [](const auto* a, const auto* b) {
     return static_cast<int>(a->renderPassEvent) < static_cast<int>(b->renderPassEvent);
   });
-  return out;
 }
 
 void ScriptableRenderer::RequestPostProcessSize(int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/small_sort.h"
 #include "platform/core/world.h"
 #include "platform/input/gamepad_source.h"
 #include "platform/input/keyboard_mouse_source.h"
@@ -26,6 +27,16 @@ struct RenderService::Impl {
   bool warnedNoCamera = false;
   bool recordHeadless = false;  // EngineOptions::recordHeadless
   Ref<GameObject> outlined;     // SetOutlinedObject
+  // A camera's frame and passes, kept with the cameras from frame to frame so that a frame
+  // allocates only what grew.
+  struct CameraWork {
+    detail::CameraFrame frame;
+    RenderingData data;
+    std::vector<ScriptableRenderPass*> passes;
+  };
+  std::vector<Camera*> cameras;
+  std::vector<CameraWork> work;
+  std::vector<ScriptableRenderer> renderers;
 };
 
 namespace detail {
@@ -180,7 +191,8 @@ const RenderService::FrameStats& RenderService::LastFrameStats() const {
     const int drawCalls = stats_.drawCalls;
     stats_ = {};
     const DrawSources sources = GatherSources();
-    const std::vector<Camera*> cameras = DrawingCameras();
+    std::vector<Camera*> cameras;
+    DrawingCameras(cameras);
     stats_.cameras = static_cast<int>(cameras.size());
     for (Camera* camera : cameras) {
       detail::CameraFrame frame;
@@ -200,11 +212,9 @@ RenderService::DrawSources RenderService::GatherSources() const {
   return sources;
 }
 
-std::vector<Camera*> RenderService::DrawingCameras() const {
-  std::vector<Camera*> cameras = world_.Enabled<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  return cameras;
+void RenderService::DrawingCameras(std::vector<Camera*>& cameras) const {
+  world_.EnabledInto(cameras);
+  SmallStableSort(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void RenderService::UpdateVolumeStack() {
@@ -290,7 +300,8 @@ void RenderService::OnRenderPhase() {
   // features still say what they ask of each camera, but nothing is blended or recorded.
   const bool record = draw || impl_->recordHeadless;
   if (record) UpdateVolumeStack();
-  const std::vector<Camera*> cameras = DrawingCameras();
+  std::vector<Camera*>& cameras = impl_->cameras;
+  DrawingCameras(cameras);
   // Without a camera the window stays black; say why, once.
   if (cameras.empty() && draw && !impl_->warnedNoCamera) {
     impl_->warnedNoCamera = true;
@@ -302,17 +313,16 @@ void RenderService::OnRenderPhase() {
   if (draw) sources = GatherSources();
 
   // Every camera's frame and passes first: whether any pass runs decides where cameras draw.
-  struct CameraWork {
-    detail::CameraFrame frame;
-    RenderingData data;
-    std::vector<ScriptableRenderPass*> passes;
-  };
-  std::vector<CameraWork> work(cameras.size());
+  std::vector<Impl::CameraWork>& work = impl_->work;
+  work.resize(cameras.size());
   bool offscreen = false;
-  std::vector<ScriptableRenderer> cameraRenderers(cameras.size());
+  std::vector<ScriptableRenderer>& cameraRenderers = impl_->renderers;
+  cameraRenderers.resize(cameras.size());
   for (size_t i = 0; i < cameras.size(); ++i) {
     Camera* camera = cameras[i];
-    CameraWork& w = work[i];
+    Impl::CameraWork& w = work[i];
+    w.frame = {};
+    w.data = {};
     if (draw) {
       BuildFrame(*camera, sources, w.frame, stats_);
       w.frame.lights = PickLights(world_, camera->Owner().Position());
@@ -325,9 +335,10 @@ void RenderService::OnRenderPhase() {
     w.data.volumeStack = record ? &pipeline_.Stack() : nullptr;
     w.data.cameraData = {camera, w.frame.width, w.frame.height, camera->postProcessing};
     ScriptableRenderer& renderer = cameraRenderers[i];
+    renderer.Clear();
     for (const auto& feature : pipeline_.Features())
       if (feature->isActive) feature->AddRenderPasses(renderer, w.data);
-    w.passes = renderer.SortedPasses();
+    renderer.SortedPasses(w.passes);
     if (renderer.PostProcessWidth() > 0 && (renderer.PostProcessWidth() < w.frame.width ||
                                             renderer.PostProcessHeight() < w.frame.height)) {
       w.frame.postWidth = std::min(renderer.PostProcessWidth(), w.frame.width);
@@ -341,7 +352,7 @@ void RenderService::OnRenderPhase() {
   }
 
   if (!record) return;
-  for (CameraWork& w : work) {
+  for (Impl::CameraWork& w : work) {
     w.frame.offscreen = offscreen;
     RunCamera(w.frame, w.data, w.passes);
   }

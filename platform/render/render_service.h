@@ -87,8 +87,8 @@ class RenderService final : public Service {
     const Sky* sky = nullptr;
   };
   DrawSources GatherSources() const;
-  // Enabled cameras, lowest depth first.
-  std::vector<Camera*> DrawingCameras() const;
+  // Enabled cameras, lowest depth first, into `cameras`.
+  void DrawingCameras(std::vector<Camera*>& cameras) const;
   // The global volumes, by priority, into the pipeline's stack.
   void UpdateVolumeStack();
   // One camera's draw lists after culling, counted in `stats` (lights are left out).

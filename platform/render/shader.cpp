@@ -15,9 +15,14 @@ std::shared_ptr<const Shader> Shader::Find(World& world, std::string_view name) 
 namespace {
 
 // Property names are interned for the whole run so ids can be computed once per pass class.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct PropertyTable {
   std::mutex lock;
-  std::unordered_map<std::string, int> ids;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids;
   std::vector<std::string> names{""};
 };
 
@@ -31,9 +36,12 @@ PropertyTable& Properties() {
 int Shader::PropertyToID(std::string_view propertyName) {
   PropertyTable& t = Properties();
   std::lock_guard<std::mutex> guard(t.lock);
-  auto [it, added] = t.ids.try_emplace(std::string(propertyName), static_cast<int>(t.names.size()));
-  if (added) t.names.emplace_back(propertyName);
-  return it->second;
+  // A known name, the usual case, makes no string.
+  if (auto it = t.ids.find(propertyName); it != t.ids.end()) return it->second;
+  const int id = static_cast<int>(t.names.size());
+  t.ids.emplace(std::string(propertyName), id);
+  t.names.emplace_back(propertyName);
+  return id;
 }
 
 const std::string& Shader::PropertyName(int id) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/core/small_sort.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/detail/dev_layer.h"
@@ -38,7 +39,12 @@ struct UiService::Impl {
   std::unique_ptr<detail::Painter> painter;
   std::unique_ptr<detail::GlBackend> gl;
   bool glFailed = false;
-  int64_t renderLayoutFrame = -1;         // the frame whose render phase has laid out
+  int64_t renderLayoutFrame = -1;  // the frame whose render phase has laid out
+  // The root canvases, one list for each walk that gathers them, kept from frame to frame.
+  std::vector<Canvas*> pointerCanvases, paintCanvases;
+  std::vector<VerticalLayout*> layouts;   // Layout's
+  std::vector<ScrollView*> scrolls;       // Layout's
+  uint64_t fontGeneration = 1;            // bumped when text measures differently
   std::function<void()> devWidgets;       // SetDevLayer
   std::unique_ptr<detail::DevLayer> dev;  // made for the first layer; after `font`, gone first
 
@@ -79,16 +85,22 @@ void HitWalk(GameObject& object, const ElementState& parent, Vector2 p, detail::
     if (child->ActiveSelf() && !child->IsDestroying()) HitWalk(*child, inner, p, types, hit);
 }
 
-void LayoutWalk(GameObject& object, bool parentArranges, detail::ElementTypes& types,
-                std::vector<ScrollView*>& scrolls) {
-  const ElementParts parts = detail::PartsOf(object, types);
-  VerticalLayout* layout = parts.layout;
-  // A fitting layout inside another is arranged by its parent, with the width it gets there.
-  if (layout && !(parentArranges && layout->fitHeight)) layout->Arrange();
-  if (parts.scroll) scrolls.push_back(parts.scroll);
-  for (const auto& child : object.Children())
-    if (child->ActiveSelf() && !child->IsDestroying())
-      LayoutWalk(*child, layout != nullptr, types, scrolls);
+// Whether the interface lays `object` out: under an enabled canvas, nothing on the way being
+// destroyed.
+bool UnderCanvas(const GameObject& object) {
+  bool canvas = false;
+  for (const GameObject* o = &object; o; o = o->Parent()) {
+    if (o->IsDestroying()) return false;
+    if (const Canvas* c = o->GetComponent<Canvas>(); c && c->IsEnabled()) canvas = true;
+  }
+  return canvas;
+}
+
+template <class T>
+void ParentsFirst(std::vector<T*>& components) {
+  SmallStableSort(components, [](const T* a, const T* b) {
+    return detail::Depth(a->Owner()) < detail::Depth(b->Owner());
+  });
 }
 
 // The object that gets presses for a hit: the hit itself or its nearest ancestor with handlers.
@@ -139,11 +151,24 @@ void UiService::SetOpenDropdown(Dropdown* dropdown) {
 //---- Layout and text -----------------------------------------------------------------------------
 
 void UiService::Layout() {
-  std::vector<ScrollView*> scrolls;
-  for (Canvas* canvas : detail::RootCanvases(world_, impl_->types))
-    LayoutWalk(canvas->Owner(), false, impl_->types, scrolls);
+  // The layouts from the world's index rather than a walk over every element, parents first
+  // (a child's width comes from its parent's arrangement); each arranges only when what it
+  // reads changed.
+  std::vector<VerticalLayout*>& layouts = impl_->layouts;
+  world_.EnabledInto(layouts);
+  ParentsFirst(layouts);
+  for (VerticalLayout* layout : layouts) {
+    const GameObject* parent = layout->Owner().Parent();
+    const VerticalLayout* arranger = parent ? parent->GetComponent<VerticalLayout>() : nullptr;
+    // A fitting layout inside another is arranged by its parent, with the width it gets there.
+    if (layout->fitHeight && arranger && arranger->IsEnabled()) continue;
+    if (UnderCanvas(layout->Owner())) layout->ArrangeIfChanged(impl_->fontGeneration);
+  }
+  std::vector<ScrollView*>& scrolls = impl_->scrolls;
+  world_.EnabledInto(scrolls);
+  ParentsFirst(scrolls);
   for (ScrollView* scroll : scrolls)
-    scroll->ApplyPosition();
+    if (UnderCanvas(scroll->Owner())) scroll->ApplyPosition();
 }
 
 void UiService::LayoutForRender() {
@@ -191,6 +216,7 @@ const std::string& UiService::FontFile() {
 int UiService::RebuildFont() {
   impl_->painter.reset();
   impl_->labelLayouts.clear();
+  ++impl_->fontGeneration;
   detail::FontAtlas& font = impl_->Font(world_.log);
   font.Build(world_.log);
   return font.GlyphCount();
@@ -202,8 +228,8 @@ int UiService::Paint(int width, int height) {
   detail::FontAtlas& font = impl_->Font(world_.log);
   if (!impl_->painter)
     impl_->painter = std::make_unique<detail::Painter>(*this, font, impl_->types);
-  impl_->painter->Build(detail::RootCanvases(world_, impl_->types), width, height,
-                        world_.time.unscaledTime);
+  detail::RootCanvases(world_, impl_->types, impl_->paintCanvases);
+  impl_->painter->Build(impl_->paintCanvases, width, height, world_.time.unscaledTime);
   return impl_->painter->List().VtxBuffer.Size;
 }
 
@@ -324,7 +350,8 @@ void UiService::RoutePointer() {
   }
 
   Hit hit;
-  const std::vector<Canvas*> canvases = detail::RootCanvases(world_, impl_->types);
+  const std::vector<Canvas*>& canvases = impl_->pointerCanvases;
+  detail::RootCanvases(world_, impl_->types, impl_->pointerCanvases);
   for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.object; ++it) {
     Canvas* canvas = *it;
     const ElementState start = detail::CanvasState(*canvas);
@@ -405,6 +432,7 @@ void UiService::OnEndOfFrame() {
   if (impl_->font && impl_->font->WantsRebuild()) {
     impl_->font->Build(world_.log);
     impl_->labelLayouts.clear();
+    ++impl_->fontGeneration;
   }
   if (impl_->labelLayouts.size() <= kLayoutCacheSize) return;
   const int64_t now = world_.time.frameCount + 1;

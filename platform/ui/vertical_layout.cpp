@@ -1,5 +1,9 @@
 #include "platform/ui/vertical_layout.h"
 
+#include <bit>
+#include <functional>
+#include <string_view>
+
 #include "platform/core/type_builder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -17,6 +21,59 @@ DINER_REGISTER(VerticalLayout) {
       .Field("labelHeights", &VerticalLayout::labelHeights)
       .Field("fitHeight", &VerticalLayout::fitHeight)
       .Operation("Arrange", &VerticalLayout::Arrange);
+}
+
+namespace {
+
+// Folds one value into a running fingerprint.
+struct Fold {
+  uint64_t h = 0xcbf29ce484222325ull;
+  void Add(uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); }
+  void Add(float v) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+  void Add(Vector2 v) {
+    Add(v.x);
+    Add(v.y);
+  }
+  void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+};
+
+}  // namespace
+
+uint64_t VerticalLayout::Fingerprint() const {
+  Fold f;
+  f.Add(ElementRect(Owner()).width);
+  for (float v : {spacing, paddingTop, paddingBottom, paddingLeft, paddingRight})
+    f.Add(v);
+  f.Add(static_cast<uint64_t>(controlChildWidth | labelHeights << 1 | fitHeight << 2));
+  for (const auto& child : Owner().Children()) {
+    f.Add(child.get());
+    f.Add(static_cast<uint64_t>(child->ActiveSelf() | child->IsDestroying() << 1));
+    if (!child->ActiveSelf() || child->IsDestroying()) continue;
+    const RectTransform* rt = child->GetComponent<RectTransform>();
+    if (!rt) continue;
+    f.Add(rt->sizeDelta);
+    f.Add(rt->pivot);
+    f.Add(rt->anchorMin);
+    f.Add(rt->anchorMax);
+    f.Add(rt->anchoredPosition);
+    if (const VerticalLayout* nested = child->GetComponent<VerticalLayout>()) {
+      f.Add(nested->fitHeight ? nested->Fingerprint() : 1);
+    } else if (const Label* label = child->GetComponent<Label>()) {
+      f.Add(std::hash<std::string_view>{}(label->text));
+      f.Add(label->fontSize);
+      f.Add(label->lineSpacing);
+      f.Add(static_cast<uint64_t>(label->wrap | label->richText << 1 | label->IsEnabled() << 2));
+    }
+  }
+  if (fitHeight)
+    if (const RectTransform* own = Owner().GetComponent<RectTransform>()) f.Add(own->sizeDelta);
+  return f.h;
+}
+
+void VerticalLayout::ArrangeIfChanged(uint64_t generation) {
+  if (arranged_ && (Fingerprint() ^ generation) == arranged_) return;
+  Arrange();
+  arranged_ = Fingerprint() ^ generation;
 }
 
 void VerticalLayout::Arrange() {

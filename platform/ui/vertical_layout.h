@@ -19,9 +19,17 @@ class VerticalLayout : public Component {
   bool labelHeights = true;       // a child with a Label takes the height its wrapped text needs
   bool fitHeight = false;         // the object's height becomes the children's total
 
-  // Places the children now (the service does it every frame before drawing and routing).
-  // Cost: one text layout per child with a Label.
+  // Places the children now. Cost: one text layout per child with a Label.
   void Arrange();
+  // Arranges only when something the arrangement reads changed since the last time: the own
+  // width and fields, which children are active, their sizes and pivots, their labels' text
+  // and type, a fitting child layout's own. `generation` joins in what lies outside (the
+  // font). The interface service calls it before drawing and routing.
+  void ArrangeIfChanged(uint64_t generation);
+
+ private:
+  uint64_t Fingerprint() const;
+  uint64_t arranged_ = 0;  // the fingerprint after the last arrangement
 };
 
 }  // namespace diner

@@ -460,25 +460,26 @@ class GlBackend final : public RenderBackend {
       const Color c = m.color();
       glUniform4f(l, c.r, c.g, c.b, c.a);
     }
-    for (const auto& [name, v] : m.Floats())
-      if (const GLint l = p.Location(name); l >= 0) {
+    for (const auto& [id, v] : m.Floats())
+      if (const GLint l = p.Location(Shader::PropertyName(id)); l >= 0) {
         // Integer uniforms (pattern indices) take the float property as an integer.
         if (p.IsInt(l))
           glUniform1i(l, static_cast<GLint>(v));
         else
           glUniform1f(l, v);
       }
-    for (const auto& [name, v] : m.Vectors())
-      if (name != "_Color")
-        if (const GLint l = p.Location(name); l >= 0) glUniform4f(l, v.x, v.y, v.z, v.w);
+    for (const auto& [id, v] : m.Vectors())
+      if (id != Material::ColorId())
+        if (const GLint l = p.Location(Shader::PropertyName(id)); l >= 0)
+          glUniform4f(l, v.x, v.y, v.z, v.w);
     bool mainBound = false;
-    for (const auto& [name, t] : m.Textures()) {
-      const GLint l = p.Location(name);
+    for (const auto& [id, t] : m.Textures()) {
+      const GLint l = p.Location(Shader::PropertyName(id));
       if (l < 0) continue;
       glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, textures_.Get(t));
       glUniform1i(l, unit++);
-      mainBound |= name == "_MainTex";
+      mainBound |= id == Material::MainTexId();
     }
     if (const GLint l = p.Location("uHasTexture"); l >= 0) {
       glUniform1i(l, mainBound ? 1 : 0);

@@ -52,16 +52,31 @@ bool IsTopCanvas(const Canvas& canvas, ElementTypes& types) {
   return true;
 }
 
-// Sibling indices from the scene root down: depth-first scene order when compared.
-std::vector<int> ScenePosition(const GameObject& object) {
-  std::vector<int> at;
-  for (const GameObject* o = &object; o; o = o->Parent())
-    at.push_back(o->SiblingIndex());
-  std::reverse(at.begin(), at.end());
-  return at;
+// Whether `a` comes before `b` depth first in the scene (a parent before its children).
+bool SceneOrderBefore(const GameObject& a, const GameObject& b) {
+  const GameObject* x = &a;
+  const GameObject* y = &b;
+  int dx = Depth(a), dy = Depth(b);
+  for (; dx > dy; --dx)
+    x = x->Parent();
+  for (; dy > dx; --dy)
+    y = y->Parent();
+  if (x == y) return &a != &b && y == &a;  // one holds the other: the holder first
+  while (x->Parent() != y->Parent()) {
+    x = x->Parent();
+    y = y->Parent();
+  }
+  return x->SiblingIndex() < y->SiblingIndex();
 }
 
 }  // namespace
+
+int Depth(const GameObject& object) {
+  int depth = 0;
+  for (const GameObject* o = object.Parent(); o; o = o->Parent())
+    ++depth;
+  return depth;
+}
 
 uint32_t ElementTypes::RolesOf(const Component& c) {
   const std::type_info* type = &typeid(c);
@@ -121,22 +136,18 @@ UiRect ChildClip(const ElementState& own, const ElementParts& parts) {
   return own.clip;
 }
 
-std::vector<Canvas*> RootCanvases(const World& world, ElementTypes& types) {
-  struct Found {
-    Canvas* canvas;
-    std::vector<int> at;
-  };
-  std::vector<Found> found;
-  for (Canvas* canvas : world.Enabled<Canvas>())
-    if (IsTopCanvas(*canvas, types)) found.push_back({canvas, ScenePosition(canvas->Owner())});
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-    if (a.canvas->sortOrder != b.canvas->sortOrder)
-      return a.canvas->sortOrder < b.canvas->sortOrder;
-    return a.at < b.at;
+void RootCanvases(const World& world, ElementTypes& types, std::vector<Canvas*>& out) {
+  world.EnabledInto(out);
+  std::erase_if(out, [&](const Canvas* canvas) { return !IsTopCanvas(*canvas, types); });
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return SceneOrderBefore(a->Owner(), b->Owner());
   });
+}
+
+std::vector<Canvas*> RootCanvases(const World& world, ElementTypes& types) {
   std::vector<Canvas*> out;
-  for (const Found& f : found)
-    out.push_back(f.canvas);
+  RootCanvases(world, types, out);
   return out;
 }
 

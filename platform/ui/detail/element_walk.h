@@ -87,8 +87,13 @@ UiRect ChildClip(const ElementState& own, const ElementParts& parts);
 // The canvases at the top of their trees, active and enabled, lowest sort order first
 // (scene order among equals).
 std::vector<Canvas*> RootCanvases(const World& world, ElementTypes& types);
+// The same into `out`, whose room the caller keeps: what runs every frame.
+void RootCanvases(const World& world, ElementTypes& types, std::vector<Canvas*>& out);
 // The state a canvas's own object starts with.
 ElementState CanvasState(const Canvas& canvas);
+
+// How many parents `object` has.
+int Depth(const GameObject& object);
 
 // The enabled PointerHandler components of an active object.
 std::vector<PointerHandler*> HandlersOf(const GameObject& object);

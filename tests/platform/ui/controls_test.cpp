@@ -115,6 +115,39 @@ TEST_F(ScrollLogTest, TheLogStaysAtTheBottomAsLinesArrive) {
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
 }
 
+// The layout arranges only when something it reads changed; each kind of change still shows
+// in the next frame.
+TEST_F(ScrollLogTest, EveryChangeALayoutReadsArrangesItAgain) {
+  for (int i = 0; i < 3; ++i)
+    AddLine("line " + std::to_string(i));
+  Frame(0, 0, false);
+  ASSERT_NEAR(ContentRect().height, 3 * 20, 1e-3);
+  Frame(0, 0, false);
+  EXPECT_NEAR(ContentRect().height, 3 * 20, 1e-3) << "nothing changed";
+
+  const auto& lines = scroll->content->Owner().Children();
+  auto* first = lines[0]->GetComponent<Label>();
+  first->text = "a long line that wraps: " + std::string(300, 'x');
+  Frame(0, 0, false);
+  const float wrapped = ContentRect().height;
+  EXPECT_GT(wrapped, 4 * 20) << "a longer text";
+
+  lines[1]->SetActive(false);
+  Frame(0, 0, false);
+  EXPECT_NEAR(ContentRect().height, wrapped - 20, 1e-3) << "a line switched off";
+  lines[1]->SetActive(true);
+  Frame(0, 0, false);
+  EXPECT_NEAR(ContentRect().height, wrapped, 1e-3) << "and on again";
+
+  lines[2]->GetComponent<Label>()->fontSize = 40;
+  Frame(0, 0, false);
+  EXPECT_NEAR(ContentRect().height, wrapped + 20, 1e-3) << "a bigger font";
+
+  scroll->Owner().GetComponent<RectTransform>()->sizeDelta.x = 400;
+  Frame(0, 0, false);
+  EXPECT_GT(ContentRect().height, wrapped + 20 + 20) << "a narrower view wraps more";
+}
+
 TEST_F(ScrollLogTest, DraggingScrollsAndStopsAtTheEnds) {
   for (int i = 0; i < 40; ++i)
     AddLine("line " + std::to_string(i));
