@@ -10,6 +10,7 @@
 #include "platform/data/template_library.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "tests/player/player_rig.h"
 
@@ -89,6 +90,33 @@ TEST_F(MeshBounds, CustomersDrawTheirOwnModelsAndTheCoupleWalkTogether) {
   ASSERT_TRUE(partner && partner->source);
   EXPECT_EQ(&partner->source->Owner(), couple->Find("Model"));
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The diner's entrance door draws its model over the collider that stops the player, and the
+// moon lights the road outside but none of the room inside the walls.
+TEST_F(MeshBounds, TheDoorFillsItsColliderAndTheMoonStaysOutside) {
+  ASSERT_EQ(world.LoadSceneNow("diner"), "");
+  world.Frame(0.02f);
+  GameObject* panel = world.Find("/Room/EntranceDoor/Panel");
+  ASSERT_TRUE(panel);
+  const MeshRenderer* door = panel->GetComponent<MeshRenderer>();
+  const BoxCollider* box = panel->GetComponent<BoxCollider>();
+  ASSERT_TRUE(door && door->mesh && box);
+  const Vector3 drawn = door->Bounds().Size(), want = box->Size();
+  EXPECT_NEAR(drawn.y, want.y, 0.02f);
+  EXPECT_NEAR(drawn.z, want.z, 0.02f);
+  EXPECT_LT(drawn.x, want.x * 2);
+
+  GameObject* moon = world.Find("/Lights/MoonLight");
+  ASSERT_TRUE(moon);
+  const Light* light = moon->GetComponent<Light>();
+  ASSERT_TRUE(light && light->IsLit());
+  const Vector3 at = moon->Position();
+  // The room from the corridor's end to the window wall, floor to roof.
+  const Vector3 roomMin(-3.3f, 0, -5), roomMax(3.3f, 3.15f, 5.45f);
+  const Vector3 nearest = Max(roomMin, Min(roomMax, at));
+  EXPECT_EQ(light->Attenuation((at - nearest).Length()), 0) << "the moon reaches into the room";
+  EXPECT_GT(light->Attenuation((at - Vector3(at.x, 0, 15)).Length()), 0.1f) << "the road is dark";
 }
 
 }  // namespace

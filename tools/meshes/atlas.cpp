@@ -1,6 +1,9 @@
 #include "tools/meshes/atlas.h"
 
+#include <cmath>
 #include <map>
+
+#include "tools/textures/value_noise.h"
 
 namespace diner::tools {
 
@@ -80,6 +83,12 @@ Color Mix(Color a, Color b, float t) {
 
 Color Shade(Color c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
+}
+
+Color WoodAt(float x, float y, int seed) {
+  const float g = Fractal(static_cast<int>(x * 32), static_cast<int>(y * 128), 32, 2, seed);
+  const float ring = 0.5f + 0.5f * std::sin((x * 32 + g * 20) * 0.7f);
+  return Shade(Rgb(150, 98, 55), 0.75f + 0.2f * ring + 0.1f * g);
 }
 
 }  // namespace diner::tools

@@ -38,5 +38,7 @@ constexpr Color Rgb(int r, int g, int b) {
 }
 Color Mix(Color a, Color b, float t);
 Color Shade(Color c, float f);
+// Grained wood at (x, y) of a region, the grain running along y; `seed` picks the board.
+Color WoodAt(float x, float y, int seed);
 
 }  // namespace diner::tools

@@ -12,7 +12,7 @@ ModelRecipeResult OnePart(MeshData mesh, const Atlas* atlas) {
 
 std::vector<MeshRecipe> MeshRecipes() {
   std::vector<MeshRecipe> all;
-  for (auto group : {FoodRecipes, KitchenRecipes, PropRecipes, PeopleRecipes})
+  for (auto group : {FoodRecipes, KitchenRecipes, PropRecipes, FittingRecipes, PeopleRecipes})
     for (auto& r : group())
       all.push_back(std::move(r));
   return all;

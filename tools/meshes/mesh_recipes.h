@@ -23,6 +23,7 @@ std::vector<MeshRecipe> MeshRecipes();
 std::vector<MeshRecipe> FoodRecipes();
 std::vector<MeshRecipe> KitchenRecipes();
 std::vector<MeshRecipe> PropRecipes();
+std::vector<MeshRecipe> FittingRecipes();
 std::vector<MeshRecipe> PeopleRecipes();
 
 // A model of one part named "Mesh", with the atlas as its texture when given.

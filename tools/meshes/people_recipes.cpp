@@ -176,9 +176,12 @@ MeshData Head(const Look& k) {
     case Hair::Brim:
       shell(60, 120, 180, 180, 1.05f, k.hair);
       shell(120, 180, 0, 360, 1.08f, k.hat);
-      Lathe(m, {{0.11f, 0.07f}, {0.2f, 0.065f, true}, {0.2f, 0.075f, true}, {0.11f, 0.08f}},
+      // Worn down to the brows: the brim starts inside the head, so no gap shows under it,
+      // and the crown is wider than the head where it sits.
+      Lathe(m, {{0.09f, 0.038f}, {0.2f, 0.03f, true}, {0.2f, 0.04f, true}, {0.09f, 0.048f}},
             Plain(k.hat), {.segments = 14});
-      Lathe(m, {{0.1f, 0.07f}, {0.1f, 0.18f, true}, {0, 0.18f}}, Plain(k.hat), {.segments = 12});
+      Lathe(m, {{0.125f, 0.04f}, {0.115f, 0.155f, true}, {0.08f, 0.165f}, {0, 0.16f}}, Plain(k.hat),
+            {.segments = 12});
       break;
     case Hair::Bald:
       break;

@@ -12,12 +12,6 @@ namespace {
 
 const Color kChrome = Rgb(200, 205, 212), kRed = Rgb(170, 30, 35), kCream = Rgb(240, 230, 205);
 
-Color WoodAt(float x, float y, int seed) {
-  const float g = Fractal(static_cast<int>(x * 32), static_cast<int>(y * 128), 32, 2, seed);
-  const float ring = 0.5f + 0.5f * std::sin((x * 32 + g * 20) * 0.7f);
-  return Shade(Rgb(150, 98, 55), 0.75f + 0.2f * ring + 0.1f * g);
-}
-
 ModelRecipeResult Counter(Vector3 size) {
   // A diner counter: a red front under a chrome trim and a pale top with a rounded edge.
   MeshData m;
