@@ -28,6 +28,7 @@
 #include "story/clock.h"
 #include "story/electric_box.h"
 #include "story/gift.h"
+#include "story/phone.h"
 #include "ui/ui_controller.h"
 
 namespace diner {
@@ -251,7 +252,8 @@ void MonkeyDriver::ForceTheNight() {
     movedAt_ = now;
     return;
   }
-  if (PlayerController::blockGlobal || now - movedAt_ < kStuckSeconds) return;
+  // While the story waits on a thing to press, that is pressed instead (PressWhatTheStoryWaits).
+  if (PlayerController::blockGlobal || waitingOn_ || now - movedAt_ < kStuckSeconds) return;
   // The night's last customer is done: the clock or the ending waits on the player instead.
   const auto day = static_cast<size_t>(game->currentDay);
   if (day >= customers->days.size() ||
@@ -265,18 +267,22 @@ void MonkeyDriver::ForceTheNight() {
 }
 
 void MonkeyDriver::PressWhatTheStoryWaits() {
-  // The last one found wins: the gift shows after the fuse box, which stays usable.
+  // Each is usable only while the story waits on it. The last one found wins: the gift shows
+  // after the fuse box, which stays usable once the game has ended.
   Interactable* waiting = nullptr;
-  for (Clock* clock : world_.FindAll<Clock>())
-    if (clock->isInteractable()) waiting = clock;
-  for (ElectricBox* box : world_.FindAll<ElectricBox>())
-    if (box->gameEnded && box->isInteractable()) waiting = box;
-  for (Gift* gift : world_.FindAll<Gift>())
-    if (gift->isInteractable()) waiting = gift;
+  const auto find = [&]<class T>(const T*) {
+    for (T* thing : world_.FindAll<T>())
+      if (thing->isInteractable()) waiting = thing;
+  };
+  find(static_cast<const Phone*>(nullptr));
+  find(static_cast<const Clock*>(nullptr));
+  find(static_cast<const ElectricBox*>(nullptr));
+  find(static_cast<const Gift*>(nullptr));
   const double now = world_.time.time;
   if (waitingOn_.Get() != waiting) {
+    // A press moves the story on: the customer's time starts again.
     waitingOn_ = waiting;
-    waitingSince_ = now;
+    waitingSince_ = movedAt_ = now;
     return;
   }
   if (!waiting || PlayerController::blockGlobal || now - waitingSince_ < kStoryWaitSeconds) return;
@@ -396,8 +402,8 @@ int MonkeyDriver::Run(float seconds, int fps) {
       line, sizeof line,
       "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, %d uses, "
       "%.0f%% of frames holding, %d items put back in the level, at most %d objects, slowest "
-      "frame %.1f ms; night %d reached, %d customers sent on, %d presses for the story, %d "
-      "endings back to the menu; resident %.1f MiB after the first "
+      "frame %.1f ms; night %d reached, %d customers sent on, %d presses for the story, the "
+      "ending played to the menu %d times; resident %.1f MiB after the first "
       "minute, %.1f "
       "MiB at the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,

@@ -187,9 +187,9 @@ diner_window_test(app_inspector_f1_window
     --data-dir ${app_data_dir})
 
 # The soak in the diner itself: the monkey leaves the menus, walks, picks up and uses things,
-# and gets through the three nights where the story waits on what it cannot do.
+# and gets through the three nights and the ending where the story waits on what it cannot do.
 diner_cli_test(monkey_soak_diner 0
-  "monkey: seed 3, 54000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*night 3 reached.*no invariant failed"
+  "monkey: seed 3, 54000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*night 3 reached.*the ending played to the menu [1-9][0-9]* times.*no invariant failed"
   --monkey --seconds 900 --seed 3 --scene diner --data-dir ${app_data_dir}/soak-diner)
 
 # Below 10 frames a second a frame is capped at 0.1 s of game time: the run says so.
