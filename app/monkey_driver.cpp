@@ -11,6 +11,7 @@
 #include "app/frame_loop.h"
 #include "customers/customers_controller.h"
 #include "game/game_manager.h"
+#include "game/reaction_controller.h"
 #include "interaction/grab_object.h"
 #include "interaction/interactable.h"
 #include "interaction/level_bounds.h"
@@ -24,6 +25,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "player/player_controller.h"
+#include "story/clock.h"
+#include "story/electric_box.h"
+#include "story/gift.h"
+#include "story/phone.h"
+#include "ui/ui_controller.h"
 
 namespace diner {
 namespace {
@@ -67,6 +73,15 @@ double ResidentMiB() {
 MonkeyDriver::MonkeyDriver(World& world, uint64_t seed, std::ostream& out)
     : world_(world), seed_(seed), out_(out), random_(seed) {}
 
+std::vector<Button*> MonkeyDriver::Buttons() const {
+  std::vector<Button*> buttons = world_.FindAll<Button>();
+  const UIController* ui = UIController::instance.Get();
+  const GameObject* resume = ui ? ui->continueBtn.Get() : nullptr;
+  if (resume && resume->ActiveInHierarchy())
+    std::erase_if(buttons, [](const Button* b) { return b->Owner().Name() == "NewGame"; });
+  return buttons;
+}
+
 bool MonkeyDriver::PressMenus() {
   Input& in = world_.input;
   if (menuClick_ > 0) {
@@ -74,7 +89,7 @@ bool MonkeyDriver::PressMenus() {
     return true;
   }
   if (!PlayerController::blockGlobal || random_.Value() > 0.05f) return false;
-  const std::vector<Button*> buttons = world_.FindAll<Button>();
+  const std::vector<Button*> buttons = Buttons();
   if (buttons.empty()) return false;
   const Button* b =
       buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
@@ -159,7 +174,7 @@ void MonkeyDriver::Press() {
   Vector2 delta(random_.Range(-flick, flick), random_.Range(-flick, flick) * 0.5f);
   // Now and then the pointer lands on an interface button, as a player aims for one.
   if (random_.Value() < 0.02f) {
-    const std::vector<Button*> buttons = world_.FindAll<Button>();
+    const std::vector<Button*> buttons = Buttons();
     if (!buttons.empty()) {
       const Button* b =
           buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
@@ -237,12 +252,63 @@ void MonkeyDriver::ForceTheNight() {
     movedAt_ = now;
     return;
   }
-  if (PlayerController::blockGlobal || now - movedAt_ < kStuckSeconds) return;
+  // While the story waits on a thing to press, that is pressed instead (PressWhatTheStoryWaits).
+  if (PlayerController::blockGlobal || waitingOn_ || now - movedAt_ < kStuckSeconds) return;
+  // The night's last customer is done: the clock or the ending waits on the player instead.
+  const auto day = static_cast<size_t>(game->currentDay);
+  if (day >= customers->days.size() ||
+      game->currentCustomer >= static_cast<int>(customers->days[day].customerTemplates.size()))
+    return;
   if (!customers->GetCurrentCustomer() && customers->SpawnPending()) return;
   customers->DestroyCurrentCustomer(true);
   customers->NextCustomer();
   ++forced_;
   movedAt_ = now;
+}
+
+void MonkeyDriver::PressWhatTheStoryWaits() {
+  // Each is usable only while the story waits on it. The last one found wins: the gift shows
+  // after the fuse box, which stays usable once the game has ended.
+  Interactable* waiting = nullptr;
+  const auto find = [&]<class T>(const T*) {
+    for (T* thing : world_.FindAll<T>())
+      if (thing->isInteractable()) waiting = thing;
+  };
+  find(static_cast<const Phone*>(nullptr));
+  find(static_cast<const Clock*>(nullptr));
+  find(static_cast<const ElectricBox*>(nullptr));
+  find(static_cast<const Gift*>(nullptr));
+  const double now = world_.time.time;
+  if (waitingOn_.Get() != waiting) {
+    // A press moves the story on: the customer's time starts again.
+    waitingOn_ = waiting;
+    waitingSince_ = movedAt_ = now;
+    return;
+  }
+  if (!waiting || PlayerController::blockGlobal || now - waitingSince_ < kStoryWaitSeconds) return;
+  waiting->Press();
+  ++storyPresses_;
+  waitingSince_ = now;
+}
+
+std::string MonkeyDriver::FollowTheEnding(bool& running) {
+  const ReactionController* reactions = ReactionController::instance.Get();
+  const double now = world_.time.time;
+  // The credits end in a reload of the scene, whose controller has heard no gift yet.
+  running = reactions && reactions->RaisedCount("GiftBomb") > 0;
+  if (!running) {
+    if (endingSince_ >= 0) ++endings_;
+    endingSince_ = -1;
+    return "";
+  }
+  if (endingSince_ < 0) {
+    endingSince_ = now;
+    Release();
+  }
+  if (now - endingSince_ > kEndingSeconds)
+    return "the ending has not come back to the main menu after " +
+           std::to_string(static_cast<int>(kEndingSeconds)) + " s";
+  return "";
 }
 
 std::string MonkeyDriver::CheckSettingsFile() const {
@@ -291,8 +357,16 @@ int MonkeyDriver::Run(float seconds, int fps) {
   const std::string scene = world_.SceneName();
   const auto* scenes = world_.GetService<SceneFiles>();
   for (frame_ = 1; frame_ <= wanted && !FrameLoop::Interrupted(); ++frame_) {
-    Press();
-    ForceTheNight();
+    bool ending = false;
+    if (std::string failed = FollowTheEnding(ending); !failed.empty()) {
+      out_ << "monkey: seed " << seed_ << ", frame " << frame_ << ": " << failed << "\n";
+      return kFailed;
+    }
+    if (!ending) {
+      Press();
+      ForceTheNight();
+      PressWhatTheStoryWaits();
+    }
     const auto began = std::chrono::steady_clock::now();
     world_.Frame(dt);
     slowestFrameMs_ =
@@ -328,14 +402,16 @@ int MonkeyDriver::Run(float seconds, int fps) {
       line, sizeof line,
       "monkey: seed %llu, %lld frames, %.1f s of game time; walked %.0f m, %d pick-ups, %d uses, "
       "%.0f%% of frames holding, %d items put back in the level, at most %d objects, slowest "
-      "frame %.1f ms; night %d reached, %d customers sent on; resident %.1f MiB after the first "
+      "frame %.1f ms; night %d reached, %d customers sent on, %d presses for the story, the "
+      "ending played to the menu %d times; resident %.1f MiB after the first "
       "minute, %.1f "
       "MiB at the end; no invariant failed\n",
       static_cast<unsigned long long>(seed_), static_cast<long long>(wanted), world_.time.time,
       walked_, pickUps_, uses_,
       wanted ? 100.0 * static_cast<double>(framesHolding_) / static_cast<double>(wanted) : 0.0,
       LevelBounds::instance ? LevelBounds::instance->ReturnedCount() : 0, peakObjects_,
-      slowestFrameMs_, nightsReached_, forced_, settledMiB_, ResidentMiB());
+      slowestFrameMs_, nightsReached_, forced_, storyPresses_, endings_, settledMiB_,
+      ResidentMiB());
   out_ << line;
   return kOk;
 }

@@ -14,7 +14,9 @@
 
 namespace diner {
 
+class Button;
 class GameObject;
+class Interactable;
 class World;
 
 class MonkeyDriver {
@@ -27,7 +29,12 @@ class MonkeyDriver {
   // A loose item may be seen outside the level this many frames running while it is put back.
   static constexpr int kFramesOutsideAllowed = 10;
   // Game seconds of play with one customer before the monkey's night moves on without them.
-  static constexpr double kStuckSeconds = 90;
+  static constexpr double kStuckSeconds = 35;
+  // Game seconds the story may wait on the player (the ringing clock, the fuse box after the
+  // ending's power cut, the gift) before the monkey presses it itself.
+  static constexpr double kStoryWaitSeconds = 20;
+  // Game seconds from the gift to the main menu again; longer and the ending is stuck.
+  static constexpr double kEndingSeconds = 180;
   // Game seconds after which resident memory is taken as the base for growth.
   static constexpr double kWarmUpSeconds = 60;
 
@@ -46,9 +53,18 @@ class MonkeyDriver {
   // While a menu or a screen holds the player, the pointer goes to its buttons and clicks
   // them more often than chance would: the night starts, settings change, the game goes on.
   bool PressMenus();
+  // The interface buttons to aim for; while a night can be continued, not New Game, so the
+  // soak gets through the nights.
+  std::vector<Button*> Buttons() const;
   // Where the story waits for a customer the monkey cannot serve, the night moves on: after
   // kStuckSeconds of play with the same customer, that customer leaves and the next comes.
   void ForceTheNight();
+  // What the story waits on to end a night or the game, pressed once it has waited
+  // kStoryWaitSeconds.
+  void PressWhatTheStoryWaits();
+  // While the ending runs (from the gift to the main menu) nothing is pressed: true then.
+  // "" or what failed (an ending that does not get back to the menu).
+  std::string FollowTheEnding(bool& running);
   // The stored settings still parse: "" or what is wrong.
   std::string CheckSettingsFile() const;
   // "" while every invariant holds, else what failed.
@@ -80,6 +96,11 @@ class MonkeyDriver {
   double movedAt_ = 0;                    // game time it last moved
   int forced_ = 0;                        // customers sent on by the monkey
   int nightsReached_ = 0;
+  Ref<Interactable> waitingOn_;  // what the story waits on the player to press
+  double waitingSince_ = 0;      // game time it began to wait
+  int storyPresses_ = 0;         // presses the monkey made for the player
+  double endingSince_ = -1;      // game time the gift was pressed; -1 outside the ending
+  int endings_ = 0;              // endings that got back to the main menu
 };
 
 }  // namespace diner

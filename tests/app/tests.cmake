@@ -186,10 +186,11 @@ diner_window_test(app_inspector_f1_window
   COMMAND $<TARGET_FILE:diner> --dev --window --script ${app_tests_dir}/scripts/inspector_f1.script
     --data-dir ${app_data_dir})
 
-# The soak in the diner itself: the monkey leaves the menus, walks, picks up and uses things.
+# The soak in the diner itself: the monkey leaves the menus, walks, picks up and uses things,
+# and gets through the three nights and the ending where the story waits on what it cannot do.
 diner_cli_test(monkey_soak_diner 0
-  "monkey: seed 3, 18000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*no invariant failed"
-  --monkey --seconds 300 --seed 3 --scene diner --data-dir ${app_data_dir}/soak-diner)
+  "monkey: seed 3, 54000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*night 3 reached.*the ending played to the menu [1-9][0-9]* times.*no invariant failed"
+  --monkey --seconds 900 --seed 3 --scene diner --data-dir ${app_data_dir}/soak-diner)
 
 # Below 10 frames a second a frame is capped at 0.1 s of game time: the run says so.
 diner_cli_test(slow_fps_says_so 0 "at --fps 5 a frame passes at most 0.100 s of game time.*game time 0.500 s"
