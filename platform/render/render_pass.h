@@ -73,7 +73,6 @@ class ScriptableRenderer {
   RenderTargetIdentifier CameraColorTarget() const { return RenderTargetIdentifier::CameraColor(); }
   // The queue in run order (stable by event); the render service uses it.
   std::vector<ScriptableRenderPass*> SortedPasses() const;
-  void ClearQueue() { queue_.clear(); }
   // Asks for the camera to draw at `width` x `height` (with the window's projection), so the
   // scene and its passes shade one pixel per cell; the window shows the image scaled back up
   // with nearest filtering, and the passes see that size as the camera's. A coarse-grid look
