@@ -29,7 +29,6 @@ class AudioMixer {
   // Adds a group under `parent`; the first group added is the root and takes parent "".
   // False (and nothing added) for a duplicate name or an unknown parent.
   bool AddGroup(std::string name, std::string_view parent);
-  bool HasGroup(std::string_view group) const { return FindGroup(group) >= 0; }
   // Exposes the volume of `group` under `parameter`. False for an unknown group.
   bool Expose(std::string parameter, std::string_view group);
 

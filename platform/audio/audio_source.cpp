@@ -81,15 +81,6 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   oneShots_.push_back(std::move(v));
 }
 
-void AudioSource::SetTime(float seconds) {
-  if (!main_.clip) return;
-  const float length = main_.clip->Length();
-  const float t = loop && length > 0 ? Repeat(seconds, length) : Clamp(seconds, 0.0f, length);
-  if (t == main_.time) return;
-  main_.time = t;
-  StopVoice(main_);  // restarted at the new place by the system
-}
-
 bool AudioSource::CanPlay() {
   if (IsActiveAndEnabled()) return true;
   if (!warnedInactive_)

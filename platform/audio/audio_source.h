@@ -44,7 +44,6 @@ class AudioSource : public Component {
   void UnPause();
   // The clip or a one-shot is playing (paused does not count).
   bool IsPlaying() const;
-  bool IsPaused() const { return paused_; }
   // Plays `oneShot` once over whatever plays, at volume × volumeScale, with this source's
   // pitch, group and position. It cannot be stopped alone (Stop stops all). Null is ignored.
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
@@ -53,8 +52,6 @@ class AudioSource : public Component {
   }
   // Seconds into the clip that Play started (0 when stopped).
   float Time() const { return main_.time; }
-  // Moves the play position, wrapped or clamped into the clip.
-  void SetTime(float seconds);
 
   //---- For authored events -----------------------------------------------------------------------
   void SetVolume(float v) { volume = v; }

@@ -46,14 +46,6 @@ concept NamedEnum = std::is_enum_v<E> && requires {
   EnumNames<E>::kEntries;
 };
 
-// The name of `value`, or "" when it has none.
-template <NamedEnum E>
-constexpr std::string_view EnumName(E value) {
-  for (const EnumEntry<E>& e : EnumNames<E>::kEntries)
-    if (e.value == value) return e.name;
-  return {};
-}
-
 // "\"A\", \"B\" or \"C\"", for messages.
 template <NamedEnum E>
 std::string EnumNameList() {

@@ -167,16 +167,6 @@ int GameObject::SiblingIndex() const {
   return 0;
 }
 
-void GameObject::SetSiblingIndex(int index) {
-  auto& siblings = parent_ ? parent_->children_ : world_->roots_;
-  const int current = SiblingIndex();
-  if (current >= static_cast<int>(siblings.size()) || siblings[current].get() != this) return;
-  std::unique_ptr<GameObject> self = std::move(siblings[current]);
-  siblings.erase(siblings.begin() + current);
-  const int target = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + target, std::move(self));
-}
-
 GameObject* GameObject::CreateChild(std::string name) {
   if (inWorld_) return world_->CreateObject(std::move(name), this);
   return AddChild(std::make_unique<GameObject>(*world_, std::move(name)));

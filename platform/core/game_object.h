@@ -83,7 +83,6 @@ class GameObject final : public Object {
   GameObject* Child(int index) const;
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
   // A new child at the local origin (in the world and woken when this object is).
   GameObject* CreateChild(std::string name);
   // Takes a detached tree as the last child, keeping its local pose.

@@ -36,7 +36,6 @@ class Input {
   bool GetMouseButtonUp(int button) const;
   // Pixels from the top-left corner of the window.
   Vector2 PointerPosition() const { return pointer_; }
-  Vector2 PointerDelta() const { return mouseDelta_; }
   // Mouse-wheel notches this frame; positive turns away from the player (scrolls up).
   float ScrollDelta() const { return scroll_; }
   // UTF-8 text typed this frame.
@@ -101,7 +100,6 @@ class Input {
   // (a taken pointer's motion does not turn the "Mouse X" and "Mouse Y" axes either).
   void TakePointer() { pointerTaken_ = true; }
   void TakeKeyboard() { keyboardTaken_ = true; }
-  bool PointerTaken() const { return pointerTaken_; }
   bool KeyboardTaken() const { return keyboardTaken_; }
   // Keys and buttons as the devices hold them, taken or not: for an interface layer that
   // takes them and routes them itself.

@@ -70,11 +70,6 @@ KeyBinding InputBindings::DefaultKeys(ActionId action) const {
   return e ? e->keys : KeyBinding();
 }
 
-PadPair InputBindings::DefaultPad(ActionId action) const {
-  const InputActionEntry* e = table_->Find(action);
-  return e ? e->pad : PadPair{};
-}
-
 ActionId InputBindings::ActionWith(KeyBinding binding) const {
   if (!binding.Bound()) return {};
   for (size_t i = 0; i < keys_.size(); ++i)

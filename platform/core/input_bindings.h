@@ -105,7 +105,6 @@ class InputBindings {
   KeyBinding Keys(ActionId action) const;
   const PadPair& Pad(ActionId action) const;
   KeyBinding DefaultKeys(ActionId action) const;
-  PadPair DefaultPad(ActionId action) const;
 
   // The action `binding` triggers; none (outside the table) when none does.
   ActionId ActionWith(KeyBinding binding) const;

@@ -50,26 +50,8 @@ inline float SignedAngle(float degrees) {
 inline float DeltaAngle(float from, float to) {
   return SignedAngle(to - from);
 }
-inline float LerpAngle(float a, float b, float t) {
-  return a + DeltaAngle(a, b) * Clamp01(t);
-}
 inline float InverseLerp(float a, float b, float v) {
   return a == b ? 0.0f : Clamp01((v - a) / (b - a));
-}
-inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float result = target + (change + temp) * e;
-  if ((target - current > 0.0f) == (result > target)) {
-    result = target;
-    velocity = 0.0f;
-  }
-  return result;
 }
 
 //---- Vector2 -------------------------------------------------------------------------------------

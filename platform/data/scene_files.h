@@ -23,7 +23,6 @@ class SceneFiles final : public Service {
   std::string Load(std::string_view nameOrPath);
   // The error of the last failed load (also a deferred World::LoadScene); "" after success.
   const std::string& LastError() const { return lastError_; }
-  void ClearError() { lastError_.clear(); }
 
   // A name ("core_room") -> content/scenes/core_room.scene.json; a path is kept as given.
   static std::string ScenePath(std::string_view nameOrPath);

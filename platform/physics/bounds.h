@@ -16,10 +16,6 @@ struct Bounds {
     const Vector3 lo = Min(), hi = Max();
     return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
   }
-  bool Intersects(const Bounds& o) const {
-    const Vector3 a = Min(), b = Max(), c = o.Min(), d = o.Max();
-    return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
-  }
 };
 
 }  // namespace diner

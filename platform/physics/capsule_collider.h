@@ -18,7 +18,6 @@ class CapsuleCollider final : public Collider {
   float Height() const { return height; }
   void SetHeight(float h) { SetField(height, h); }
   int Direction() const { return direction; }  // the long axis: 0 X, 1 Y, 2 Z
-  void SetDirection(int axis) { SetField(direction, axis); }
 
   std::optional<Bounds> LocalBox() const override;
 

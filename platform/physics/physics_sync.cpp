@@ -96,7 +96,6 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
   slot->isCharacter = slot->desc.type == kCharacter;
   c.slot_ = slot.get();
   unplaced.push_back(slot.get());
-  slotById[slot->id] = slot.get();
   slots.push_back(std::move(slot));
 }
 
@@ -106,7 +105,6 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
   ExitPairsOf(*s);
   Unplace(*s);
   std::erase(unplaced, s);
-  slotById.erase(s->id);
   c.slot_ = nullptr;
   TakeOwned(slots, s);
 }
@@ -159,11 +157,6 @@ BodyActor* PhysicsWorld::Impl::OwnerBodyOf(const Collider& c) const {
     if (it != bodyOf.end() && it->second->rb->IsActiveAndEnabled()) return it->second;
   }
   return nullptr;
-}
-
-ColliderSlot* PhysicsWorld::Impl::FindSlot(uint64_t id) const {
-  auto it = slotById.find(id);
-  return it == slotById.end() ? nullptr : it->second;
 }
 
 //---- Shapes --------------------------------------------------------------------------------------

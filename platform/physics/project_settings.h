@@ -22,7 +22,6 @@ class ProjectSettings {
   static ProjectSettings LoadDefault(std::string& error);
   // The project's own file; a fault is logged as a warning saying that `module` uses defaults.
   static ProjectSettings LoadOrWarn(Log& log, std::string_view module);
-  static ProjectSettings FromValue(Value root) { return ProjectSettings(std::move(root)); }
 
   // A section by name; null when absent.
   const Value* Section(std::string_view name) const;

@@ -141,9 +141,6 @@ void Rigidbody::AddExplosionForce(float force, Vector3 centre, float radius, flo
 void Rigidbody::MovePosition(Vector3 position) {
   Owner().SetPosition(position);
 }
-void Rigidbody::MoveRotation(Quaternion rotation) {
-  Owner().SetRotation(rotation);
-}
 
 void Rigidbody::Sleep() {
   BodyActor* a = Actor();

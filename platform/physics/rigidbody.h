@@ -110,7 +110,6 @@ class Rigidbody final : public Component {
                          ForceMode mode = ForceMode::Force);
   // Moves a body to a pose at once (no sweep), as if code set its transform.
   void MovePosition(Vector3 position);
-  void MoveRotation(Quaternion rotation);
 
   //---- Sleeping ----------------------------------------------------------------------------------
   // Bodies that rest for a while fall asleep and cost next to nothing until touched.

@@ -74,10 +74,6 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   return {v.x * PixelWidth(), (1.0f - v.y) * PixelHeight(), v.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
-}
-
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
   const Vector3 through = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, 1));
   const Vector3 origin = Owner().Position();

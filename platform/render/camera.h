@@ -55,7 +55,6 @@ class Camera : public Component {
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   // Pixels from the top-left; z is the distance in front of the camera.
   Vector3 WorldToScreenPoint(Vector3 world) const;
-  Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   // The ray from the camera's position through a point; direction has unit length.
   Ray ViewportPointToRay(Vector3 viewport) const;

@@ -28,13 +28,6 @@ class RenderPipeline {
   T* AddFeature() {
     return static_cast<T*>(AddFeature(std::make_unique<T>()));
   }
-  // The first feature of type T, or null.
-  template <class T>
-  T* GetFeature() const {
-    for (const auto& f : features_)
-      if (auto* t = dynamic_cast<T*>(f.get())) return t;
-    return nullptr;
-  }
   void RemoveFeature(const ScriptableRendererFeature* feature);
   const std::vector<std::unique_ptr<ScriptableRendererFeature>>& Features() const {
     return features_;

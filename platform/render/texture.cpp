@@ -43,13 +43,4 @@ bool Texture::WritePng(const std::string& path, int width, int height, const uin
   return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
 }
 
-Color Texture::GetPixel(int x, int y) const {
-  if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * 4)
-    return Color::White();
-  x = std::clamp(x, 0, width - 1);
-  y = std::clamp(y, 0, height - 1);
-  const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-  return Color::FromBytes(p[0], p[1], p[2], p[3]);
-}
-
 }  // namespace diner

@@ -31,8 +31,6 @@ struct Texture {
   static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string& error);
   // Writes RGBA8 rows (top first) to a PNG file; false when it cannot be written.
   static bool WritePng(const std::string& path, int width, int height, const uint8_t* rgba);
-
-  Color GetPixel(int x, int y) const;  // clamped to the edges; white for an empty texture
 };
 
 }  // namespace diner

@@ -80,8 +80,6 @@ class VolumeComponent {
 
   bool active = true;  // an inactive component is skipped by the stack
   virtual bool IsActive() const { return active; }
-  // Post effects here read neighbouring pixels: never tile-compatible unless a type says so.
-  virtual bool IsTileCompatible() const { return false; }
   const std::vector<VolumeParameterBase*>& AllParameters() const { return parameters_; }
   // The parameter a profile file names, or null.
   VolumeParameterBase* FindParameter(std::string_view name) const;
@@ -144,11 +142,6 @@ class VolumeProfile {
     for (const auto& s : components_)
       if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.component.get());
     return nullptr;
-  }
-  template <class T>
-  bool TryGet(T*& out) const {
-    out = Get<T>();
-    return out != nullptr;
   }
   template <class T>
   bool Has() const {

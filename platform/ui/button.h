@@ -27,7 +27,6 @@ class Button : public Component, public PointerHandler {
   // The tint for the current state.
   Color CurrentTint() const;
   bool IsHovered() const { return hovered_; }
-  bool IsPressed() const { return pressed_; }
   // The gamepad's menu focus is on it (drawn highlighted, A clicks it).
   bool IsPadFocused() const;
 

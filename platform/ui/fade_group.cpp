@@ -12,12 +12,4 @@ DINER_REGISTER(FadeGroup) {
       .Operation("SetBlocksPointer", &FadeGroup::SetBlocksPointer);
 }
 
-float FadeGroup::EffectiveAlpha() const {
-  float a = Clamp01(alpha);
-  for (const GameObject* o = Owner().Parent(); o; o = o->Parent())
-    if (const FadeGroup* g = o->GetComponent<FadeGroup>(); g && g->IsEnabled())
-      a *= Clamp01(g->alpha);
-  return a;
-}
-
 }  // namespace diner

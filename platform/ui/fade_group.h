@@ -17,9 +17,6 @@ class FadeGroup : public Component {
 
   void SetAlpha(float a) { alpha = a; }
   void SetBlocksPointer(bool b) { blocksPointer = b; }
-
-  // The product of this group's alpha and every group above it.
-  float EffectiveAlpha() const;
 };
 
 }  // namespace diner

@@ -367,8 +367,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<detail::ColliderSlot>> slots;          // in creation order
   std::vector<std::unique_ptr<detail::BodyActor>> bodies;            // in creation order
   std::unordered_map<const GameObject*, detail::BodyActor*> bodyOf;  // body by its object
-  std::unordered_map<uint64_t, detail::ColliderSlot*> slotById;
-  std::vector<detail::ColliderSlot*> unplaced;  // added since the last flush
+  std::vector<detail::ColliderSlot*> unplaced;                       // added since the last flush
   bool bodiesDirty = false;
 
   detail::PairTable triggerPairs;   // overlapping trigger pairs
@@ -383,7 +382,6 @@ struct PhysicsWorld::Impl {
   std::vector<Rigidbody*> moved;  // scratch: PhysicsWorld::MovedBodies
 
   //---- Mirroring (physics_sync.cpp) --------------------------------------------------------------
-  detail::ColliderSlot* SlotOf(const Collider& c) const { return c.slot_; }
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
   void AddBody(Rigidbody& rb);
@@ -419,7 +417,6 @@ struct PhysicsWorld::Impl {
   void CollectAndDeliver();
   void ExitPairsOf(detail::ColliderSlot& s);  // trigger exits for a collider leaving the world
   detail::ColliderSlot* SlotFrom(const btCollisionObject* o, int childIndex) const;
-  detail::ColliderSlot* FindSlot(uint64_t id) const;
 
   //---- Queries (physics_queries.cpp) -------------------------------------------------------------
   bool Accepts(const detail::ObjectInfo& info, LayerMask mask, QueryTriggers triggers) const;
