@@ -44,3 +44,15 @@ Module["preRun"].push(function () {
     if (document.visibilityState === "hidden") dinerSync();
   });
 });
+
+// A pointer-lock request the browser refuses (a touch is no gesture for it; the player left
+// the lock a moment ago) is no fault: the game goes on without it and the next click asks again.
+(function () {
+  var request = Element.prototype.requestPointerLock;
+  if (!request) return;
+  Element.prototype.requestPointerLock = function () {
+    var asked = request.apply(this, arguments);
+    if (asked && asked.catch) asked.catch(function () {});
+    return asked;
+  };
+})();

@@ -27,6 +27,7 @@ struct RenderService::Impl {
   bool warnedNoCamera = false;
   bool recordHeadless = false;  // EngineOptions::recordHeadless
   Ref<GameObject> outlined;     // SetOutlinedObject
+  int64_t pointerFinger = -1;   // the finger acting as the pointer while the rig is hidden
   // A camera's frame and passes, kept with the cameras from frame to frame so that a frame
   // allocates only what grew.
   struct CameraWork {
@@ -162,9 +163,25 @@ bool RenderService::SaveScreenshot(const std::string& pngPath) {
 }
 
 void RenderService::HandleTouch(const TouchEvent& touch) {
-  world_.input.SetTouchMode(true);
-  if (TouchControls* controls = TouchControls::Of(world_); controls && controls->Shown())
+  Input& input = world_.input;
+  input.SetTouchMode(true);
+  TouchControls* controls = TouchControls::Of(world_);
+  // The finger that pressed a menu button keeps the pointer until it lifts, even when the
+  // press brought the rig up under it.
+  if (touch.finger != impl_->pointerFinger && controls && controls->Shown()) {
     controls->Rig().HandleTouch(touch);
+    return;
+  }
+  // Without the rig (the menus, the pause menu) one finger is the pointer: a tap presses
+  // what it lands on.
+  if (touch.phase == TouchEvent::Phase::Down && impl_->pointerFinger < 0)
+    impl_->pointerFinger = touch.finger;
+  if (touch.finger != impl_->pointerFinger) return;
+  input.SetPointerPosition(touch.position);
+  if (touch.phase == TouchEvent::Phase::Move) return;
+  const bool down = touch.phase == TouchEvent::Phase::Down;
+  impl_->keyboardMouse.OnMouseButton(0, down);
+  if (!down) impl_->pointerFinger = -1;
 }
 
 void RenderService::OnInputPhase() {

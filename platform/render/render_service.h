@@ -47,7 +47,8 @@ class RenderService final : public Service {
   // makes every later frame keep a copy (one full-window copy per frame). False (and a log
   // message) in headless runs or when the file cannot be written.
   bool SaveScreenshot(const std::string& pngPath);
-  // Feeds a touch to the on-screen controls (the window does this for real touches).
+  // Feeds a touch to the on-screen controls, or while they are hidden makes one finger the
+  // pointer (the window does this for real touches).
   void HandleTouch(const TouchEvent& touch);
 
   //---- An outlined object ------------------------------------------------------------------------

@@ -1,9 +1,14 @@
 # Runs a command and checks its exit code and output: cmake -DCOMMAND=a|b|c -DEXIT=N
 # [-DOUTPUT=regex] [-DNOT_OUTPUT=regex] -P expect_run.cmake. Output means standard output and
 # error together; NOT_OUTPUT must not match it.
+# DINER_RUN_TIMEOUT in the environment gives a long run more than the two minutes.
 string(REPLACE "|" ";" command "${COMMAND}")
+set(timeout 120)
+if(DEFINED ENV{DINER_RUN_TIMEOUT})
+  set(timeout $ENV{DINER_RUN_TIMEOUT})
+endif()
 execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
-  TIMEOUT 120)
+  TIMEOUT ${timeout})
 set(all "${out}${err}")
 if(NOT code STREQUAL "${EXIT}")
   message(FATAL_ERROR "exit code ${code}, expected ${EXIT}; output:\n${all}")

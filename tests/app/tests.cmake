@@ -188,9 +188,16 @@ diner_window_test(app_inspector_f1_window
 
 # The soak in the diner itself: the monkey leaves the menus, walks, picks up and uses things,
 # and gets through the three nights and the ending where the story waits on what it cannot do.
+# It starts from no stored night (a night an earlier run stored would make Continue play it),
+# and may take minutes under the sanitizers.
 diner_cli_test(monkey_soak_diner 0
   "monkey: seed 3, 54000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*night 3 reached.*the ending played to the menu [1-9][0-9]* times.*no invariant failed"
   --monkey --seconds 900 --seed 3 --scene diner --data-dir ${app_data_dir}/soak-diner)
+add_test(NAME app_monkey_soak_diner_fresh COMMAND ${CMAKE_COMMAND}
+  -DDIR=${app_data_dir}/soak-diner -P ${PROJECT_SOURCE_DIR}/tests/ui/fresh_dir.cmake)
+set_tests_properties(app_monkey_soak_diner_fresh PROPERTIES FIXTURES_SETUP soak_diner_fresh)
+set_tests_properties(app_monkey_soak_diner PROPERTIES FIXTURES_REQUIRED soak_diner_fresh
+  ENVIRONMENT DINER_RUN_TIMEOUT=280 TIMEOUT 300)
 
 # Below 10 frames a second a frame is capped at 0.1 s of game time: the run says so.
 diner_cli_test(slow_fps_says_so 0 "at --fps 5 a frame passes at most 0.100 s of game time.*game time 0.500 s"

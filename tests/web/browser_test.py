@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser build in headless Chromium with software WebGL: the main menu is drawn, the
-whole diner playthrough passes in the page, a stored setting survives a reload, and the console
-shows no uncaught error.
+pointer the browser takes back opens the pause menu, taps press menu buttons and drive the
+touch rig, the whole diner playthrough passes in the page, a stored setting survives a reload,
+and the console shows no uncaught error.
 
 usage: tests/web/browser_test.py WEB_DIR   (exit 77: skipped, no browser or no web build)
 """
@@ -40,6 +41,94 @@ new Promise(done => {
   img.src = "data:image/png;base64,%s";
 })
 """
+
+
+# The share of pixels that changed between two screenshots (base64 PNGs).
+PIXELS_CHANGED = """
+new Promise(done => {
+  const load = s => new Promise(r => {
+    const i = new Image(); i.onload = () => r(i); i.src = "data:image/png;base64," + s; });
+  Promise.all([load("%s"), load("%s")]).then(([a, b]) => {
+    const c = document.createElement("canvas");
+    c.width = a.width; c.height = a.height;
+    const g = c.getContext("2d");
+    g.drawImage(a, 0, 0);
+    const da = g.getImageData(0, 0, c.width, c.height).data;
+    g.drawImage(b, 0, 0);
+    const db = g.getImageData(0, 0, c.width, c.height).data;
+    let changed = 0;
+    for (let i = 0; i < da.length; i += 4)
+      if (Math.abs(da[i] - db[i]) + Math.abs(da[i + 1] - db[i + 1]) +
+          Math.abs(da[i + 2] - db[i + 2]) > 30) changed++;
+    done(changed / (da.length / 4));
+  });
+})
+"""
+
+# Where the main menu's New Game button is in the 1280x720 window (its page is 1280x577).
+NEW_GAME = (640, 175)
+
+
+def click(browser, x, y):
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, clickCount=1,
+                     button="none" if kind == "mouseMoved" else "left")
+        browser.pump(0.1)
+
+
+def touch(browser, kind, points):
+    browser.call("Input.dispatchTouchEvent", type=kind,
+                 touchPoints=[{"x": x, "y": y, "id": 1} for x, y in points])
+    browser.pump(0.05)
+
+
+def press_escape(browser):
+    for kind in ("rawKeyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                     windowsVirtualKeyCode=27)
+        browser.pump(0.1)
+
+
+def check_pointer_lock_pauses(browser, page, results):
+    """A click in play takes the pointer; the browser taking it back opens the pause menu,
+    whose Escape gives the game the pointer again."""
+    browser.navigate(page + "?lang=en")
+    browser.wait_for("window.dinerFrames >= 30", 60)
+    click(browser, *NEW_GAME)
+    results.check(browser.wait_for("window.dinerHoldsPointer === true", 60),
+                  "New Game starts night 1 (the game holds the pointer)")
+    click(browser, 640, 300)
+    locked = browser.wait_for("document.pointerLockElement && document.pointerLockElement.id", 5)
+    results.check(locked == "canvas", f"a click in play takes the pointer (lock: {locked})")
+    browser.evaluate("document.exitPointerLock()")  # what the browser's Escape does
+    # The night's title takes no Escape: the pause comes once it has gone.
+    paused = browser.wait_for("window.dinerHoldsPointer === false && 'paused'", 90)
+    results.check(paused, "the pointer taken back opens the pause menu")
+    if paused:
+        press_escape(browser)
+        results.check(browser.wait_for("window.dinerHoldsPointer === true", 10),
+                      "Escape in the pause menu resumes play")
+
+
+def check_touch(browser, page, results):
+    """With ?touch=1 a tap on New Game starts night 1, and the look pad turns the view."""
+    browser.navigate(page + "?lang=en&touch=1")
+    browser.wait_for("window.dinerFrames >= 30", 60)
+    touch(browser, "touchStart", [NEW_GAME])
+    touch(browser, "touchEnd", [])
+    results.check(browser.wait_for("window.dinerHoldsPointer === true", 60),
+                  "a tap on New Game starts night 1")
+    browser.wait_for("false", 25)  # waits out the night's title, reading the page's events
+    still = browser.call("Page.captureScreenshot", format="png")["data"]
+    touch(browser, "touchStart", [(900, 250)])
+    for step in range(1, 10):
+        touch(browser, "touchMove", [(900 - 30 * step, 250)])
+    touch(browser, "touchEnd", [])
+    browser.pump(1.0)
+    turned = browser.call("Page.captureScreenshot", format="png")["data"]
+    changed = browser.evaluate(PIXELS_CHANGED % (still, turned))
+    print(f"a look-pad drag changed {100 * changed:.0f}% of the picture", flush=True)
+    results.check(changed > 0.2, "a drag on the look pad turns the view")
 
 
 def shot_stats(browser, png):
@@ -94,6 +183,9 @@ def main(web_dir):
             for name, png in (("loading", loading), ("menu", menu)):
                 with open(os.path.join(os.environ["DINER_WEB_SHOTS"], name + ".png"), "wb") as f:
                     f.write(png)
+
+        check_pointer_lock_pauses(browser, page, results)
+        check_touch(browser, page, results)
 
         # The whole game played through in the page, the runner's own summary in the console.
         browser.navigate(page + "?script=diner_playthrough.script")

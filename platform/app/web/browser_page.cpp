@@ -25,9 +25,10 @@ EM_JS(int, diner_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, diner_page_height, (), { return window.innerHeight | 0; });
 EM_JS(void, diner_watch_pointer_lock, (), {
   document.addEventListener("pointerlockchange", function() {
-    if (!document.pointerLockElement) Module["_diner_pointer_released"]();
+    Module["_diner_pointer_lock_changed"](document.pointerLockElement ? 1 : 0);
   });
 });
+EM_JS(void, diner_show_holds_pointer, (int holds), { window.dinerHoldsPointer = !!holds; });
 EM_JS(void, diner_show_shift_over, (), {
   if (Module["dinerShiftOver"]) Module["dinerShiftOver"]();
 });
@@ -58,30 +59,51 @@ std::string Decode(const std::string& text) {
   return out;
 }
 
-// Frames since the browser took the pointer back: the Escape press goes in on the next one
-// and is let go on the one after, as a key held for a frame.
-int escapeFrames = 0;
+// The browser took the pointer back (its Escape) and the player has not clicked it in again.
+bool pointerReleased = false;
 
 class PageWatch final : public Service {
  public:
   explicit PageWatch(World& world) : world_(world) {}
   void OnEndOfFrame() override {
-    if (escapeFrames == 0) return;
+    // Asked at each frame's end rather than when the browser let go: an Escape the page did
+    // get has paused the game by then, and a second one would resume it.
+    if (!HoldsPointer()) pointerReleased = false;
+    if (escapeUp_) {
+      Push(SDL_KEYUP);
+      escapeUp_ = false;
+      wait_ = kRetryFrames;
+    } else if (wait_ > 0) {
+      --wait_;
+    } else if (pointerReleased) {
+      // Pressed on the next frame, let go on the one after; pressed again while the game
+      // holds on (the night's title takes no Escape), so the pause comes as soon as it can.
+      Push(SDL_KEYDOWN);
+      escapeUp_ = true;
+    }
+    if (HoldsPointer() != shownHolds_) {
+      shownHolds_ = HoldsPointer();
+      diner_show_holds_pointer(shownHolds_ ? 1 : 0);
+    }
+  }
+
+ private:
+  bool HoldsPointer() const { return world_.input.CursorLocked(); }
+  static void Push(Uint32 type) {
     SDL_Event e{};
-    e.type = escapeFrames == 2 ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = escapeFrames == 2 ? SDL_PRESSED : SDL_RELEASED;
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     e.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&e);
-    --escapeFrames;
   }
-  bool HoldsPointer() const { return world_.input.CursorLocked(); }
 
- private:
+  static constexpr int kRetryFrames = 10;
   World& world_;
+  bool escapeUp_ = false;
+  int wait_ = 0;
+  bool shownHolds_ = false;
 };
-
-PageWatch* watch = nullptr;
 
 // A few milliseconds of frames, then the browser's turn: it draws, delivers events and keeps
 // the tab alive, and the console shows what the run printed.
@@ -102,8 +124,8 @@ class FramePacer final : public Service {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void diner_pointer_released() {
-  if (watch && watch->HoldsPointer()) escapeFrames = 2;
+extern "C" EMSCRIPTEN_KEEPALIVE void diner_pointer_lock_changed(int locked) {
+  pointerReleased = locked == 0;
 }
 
 std::vector<std::string> PageArguments() {
@@ -137,7 +159,7 @@ void PageSize(int& width, int& height) {
 }
 
 void WatchPage(World& world) {
-  watch = world.AddService(std::make_unique<PageWatch>(world));
+  world.AddService(std::make_unique<PageWatch>(world));
   diner_watch_pointer_lock();
 }
 

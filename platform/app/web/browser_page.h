@@ -23,6 +23,7 @@ bool PageHasTouch();
 void PageSize(int& width, int& height);
 // Watches the page for the world: when the browser takes the pointer lock back (its Escape)
 // while the game holds the pointer, the game gets an Escape press, so the pause menu opens.
+// Shows the page whether the game holds the pointer (window.dinerHoldsPointer: in play).
 void WatchPage(World& world);
 // Lets scripted frames run as fast as they come, handing control back to the browser after a
 // few milliseconds of them instead of after each one (the build links with Asyncify for it).

@@ -125,5 +125,36 @@ TEST(TouchRig, HiddenRootLetsGoAndIgnoresTouches) {
   EXPECT_EQ(in.GetAxis("Horizontal"), 0);
 }
 
+TEST(TouchRig, WhileHiddenOneFingerIsThePointerUntilItLifts) {
+  TouchWorld t;
+  Input& in = t.world.input;
+  in.SetTouchMode(true);
+  t.root->SetActive(false);  // a menu is up
+  t.world.Frame(1.0f / 60);
+  t.Touch(1, Phase::Down, {200, 500});  // a left-half touch is no stick here
+  t.Touch(2, Phase::Down, {640, 100});  // a second finger is not the pointer
+  t.Touch(1, Phase::Up, {210, 505});    // a tap within one frame is a whole click
+  t.world.Frame(1.0f / 60);
+  EXPECT_TRUE(t.probe->primaryDown);
+  EXPECT_TRUE(t.probe->primaryUp);
+  EXPECT_EQ(in.PointerPosition(), Vector2(210, 505));
+  EXPECT_EQ(in.GetAxis("Horizontal"), 0);
+
+  t.Touch(2, Phase::Up, {640, 100});
+  t.Touch(3, Phase::Down, {900, 300});
+  t.world.Frame(1.0f / 60);
+  ASSERT_TRUE(in.GetMouseButton(0));
+  t.root->SetActive(true);  // the press started play: the rig comes up under the finger
+  t.Touch(3, Phase::Up, {900, 300});
+  t.world.Frame(1.0f / 60);
+  EXPECT_TRUE(t.probe->primaryUp);
+  EXPECT_FALSE(in.GetMouseButton(0));
+  t.Touch(4, Phase::Down, {200, 500});  // fingers are the rig's again
+  t.Touch(4, Phase::Move, {300, 500});
+  t.world.Frame(1.0f / 60);
+  EXPECT_GT(in.GetAxis("Horizontal"), 0);
+  EXPECT_FALSE(in.GetMouseButton(0));
+}
+
 }  // namespace
 }  // namespace diner
