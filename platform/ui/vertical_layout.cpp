@@ -59,7 +59,7 @@ uint64_t VerticalLayout::Fingerprint() const {
     if (const VerticalLayout* nested = child->GetComponent<VerticalLayout>()) {
       f.Add(nested->fitHeight ? nested->Fingerprint() : 1);
     } else if (const Label* label = child->GetComponent<Label>()) {
-      f.Add(std::hash<std::string_view>{}(label->text));
+      f.Add(static_cast<uint64_t>(std::hash<std::string_view>{}(label->text)));
       f.Add(label->fontSize);
       f.Add(label->lineSpacing);
       f.Add(static_cast<uint64_t>(label->wrap | label->richText << 1 | label->IsEnabled() << 2));
