@@ -93,4 +93,27 @@ inline BareMesh UploadBareMesh(const MeshData& m) {
   return mesh;
 }
 
+// Clears the window's framebuffer and readies `program` (kBareLitVertex) for a frame of lit
+// meshes: depth test, back faces culled (clockwise in front, as the engine winds them), no
+// blending, the camera and `lights` point lights. Returns where the model matrix goes.
+inline GLint BeginBareLitFrame(GLuint program, int w, int h, const Matrix4x4& viewProj,
+                               const float* lightPos, const float* lightColor, int lights) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
+  glClearColor(0.1f, 0.1f, 0.15f, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  glUseProgram(program);
+  glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, viewProj.Data());
+  glUniform4fv(glGetUniformLocation(program, "uLightPos"), lights, lightPos);
+  glUniform4fv(glGetUniformLocation(program, "uLightColor"), lights, lightColor);
+  return glGetUniformLocation(program, "uModel");
+}
+
 }  // namespace diner

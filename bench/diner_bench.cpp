@@ -247,18 +247,7 @@ void BM_DinerBareTriangles(benchmark::State& state) {
   SDL_GL_GetDrawableSize(window, &w, &h);
   const Matrix4x4 viewProj = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
   for (auto _ : state) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-    glClearColor(0.1f, 0.1f, 0.15f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, viewProj.Data());
-    glUniform4fv(glGetUniformLocation(program, "uLightPos"), 8, lightPos);
-    glUniform4fv(glGetUniformLocation(program, "uLightColor"), 8, lightColor);
-    const GLint model = glGetUniformLocation(program, "uModel");
+    const GLint model = BeginBareLitFrame(program, w, h, viewProj, lightPos, lightColor, 8);
     for (size_t i = 0; i < meshes.size(); ++i) {
       glUniformMatrix4fv(model, 1, GL_FALSE, drawn.meshes[i].second.Data());
       glBindVertexArray(meshes[i].vao);

@@ -98,22 +98,7 @@ class BareTriangles {
   }
 
   void Frame(SDL_Window* window, int w, int h) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-    glClearColor(0.1f, 0.1f, 0.15f, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
-    glUseProgram(program_);
-    glUniformMatrix4fv(glGetUniformLocation(program_, "uViewProj"), 1, GL_FALSE, viewProj_.Data());
-    glUniform4fv(glGetUniformLocation(program_, "uLightPos"), 8, lightPos_);
-    glUniform4fv(glGetUniformLocation(program_, "uLightColor"), 8, lightColor_);
-    const GLint model = glGetUniformLocation(program_, "uModel");
+    const GLint model = BeginBareLitFrame(program_, w, h, viewProj_, lightPos_, lightColor_, 8);
     for (const Mesh& m : meshes_) {
       glUniformMatrix4fv(model, 1, GL_FALSE, m.model.Data());
       glBindVertexArray(m.gl.vao);

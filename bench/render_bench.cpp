@@ -152,18 +152,7 @@ void BareOpenGlLoop(benchmark::State& state) {
   SDL_GL_GetDrawableSize(window, &w, &h);
   const Matrix4x4 viewProj = s.camera->ProjectionMatrix() * s.camera->WorldToCameraMatrix();
   for (auto _ : state) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-    glClearColor(0.1f, 0.1f, 0.15f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, viewProj.Data());
-    glUniform4fv(glGetUniformLocation(program, "uLightPos"), kLights, lightPos);
-    glUniform4fv(glGetUniformLocation(program, "uLightColor"), kLights, lightColor);
-    const GLint model = glGetUniformLocation(program, "uModel");
+    const GLint model = BeginBareLitFrame(program, w, h, viewProj, lightPos, lightColor, kLights);
     for (int i = 0; i < kObjects; ++i) {
       const BareMesh& m = meshes[i % 4];
       glUniformMatrix4fv(model, 1, GL_FALSE, models[i].Data());
