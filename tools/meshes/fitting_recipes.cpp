@@ -1,6 +1,7 @@
 // What the player passes on the way to the counter and takes from it: the entrance door, the
-// window onto the road, the knife board, and the coins and notes a customer pays with. Sizes
-// match the boxes they replace; the door and the board face along X as they stand.
+// window onto the road, the knife board, the coins and notes a customer pays with and the tray
+// they lie on. Sizes match the boxes they replace; the door and the board face along X as they
+// stand.
 #include <cmath>
 
 #include "tools/meshes/mesh_recipes.h"
@@ -148,6 +149,47 @@ ModelRecipeResult Bill() {
   return OnePart(std::move(m), &atlas);
 }
 
+ModelRecipeResult CoinTray() {
+  // The change tray on the counter: a dark wooden tray with a low rim round a green rubber mat
+  // printed THANKS, read from the kitchen side (-Z). 40 by 22 cm, the mat's top where the box
+  // it replaces had its top, so the coins lie on it.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) { return Shade(WoodAt(x * 2, y, 23), 0.65f); });
+  const Color rubber = Rgb(38, 92, 62), gold = Rgb(205, 175, 90);
+  // Only the upper half of the mat's region is drawn on it, so the letters keep their shape.
+  atlas.Fill(1, [=](float x, float y) {
+    const bool outer = x > 0.05f && x < 0.95f && y > 0.05f && y < 0.45f;
+    const bool inner = x > 0.09f && x < 0.91f && y > 0.09f && y < 0.41f;
+    return outer && !inner ? gold
+                           : Shade(rubber, 0.9f + 0.2f * Hash(static_cast<int>(x * 32),
+                                                              static_cast<int>(y * 32), 9));
+  });
+  atlas.Text(1, 5, 6, "THANKS", gold);
+  const Vector3 size(0.4f, 0.016f, 0.22f);
+  const float rim = 0.014f;
+  MeshData m;
+  RoundedBox(m, {size.x, 0.008f, size.z}, 0.003f, Textured(Region(0)), {0, -0.001f, 0}, 1);
+  for (int side = -1; side <= 1; side += 2) {
+    RoundedBox(m, {size.x, size.y, rim}, 0.004f, Textured(Region(0)),
+               {0, 0.003f, side * (size.z - rim) / 2}, 1);
+    RoundedBox(m, {rim, size.y, size.z - 2 * rim}, 0.004f, Textured(Region(0)),
+               {side * (size.x - rim) / 2, 0.003f, 0}, 1);
+  }
+  MeshData mat;
+  const Vector3 matSize(size.x - 2 * rim, 0.002f, size.z - 2 * rim);
+  RoundedBox(mat, matSize, 0, Textured(Region(1)), {0, 0.004f, 0}, 0);
+  const Vector4 r = Region(1);
+  for (size_t i = 0; i < mat.positions.size(); ++i) {
+    const Vector3& v = mat.positions[i];
+    mat.uvs[i] = mat.normals[i].y > 0.7f
+                     ? Vector2(r.x + (r.z - r.x) * (v.x / matSize.x + 0.5f),
+                               r.y + (r.w - r.y) * 0.5f * (0.5f - v.z / matSize.z))
+                     : Vector2(r.x + (r.z - r.x) * 0.5f, r.y + (r.w - r.y) * 0.75f);
+  }
+  Append(m, mat);
+  return OnePart(std::move(m), &atlas);
+}
+
 }  // namespace
 
 std::vector<MeshRecipe> FittingRecipes() {
@@ -155,7 +197,8 @@ std::vector<MeshRecipe> FittingRecipes() {
           {"DinerWindow", DinerWindow},
           {"KnifeBoard", KnifeBoard},
           {"Coin", Coin},
-          {"Bill", Bill}};
+          {"Bill", Bill},
+          {"CoinTray", CoinTray}};
 }
 
 }  // namespace diner::tools
