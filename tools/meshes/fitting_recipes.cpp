@@ -69,11 +69,7 @@ ModelRecipeResult KnifeBoard() {
   // A butcher-block board on the wall, its face toward -X: glued strips of wood, a dark
   // magnetic bar across the top for the knife, four brass screws.
   Atlas atlas;
-  atlas.Fill(0, [](float x, float y) {
-    const int strip = static_cast<int>(x * 7);
-    const Color wood = Shade(WoodAt(x * 3, y, 11 + strip), 0.9f + 0.2f * Hash(strip, 1, 6));
-    return std::fmod(x * 7, 1.0f) < 0.06f ? Shade(wood, 0.7f) : wood;
-  });
+  atlas.Fill(0, [](float x, float y) { return GluedStripsAt(x, y, 7, 11); });
   MeshData m;
   RoundedBox(m, {0.04f, 0.5f, 0.5f}, 0.008f, Textured(Region(0)), {0.01f, 0, 0}, 1);
   RoundedBox(m, {0.02f, 0.05f, 0.44f}, 0.006f, Plain(Rgb(35, 35, 38)), {-0.02f, 0.14f, 0}, 1);
@@ -140,12 +136,10 @@ ModelRecipeResult Bill() {
   // The top prints the note; the underside shows the back's plain green.
   for (size_t i = 0; i < m.positions.size(); ++i) {
     Vector3& v = m.positions[i];
-    if (m.normals[i].y > 0.7f)
-      m.uvs[i] = {0.5f * (v.x / 0.14f + 0.5f), 0.5f * (0.5f - v.z / 0.07f)};
-    else
-      m.uvs[i] = {0.035f, 0.25f};
+    m.uvs[i] = {0.035f, 0.25f};
     v.y += 0.0008f - 0.0016f * (2 * v.x / 0.14f) * (2 * v.x / 0.14f) * 0.5f;
   }
+  PrintTop(m, 0, {0.14f, 0.07f}, Region(0));
   return OnePart(std::move(m), &atlas);
 }
 
@@ -175,18 +169,12 @@ ModelRecipeResult CoinTray() {
     RoundedBox(m, {rim, size.y, size.z - 2 * rim}, 0.004f, Textured(Region(0)),
                {side * (size.x - rim) / 2, 0.003f, 0}, 1);
   }
-  MeshData mat;
-  const Vector3 matSize(size.x - 2 * rim, 0.002f, size.z - 2 * rim);
-  RoundedBox(mat, matSize, 0, Textured(Region(1)), {0, 0.004f, 0}, 0);
+  const size_t mat = m.positions.size();
   const Vector4 r = Region(1);
-  for (size_t i = 0; i < mat.positions.size(); ++i) {
-    const Vector3& v = mat.positions[i];
-    mat.uvs[i] = mat.normals[i].y > 0.7f
-                     ? Vector2(r.x + (r.z - r.x) * (v.x / matSize.x + 0.5f),
-                               r.y + (r.w - r.y) * 0.5f * (0.5f - v.z / matSize.z))
-                     : Vector2(r.x + (r.z - r.x) * 0.5f, r.y + (r.w - r.y) * 0.75f);
-  }
-  Append(m, mat);
+  const Vector2 matSize(size.x - 2 * rim, size.z - 2 * rim);
+  RoundedBox(m, {matSize.x, 0.002f, matSize.y}, 0, Textured({0.75f, 0.375f, 0.75f, 0.375f}),
+             {0, 0.004f, 0}, 0);
+  PrintTop(m, mat, matSize, {r.x, r.y, r.z, (r.y + r.w) / 2});
   return OnePart(std::move(m), &atlas);
 }
 
