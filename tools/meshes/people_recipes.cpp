@@ -369,6 +369,87 @@ ModelRecipeResult WindowFace() {
   return OnePart(std::move(m), &atlas);
 }
 
+// What the customers carry and wear over their clothes, one part each, modelled about the
+// centre of the box it replaces (the kid's backpack, the hitchhiker's pack, the nurse's bag,
+// the couple's scarf); the whole model lays them side by side.
+ModelRecipeResult CustomerGear() {
+  Atlas atlas;
+  // The scarf's knit: cream with red bands, a stitch in every other texel.
+  atlas.Fill(0, [](float x, float y) {
+    const Color knit = static_cast<int>(y * 8) % 3 == 0 ? Rgb(190, 50, 45) : Rgb(235, 225, 200);
+    return (static_cast<int>(x * 32) + static_cast<int>(y * 32)) % 2 ? Shade(knit, 0.88f) : knit;
+  });
+  // Canvas: a woven grain.
+  atlas.Fill(1, [](float x, float y) {
+    return Shade(Color::White(),
+                 0.85f + 0.15f * Hash(static_cast<int>(x * 32), static_cast<int>(y * 16), 8));
+  });
+  const Paint canvasRed = Textured(Region(1), Rgb(200, 45, 45)),
+              canvasBrown = Textured(Region(1), Rgb(125, 95, 60));
+  const Color strap = Rgb(35, 32, 30), buckle = Rgb(200, 170, 90);
+
+  MeshData backpack;  // 28 x 32 x 12 cm, the kid's back toward +Z
+  RoundedBox(backpack, {0.28f, 0.3f, 0.1f}, 0.035f, canvasRed, {0, -0.01f, 0.01f}, 1);
+  RoundedBox(backpack, {0.2f, 0.13f, 0.03f}, 0.012f, Textured(Region(1), Rgb(160, 30, 35)),
+             {0, -0.07f, -0.045f}, 1);
+  RoundedBox(backpack, {0.17f, 0.008f, 0.008f}, 0.002f, Plain(Rgb(240, 200, 40)),
+             {0, -0.005f, -0.058f}, 1);
+  RoundedBox(backpack, {0.06f, 0.02f, 0.02f}, 0.006f, Plain(strap), {0, 0.15f, 0.01f}, 1);
+  for (int side = -1; side <= 1; side += 2)
+    RoundedBox(backpack, {0.035f, 0.3f, 0.012f}, 0.004f, Plain(strap), {side * 0.08f, 0, 0.054f},
+               1);
+
+  MeshData pack;  // 34 x 50 x 18 cm: a frame pack with a bedroll strapped on top
+  RoundedBox(pack, {0.3f, 0.38f, 0.16f}, 0.04f, canvasBrown, {0, -0.06f, 0}, 1);
+  RoundedBox(pack, {0.22f, 0.12f, 0.04f}, 0.015f, Textured(Region(1), Rgb(100, 75, 48)),
+             {0, -0.13f, -0.08f}, 1);
+  const size_t roll = pack.positions.size();
+  Lathe(pack, {{0, -0.17f}, {0.05f, -0.165f, true}, {0.05f, 0.165f, true}, {0, 0.17f}},
+        Plain(Rgb(70, 95, 70)), {.segments = 10});
+  TransformFrom(pack, roll, {0, 0.2f, 0}, Quaternion::Euler(0, 0, 90));
+  for (float x : {-0.09f, 0.09f}) {
+    RoundedBox(pack, {0.02f, 0.105f, 0.105f}, 0.01f, Plain(strap), {x, 0.2f, 0}, 1);
+    RoundedBox(pack, {0.03f, 0.4f, 0.01f}, 0.003f, Plain(strap), {x, -0.06f, 0.085f}, 1);
+  }
+  RoundedBox(pack, {0.03f, 0.02f, 0.012f}, 0.003f, Plain(buckle), {0, -0.1f, -0.102f}, 1);
+
+  MeshData bag;  // 8 x 30 x 25 cm at the nurse's hip, its strap rising over the shoulder
+  RoundedBox(bag, {0.07f, 0.2f, 0.25f}, 0.025f, Plain(Rgb(95, 60, 45)), {0, -0.05f, 0}, 1);
+  RoundedBox(bag, {0.074f, 0.08f, 0.23f}, 0.01f, Plain(Rgb(75, 45, 35)), {0, 0.02f, 0}, 1);
+  RoundedBox(bag, {0.08f, 0.025f, 0.03f}, 0.004f, Plain(buckle), {0, -0.01f, 0}, 1);
+  for (int side = -1; side <= 1; side += 2)
+    RoundedBox(bag, {0.012f, 0.1f, 0.02f}, 0.004f, Plain(strap), {0, 0.1f, side * 0.09f}, 1);
+
+  MeshData scarf;  // 26 cm round and 6 cm deep: a wound knit ring and the end hanging in front
+  // Round the outside and back down the inside, so the ring is closed where the neck goes.
+  Lathe(scarf,
+        {{0.09f, -0.02f, true},
+         {0.12f, -0.03f},
+         {0.13f, 0},
+         {0.12f, 0.03f},
+         {0.09f, 0.02f, true},
+         {0.085f, 0},
+         {0.09f, -0.02f, true}},
+        Textured(Region(0)), {.segments = 12, .wobble = [](float a, float) {
+                                return Vector2(1 + 0.03f * std::sin(a * kDeg2Rad * 5),
+                                               0.004f * std::cos(a * kDeg2Rad * 3));
+                              }});
+  const size_t tail = scarf.positions.size();
+  RoundedBox(scarf, {0.07f, 0.16f, 0.02f}, 0.008f, Textured(Region(0)), {0, -0.09f, 0}, 1);
+  TransformFrom(scarf, tail, {0.03f, 0, 0.12f}, Quaternion::Euler(8, 0, -10));
+
+  ModelRecipeResult model;
+  float x = -0.5f;
+  for (auto& [name, mesh] : std::initializer_list<std::pair<const char*, MeshData*>>{
+           {"Backpack", &backpack}, {"Pack", &pack}, {"Bag", &bag}, {"Scarf", &scarf}}) {
+    FixWinding(*mesh);
+    model.nodes.push_back({name, -1, {x, 0, 0}, Quaternion::Identity(), std::move(*mesh)});
+    x += 0.33f;
+  }
+  model.texture = atlas.image();
+  return model;
+}
+
 }  // namespace
 
 std::vector<MeshRecipe> PeopleRecipes() {
@@ -376,6 +457,7 @@ std::vector<MeshRecipe> PeopleRecipes() {
   for (const Look& look : kPeople)
     all.push_back({look.name, [&look] { return Person(look); }});
   all.push_back({"WindowFace", WindowFace});
+  all.push_back({"CustomerGear", CustomerGear});
   return all;
 }
 
