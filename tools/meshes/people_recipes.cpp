@@ -156,56 +156,62 @@ MeshData Head(const Face& f, const Hair& h) {
   // Ears.
   for (int s = -1; s <= 1; s += 2)
     RoundedBox(m, {0.03f, 0.06f, 0.04f}, 0.012f, Plain(Shade(f.skin, 0.92f)), {s * 0.11f, 0, 0}, 1);
-  // Hair and hats sit over the head's top and back.
-  auto shell = [&](float from, float to, float startDeg, float sweep, float grow, Color c) {
-    const size_t at = m.positions.size();
-    Lathe(m, SphereProfile(0.5f, from, to, 5), Plain(c),
-          {.segments = 10, .startDegrees = startDeg, .sweepDegrees = sweep});
-    TransformFrom(m, at, {0, 0.004f, 0}, Quaternion::Identity(), size * grow);
+  // Hair and hats sit over the head's top and back: shells of a sphere a little larger than
+  // the head (polar angles from the bottom pole), in the hair's colour or the hat's.
+  struct Shell {
+    float from, to, startDeg, sweep, grow;
+    bool hat;
   };
+  std::vector<Shell> shells;
   switch (h.style) {
     case HairStyle::Short:
-      shell(120, 180, 0, 360, 1.06f, h.color);
-      shell(60, 120, 180, 180, 1.05f, h.color);
+      shells = {{120, 180, 0, 360, 1.06f, false}, {60, 120, 180, 180, 1.05f, false}};
       break;
     case HairStyle::Long:
-      shell(115, 180, 0, 360, 1.07f, h.color);
-      shell(20, 115, 170, 200, 1.08f, h.color);
+      shells = {{115, 180, 0, 360, 1.07f, false}, {20, 115, 170, 200, 1.08f, false}};
       break;
     case HairStyle::Bun:
-      shell(120, 180, 0, 360, 1.06f, h.color);
-      shell(70, 120, 180, 180, 1.05f, h.color);
-      Lathe(m, SphereProfile(0.045f, 0, 180, 5), Plain(h.color),
-            {.segments = 8, .offset = {0, 0.1f, -0.1f}});
+      shells = {{120, 180, 0, 360, 1.06f, false}, {70, 120, 180, 180, 1.05f, false}};
       break;
     case HairStyle::Cap:
-      shell(60, 120, 180, 180, 1.05f, h.color);
-      shell(110, 180, 0, 360, 1.1f, h.hat);
-      RoundedBox(m, {0.2f, 0.015f, 0.12f}, 0.006f, Plain(h.hat), {0, 0.065f, 0.15f}, 1);
+      shells = {{60, 120, 180, 180, 1.05f, false}, {110, 180, 0, 360, 1.1f, true}};
       break;
     case HairStyle::Beanie:
-      shell(100, 180, 0, 360, 1.1f, h.hat);
-      shell(60, 100, 180, 180, 1.06f, h.color);
-      Lathe(m, SphereProfile(0.025f, 0, 180, 4), Plain(Shade(h.hat, 1.2f)),
-            {.segments = 6, .offset = {0, 0.15f, 0}});
+      shells = {{100, 180, 0, 360, 1.1f, true}, {60, 100, 180, 180, 1.06f, false}};
       break;
+    // Round the back and sides, and over the brow: the face looks out of the opening.
     case HairStyle::Hood:
-      // Round the back and sides, and over the brow: the face looks out of the opening.
-      shell(30, 180, 130, 280, 1.25f, h.hat);
-      shell(135, 180, 50, 80, 1.25f, h.hat);
+      shells = {{30, 180, 130, 280, 1.25f, true}, {135, 180, 50, 80, 1.25f, true}};
       break;
     case HairStyle::Brim:
-      shell(60, 120, 180, 180, 1.05f, h.color);
-      shell(120, 180, 0, 360, 1.08f, h.hat);
-      // Worn down to the brows: the brim starts inside the head, so no gap shows under it,
-      // and the crown is wider than the head where it sits.
-      Lathe(m, {{0.09f, 0.038f}, {0.2f, 0.03f, true}, {0.2f, 0.04f, true}, {0.09f, 0.048f}},
-            Plain(h.hat), {.segments = 14});
-      Lathe(m, {{0.125f, 0.04f}, {0.115f, 0.155f, true}, {0.08f, 0.165f}, {0, 0.16f}}, Plain(h.hat),
-            {.segments = 12});
+      shells = {{60, 120, 180, 180, 1.05f, false}, {120, 180, 0, 360, 1.08f, true}};
       break;
     case HairStyle::Bald:
       break;
+  }
+  for (const Shell& sh : shells) {
+    const size_t at = m.positions.size();
+    Lathe(m, SphereProfile(0.5f, sh.from, sh.to, 5), Plain(sh.hat ? h.hat : h.color),
+          {.segments = 10, .startDegrees = sh.startDeg, .sweepDegrees = sh.sweep});
+    TransformFrom(m, at, {0, 0.004f, 0}, Quaternion::Identity(), size * sh.grow);
+  }
+  // What stands out of them: the bun's knot, the cap's peak, the beanie's bobble, the hat's
+  // brim and crown.
+  if (h.style == HairStyle::Bun)
+    Lathe(m, SphereProfile(0.045f, 0, 180, 5), Plain(h.color),
+          {.segments = 8, .offset = {0, 0.1f, -0.1f}});
+  if (h.style == HairStyle::Cap)
+    RoundedBox(m, {0.2f, 0.015f, 0.12f}, 0.006f, Plain(h.hat), {0, 0.065f, 0.15f}, 1);
+  if (h.style == HairStyle::Beanie)
+    Lathe(m, SphereProfile(0.025f, 0, 180, 4), Plain(Shade(h.hat, 1.2f)),
+          {.segments = 6, .offset = {0, 0.15f, 0}});
+  if (h.style == HairStyle::Brim) {
+    // Worn down to the brows: the brim starts inside the head, so no gap shows under it, and
+    // the crown is wider than the head where it sits.
+    Lathe(m, {{0.09f, 0.038f}, {0.2f, 0.03f, true}, {0.2f, 0.04f, true}, {0.09f, 0.048f}},
+          Plain(h.hat), {.segments = 14});
+    Lathe(m, {{0.125f, 0.04f}, {0.115f, 0.155f, true}, {0.08f, 0.165f}, {0, 0.16f}}, Plain(h.hat),
+          {.segments = 12});
   }
   return m;
 }
