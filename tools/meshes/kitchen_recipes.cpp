@@ -345,6 +345,29 @@ ModelRecipeResult DripTray() {
   return OnePart(std::move(m));
 }
 
+ModelRecipeResult GrillFloorPlate() {
+  // The steel tread plate on the floor before the grill: raised diamonds in rows, a rivet at
+  // each corner; 1.4 by 0.8 m and 1 cm thick as its collider.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) {
+    // The diamonds keep their shape on the plate, which is 1.75 times wider than deep.
+    const float u = x * 14, v = y * 8 + (static_cast<int>(u) % 2) * 0.5f;
+    const float du = std::abs(std::fmod(u, 1.0f) - 0.5f), dv = std::abs(std::fmod(v, 1.0f) - 0.5f);
+    const Color steel =
+        Shade(kSteel, 0.7f + 0.1f * Hash(static_cast<int>(x * 32), static_cast<int>(y * 32), 12));
+    return du * 0.6f + dv < 0.22f ? Shade(steel, 1.25f) : steel;
+  });
+  const Vector3 size(1.4f, 0.01f, 0.8f);
+  MeshData m;
+  RoundedBox(m, size, 0.003f, Textured(Region(0)), Vector3(), 1);
+  PrintTop(m, 0, {size.x, size.z}, Region(0));
+  for (int sx = -1; sx <= 1; sx += 2)
+    for (int sz = -1; sz <= 1; sz += 2)
+      Lathe(m, {{0, 0.005f}, {0.012f, 0.005f, true}, {0.009f, 0.008f}, {0, 0.0085f}},
+            Plain(Shade(kSteel, 0.9f)), {.segments = 6, .offset = {sx * 0.66f, 0, sz * 0.36f}});
+  return OnePart(std::move(m), &atlas);
+}
+
 ModelRecipeResult CoffeeMachineBody() {
   // A boxy espresso machine: dark body, chrome panel, a capsule hatch on top.
   Atlas atlas;
@@ -404,7 +427,8 @@ std::vector<MeshRecipe> KitchenRecipes() {
           {"CoffeeMachineHead", CoffeeMachineHead},
           {"CuttingBoard", CuttingBoard},
           {"HotdogTray", HotdogTray},
-          {"DripTray", DripTray}};
+          {"DripTray", DripTray},
+          {"GrillFloorPlate", GrillFloorPlate}};
 }
 
 }  // namespace diner::tools
