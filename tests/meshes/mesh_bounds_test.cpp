@@ -36,12 +36,12 @@ struct MeshBounds : ::testing::Test {
   std::vector<std::string> errors;
 };
 
-// The mug is left out: its handle stands beside the cylinder that is its collider.
+// Each item with all its drawn parts: the mug with its handle, the knife with its blade.
 TEST_F(MeshBounds, EachItemsMeshesFillItsCollider) {
-  const char* items[] = {"BurgerBun",     "HotdogBun",     "Patty",  "Sausage",
-                         "Cheddar",       "Lettuce",       "Tomato", "KetchupBottle",
-                         "MustardBottle", "Cup",           "CupLid", "CoffeeCapsule",
-                         "Knife",         "HotdogPackage", "Plate",  "TinCan"};
+  const char* items[] = {
+      "BurgerBun", "HotdogBun",     "Patty",         "Sausage", "Cheddar", "Lettuce",
+      "Tomato",    "KetchupBottle", "MustardBottle", "Cup",     "CupLid",  "CoffeeCapsule",
+      "Knife",     "HotdogPackage", "Plate",         "TinCan",  "Mug"};
   for (const char* name : items) {
     GameObject* item = Make(name);
     ASSERT_TRUE(item) << name;

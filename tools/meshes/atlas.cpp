@@ -91,4 +91,10 @@ Color WoodAt(float x, float y, int seed) {
   return Shade(Rgb(150, 98, 55), 0.75f + 0.2f * ring + 0.1f * g);
 }
 
+Color GluedStripsAt(float x, float y, int strips, int seed) {
+  const int strip = static_cast<int>(x * strips);
+  const Color wood = Shade(WoodAt(x * 3, y, seed + strip), 0.9f + 0.2f * Hash(strip, 1, 6));
+  return std::fmod(x * strips, 1.0f) < 0.06f ? Shade(wood, 0.7f) : wood;
+}
+
 }  // namespace diner::tools

@@ -40,5 +40,7 @@ Color Mix(Color a, Color b, float t);
 Color Shade(Color c, float f);
 // Grained wood at (x, y) of a region, the grain running along y; `seed` picks the board.
 Color WoodAt(float x, float y, int seed);
+// Butcher block: `strips` boards glued side by side across x, each its own grain and shade.
+Color GluedStripsAt(float x, float y, int strips, int seed);
 
 }  // namespace diner::tools

@@ -1,6 +1,7 @@
 // What the player passes on the way to the counter and takes from it: the entrance door, the
-// window onto the road, the knife board, and the coins and notes a customer pays with. Sizes
-// match the boxes they replace; the door and the board face along X as they stand.
+// window onto the road, the knife board, the coins and notes a customer pays with and the tray
+// they lie on. Sizes match the boxes they replace; the door and the board face along X as they
+// stand.
 #include <cmath>
 
 #include "tools/meshes/mesh_recipes.h"
@@ -68,11 +69,7 @@ ModelRecipeResult KnifeBoard() {
   // A butcher-block board on the wall, its face toward -X: glued strips of wood, a dark
   // magnetic bar across the top for the knife, four brass screws.
   Atlas atlas;
-  atlas.Fill(0, [](float x, float y) {
-    const int strip = static_cast<int>(x * 7);
-    const Color wood = Shade(WoodAt(x * 3, y, 11 + strip), 0.9f + 0.2f * Hash(strip, 1, 6));
-    return std::fmod(x * 7, 1.0f) < 0.06f ? Shade(wood, 0.7f) : wood;
-  });
+  atlas.Fill(0, [](float x, float y) { return GluedStripsAt(x, y, 7, 11); });
   MeshData m;
   RoundedBox(m, {0.04f, 0.5f, 0.5f}, 0.008f, Textured(Region(0)), {0.01f, 0, 0}, 1);
   RoundedBox(m, {0.02f, 0.05f, 0.44f}, 0.006f, Plain(Rgb(35, 35, 38)), {-0.02f, 0.14f, 0}, 1);
@@ -139,12 +136,45 @@ ModelRecipeResult Bill() {
   // The top prints the note; the underside shows the back's plain green.
   for (size_t i = 0; i < m.positions.size(); ++i) {
     Vector3& v = m.positions[i];
-    if (m.normals[i].y > 0.7f)
-      m.uvs[i] = {0.5f * (v.x / 0.14f + 0.5f), 0.5f * (0.5f - v.z / 0.07f)};
-    else
-      m.uvs[i] = {0.035f, 0.25f};
+    m.uvs[i] = {0.035f, 0.25f};
     v.y += 0.0008f - 0.0016f * (2 * v.x / 0.14f) * (2 * v.x / 0.14f) * 0.5f;
   }
+  PrintTop(m, 0, {0.14f, 0.07f}, Region(0));
+  return OnePart(std::move(m), &atlas);
+}
+
+ModelRecipeResult CoinTray() {
+  // The change tray on the counter: a dark wooden tray with a low rim round a green rubber mat
+  // printed THANKS, read from the kitchen side (-Z). 40 by 22 cm, the mat's top where the box
+  // it replaces had its top, so the coins lie on it.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) { return Shade(WoodAt(x * 2, y, 23), 0.65f); });
+  const Color rubber = Rgb(38, 92, 62), gold = Rgb(205, 175, 90);
+  // Only the upper half of the mat's region is drawn on it, so the letters keep their shape.
+  atlas.Fill(1, [=](float x, float y) {
+    const bool outer = x > 0.05f && x < 0.95f && y > 0.05f && y < 0.45f;
+    const bool inner = x > 0.09f && x < 0.91f && y > 0.09f && y < 0.41f;
+    return outer && !inner ? gold
+                           : Shade(rubber, 0.9f + 0.2f * Hash(static_cast<int>(x * 32),
+                                                              static_cast<int>(y * 32), 9));
+  });
+  atlas.Text(1, 5, 6, "THANKS", gold);
+  const Vector3 size(0.4f, 0.016f, 0.22f);
+  const float rim = 0.014f;
+  MeshData m;
+  RoundedBox(m, {size.x, 0.008f, size.z}, 0.003f, Textured(Region(0)), {0, -0.001f, 0}, 1);
+  for (int side = -1; side <= 1; side += 2) {
+    RoundedBox(m, {size.x, size.y, rim}, 0.004f, Textured(Region(0)),
+               {0, 0.003f, side * (size.z - rim) / 2}, 1);
+    RoundedBox(m, {rim, size.y, size.z - 2 * rim}, 0.004f, Textured(Region(0)),
+               {side * (size.x - rim) / 2, 0.003f, 0}, 1);
+  }
+  const size_t mat = m.positions.size();
+  const Vector4 r = Region(1);
+  const Vector2 matSize(size.x - 2 * rim, size.z - 2 * rim);
+  RoundedBox(m, {matSize.x, 0.002f, matSize.y}, 0, Textured({0.75f, 0.375f, 0.75f, 0.375f}),
+             {0, 0.004f, 0}, 0);
+  PrintTop(m, mat, matSize, {r.x, r.y, r.z, (r.y + r.w) / 2});
   return OnePart(std::move(m), &atlas);
 }
 
@@ -155,7 +185,8 @@ std::vector<MeshRecipe> FittingRecipes() {
           {"DinerWindow", DinerWindow},
           {"KnifeBoard", KnifeBoard},
           {"Coin", Coin},
-          {"Bill", Bill}};
+          {"Bill", Bill},
+          {"CoinTray", CoinTray}};
 }
 
 }  // namespace diner::tools

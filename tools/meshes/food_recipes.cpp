@@ -201,12 +201,42 @@ ModelRecipeResult TomatoSlice() {
   return OnePart(std::move(m), &atlas);
 }
 
+// The sauces squeezed on a bun, painted near white: the ketchup's or the mustard's material
+// gives the colour. A blob on a burger, 10 cm across with a lumpy edge and a soft dome.
+ModelRecipeResult SauceSplat() {
+  MeshData m;
+  const std::vector<ProfilePoint> blob = {
+      {0, -0.004f}, {0.047f, -0.004f, true}, {0.05f, -0.001f}, {0.03f, 0.004f}, {0, 0.004f}};
+  Lathe(m, blob, Plain(Rgb(240, 240, 240)),
+        {.segments = 16, .wobble = [](float a, float t) {
+           const float lumps = std::sin(a * kDeg2Rad * 7) + 0.5f * std::sin(a * kDeg2Rad * 3 + 1);
+           return Vector2(0.9f + 0.065f * lumps, 0.0008f * t * lumps);
+         }});
+  return OnePart(std::move(m));
+}
+
+// A zigzag squeezed along a hot dog, 15 cm: a rope of flattened beads.
+ModelRecipeResult SauceLine() {
+  MeshData m;
+  const int beads = 14;
+  for (int i = 0; i <= beads; ++i) {
+    const float t = static_cast<float>(i) / beads, x = -0.07f + 0.14f * t;
+    const float z = 0.0025f * std::sin(t * kPi * 8), slope = std::cos(t * kPi * 8) * 0.45f;
+    const size_t at = m.positions.size();
+    Lathe(m, {{0, -0.005f}, {0.0035f, -0.0035f}, {0.005f, 0}, {0.0035f, 0.0035f}, {0, 0.005f}},
+          Plain(Shade(Color::White(), 0.9f + 0.08f * (i % 2))), {.segments = 6});
+    TransformFrom(m, at, {x, 0, z}, Quaternion::Euler(0, -slope * kRad2Deg, 0), {1.6f, 0.6f, 1.0f});
+  }
+  return OnePart(std::move(m));
+}
+
 }  // namespace
 
 std::vector<MeshRecipe> FoodRecipes() {
-  return {{"BurgerBun", BurgerBun}, {"HotdogBun", HotdogBun},    {"Patty", Patty},
-          {"Sausage", Sausage},     {"CheddarSlice", Cheddar},   {"LettuceLeaf", Lettuce},
-          {"WholeTomato", Tomato},  {"TomatoSlice", TomatoSlice}};
+  return {{"BurgerBun", BurgerBun}, {"HotdogBun", HotdogBun},     {"Patty", Patty},
+          {"Sausage", Sausage},     {"CheddarSlice", Cheddar},    {"LettuceLeaf", Lettuce},
+          {"WholeTomato", Tomato},  {"TomatoSlice", TomatoSlice}, {"SauceSplat", SauceSplat},
+          {"SauceLine", SauceLine}};
 }
 
 }  // namespace diner::tools

@@ -296,6 +296,78 @@ ModelRecipeResult Grill() {
   return OnePart(std::move(m));
 }
 
+ModelRecipeResult CuttingBoard() {
+  // The board a burger is built on: butcher block with a juice groove round its top, 40 cm
+  // square and 2 cm thick as its collider.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) {
+    const Color wood = GluedStripsAt(x, y, 8, 31);
+    const float edge = std::min(std::min(x, 1 - x), std::min(y, 1 - y));
+    return edge > 0.06f && edge < 0.09f ? Shade(wood, 0.6f) : wood;
+  });
+  atlas.Fill(1, [](float x, float y) { return GluedStripsAt(x, y, 8, 31); });
+  MeshData m;
+  RoundedBox(m, {0.4f, 0.02f, 0.4f}, 0.005f, Textured(Region(1)), Vector3(), 1);
+  PrintTop(m, 0, {0.4f, 0.4f}, Region(0));
+  return OnePart(std::move(m), &atlas);
+}
+
+ModelRecipeResult HotdogTray() {
+  // The steel pan a hot dog is put together in: a brushed floor where the box's top was, and a
+  // low rim standing above it.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) {
+    const Color brushed = Shade(kSteel, 0.85f + 0.15f * Hash(3, static_cast<int>(y * 32), 4));
+    return std::fmod(x * 6, 1.0f) < 0.04f ? Shade(brushed, 0.75f) : brushed;
+  });
+  const Vector3 size(0.7f, 0.02f, 0.35f);
+  const float rim = 0.012f;
+  MeshData m;
+  RoundedBox(m, size, 0.004f, Textured(Region(0)), Vector3(), 1);
+  PrintTop(m, 0, {size.x, size.z}, Region(0));
+  for (int side = -1; side <= 1; side += 2) {
+    RoundedBox(m, {size.x, 0.008f, rim}, 0.003f, Plain(Chrome(0.2f)),
+               {0, 0.012f, side * (size.z - rim) / 2}, 1);
+    RoundedBox(m, {rim, 0.008f, size.z - 2 * rim}, 0.003f, Plain(Chrome(0.2f)),
+               {side * (size.x - rim) / 2, 0.012f, 0}, 1);
+  }
+  return OnePart(std::move(m), &atlas);
+}
+
+ModelRecipeResult DripTray() {
+  // The coffee machine's drip tray under the spout: a dark pan with a chrome grille the cup
+  // stands on, its top where the box it replaces had its top.
+  MeshData m;
+  RoundedBox(m, {0.16f, 0.008f, 0.16f}, 0.003f, Plain(kDark), {0, -0.001f, 0}, 1);
+  for (int i = 0; i < 6; ++i)
+    RoundedBox(m, {0.14f, 0.007f, 0.012f}, 0.002f, Plain(Chrome(0.4f)),
+               {0, 0.0015f, -0.0625f + 0.025f * i}, 1);
+  return OnePart(std::move(m));
+}
+
+ModelRecipeResult GrillFloorPlate() {
+  // The steel tread plate on the floor before the grill: raised diamonds in rows, a rivet at
+  // each corner; 1.4 by 0.8 m and 1 cm thick as its collider.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) {
+    // The diamonds keep their shape on the plate, which is 1.75 times wider than deep.
+    const float u = x * 14, v = y * 8 + (static_cast<int>(u) % 2) * 0.5f;
+    const float du = std::abs(std::fmod(u, 1.0f) - 0.5f), dv = std::abs(std::fmod(v, 1.0f) - 0.5f);
+    const Color steel =
+        Shade(kSteel, 0.7f + 0.1f * Hash(static_cast<int>(x * 32), static_cast<int>(y * 32), 12));
+    return du * 0.6f + dv < 0.22f ? Shade(steel, 1.25f) : steel;
+  });
+  const Vector3 size(1.4f, 0.01f, 0.8f);
+  MeshData m;
+  RoundedBox(m, size, 0.003f, Textured(Region(0)), Vector3(), 1);
+  PrintTop(m, 0, {size.x, size.z}, Region(0));
+  for (int sx = -1; sx <= 1; sx += 2)
+    for (int sz = -1; sz <= 1; sz += 2)
+      Lathe(m, {{0, 0.005f}, {0.012f, 0.005f, true}, {0.009f, 0.008f}, {0, 0.0085f}},
+            Plain(Shade(kSteel, 0.9f)), {.segments = 6, .offset = {sx * 0.66f, 0, sz * 0.36f}});
+  return OnePart(std::move(m), &atlas);
+}
+
 ModelRecipeResult CoffeeMachineBody() {
   // A boxy espresso machine: dark body, chrome panel, a capsule hatch on top.
   Atlas atlas;
@@ -352,7 +424,11 @@ std::vector<MeshRecipe> KitchenRecipes() {
           {"BinLid", BinLid},
           {"Grill", Grill},
           {"CoffeeMachineBody", CoffeeMachineBody},
-          {"CoffeeMachineHead", CoffeeMachineHead}};
+          {"CoffeeMachineHead", CoffeeMachineHead},
+          {"CuttingBoard", CuttingBoard},
+          {"HotdogTray", HotdogTray},
+          {"DripTray", DripTray},
+          {"GrillFloorPlate", GrillFloorPlate}};
 }
 
 }  // namespace diner::tools

@@ -2,6 +2,7 @@
 // by tools/meshes as generated/meshes/NAME.glb.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace diner::tools {
 
 struct MeshRecipe {
   std::string name;
-  ModelRecipeResult (*build)();
+  std::function<ModelRecipeResult()> build;
 };
 
 // Every mesh, in the order the gallery shows them.

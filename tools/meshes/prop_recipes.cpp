@@ -332,25 +332,96 @@ ModelRecipeResult CupboardBody() {
   return OnePart(std::move(m), &atlas);
 }
 
-ModelRecipeResult CupboardDoor() {
-  // The door leaf, its face toward -X as it hangs: a raised panel in a frame, a brass knob at
-  // the free edge (+Z).
-  Atlas atlas;
-  atlas.Fill(0, [](float x, float y) {
+// A cupboard door's face: a raised panel in a frame, a dark groove between them.
+void PaintPanelDoor(Atlas& atlas, int region, int seed) {
+  atlas.Fill(region, [seed](float x, float y) {
     const bool frame = x < 0.12f || x > 0.88f || y < 0.1f || y > 0.9f;
     const bool groove = !frame && (x < 0.16f || x > 0.84f || y < 0.14f || y > 0.86f);
-    const Color c = WoodAt(x, y, 8);
+    const Color c = WoodAt(x, y, seed);
     return groove ? Shade(c, 0.6f) : frame ? Shade(c, 1.1f) : c;
   });
-  MeshData m;
-  RoundedBox(m, {0.03f, 0.9f, 0.76f}, 0.006f, Textured(Region(0)));
+}
+
+// A brass knob standing out of a door along -X from `at`.
+void AddKnob(MeshData& m, Vector3 at) {
   MeshData knob;
   Lathe(knob,
         {{0, 0}, {0.008f, 0.0f}, {0.006f, 0.02f}, {0.014f, 0.03f}, {0.012f, 0.04f}, {0, 0.042f}},
         Plain(Rgb(210, 170, 80)), {.segments = 8});
-  TransformFrom(knob, 0, {-0.015f, 0.05f, 0.32f}, Quaternion::Euler(0, 0, 90));
+  TransformFrom(knob, 0, at, Quaternion::Euler(0, 0, 90));
   Append(m, knob);
+}
+
+ModelRecipeResult CupboardDoor() {
+  // The door leaf, its face toward -X as it hangs: a raised panel in a frame, a brass knob at
+  // the free edge (+Z).
+  Atlas atlas;
+  PaintPanelDoor(atlas, 0, 8);
+  MeshData m;
+  RoundedBox(m, {0.03f, 0.9f, 0.76f}, 0.006f, Textured(Region(0)));
+  AddKnob(m, {-0.015f, 0.05f, 0.32f});
   return OnePart(std::move(m), &atlas);
+}
+
+ModelRecipeResult KitchenCabinet(float width, float depth, bool frontToMinusX) {
+  // A base cabinet of the kitchen: a row of panel doors with brass knobs in a wooden body on a
+  // dark toe kick, under a steel work top; the box it replaces, its origin at the centre, its
+  // doors toward +Z (or -X, the tool table's, toward the room).
+  Atlas atlas;
+  PaintPanelDoor(atlas, 0, 12);
+  atlas.Fill(1, [](float x, float y) { return Shade(WoodAt(x, y, 12), 0.85f); });
+  MeshData m;
+  RoundedBox(m, {width, 0.78f, depth - 0.02f}, 0.01f, Textured(Region(1)), {0, 0.02f, -0.01f}, 1);
+  RoundedBox(m, {width, 0.04f, depth}, 0.008f, Plain(Rgb(185, 190, 196)), {0, 0.43f, 0}, 1, 0.5f);
+  RoundedBox(m, {width - 0.04f, 0.08f, depth - 0.08f}, 0.005f, Plain(Rgb(35, 28, 22)),
+             {0, -0.41f, -0.02f}, 1);
+  const int doors = std::max(1, static_cast<int>(std::lround(width / 0.5f)));
+  const float leaf = width / doors;
+  for (int i = 0; i < doors; ++i) {
+    const float x = -width / 2 + leaf * (i + 0.5f);
+    const size_t door = m.positions.size();
+    RoundedBox(m, {0.02f, 0.7f, leaf - 0.015f}, 0.005f, Textured(Region(0)));
+    // Knobs meet at the middle of each pair of doors, at the top of the leaf.
+    AddKnob(m, {-0.01f, 0.27f, (i % 2 ? -1 : 1) * (leaf / 2 - 0.05f)});
+    TransformFrom(m, door, {x, 0.02f, depth / 2 - 0.01f}, Quaternion::Euler(0, 90, 0));
+  }
+  if (frontToMinusX) TransformFrom(m, 0, Vector3(), Quaternion::Euler(0, -90, 0));
+  return OnePart(std::move(m), &atlas);
+}
+ModelRecipeResult ToolTable() {
+  return KitchenCabinet(1.9f, 0.8f, true);
+}
+ModelRecipeResult PantryCabinetWide() {
+  return KitchenCabinet(1.4f, 0.5f, false);
+}
+ModelRecipeResult PantryCabinet() {
+  return KitchenCabinet(1.0f, 0.5f, false);
+}
+
+ModelRecipeResult WallShelf() {
+  // The shelf the cookbook stands on: a wooden plank on two black iron brackets.
+  Atlas atlas;
+  atlas.Fill(0, [](float x, float y) { return WoodAt(y * 0.25f, x, 21); });
+  MeshData m;
+  RoundedBox(m, {1.2f, 0.04f, 0.25f}, 0.008f, Textured(Region(0)), Vector3(), 1);
+  for (float x : {-0.45f, 0.45f}) {
+    RoundedBox(m, {0.025f, 0.14f, 0.012f}, 0.003f, Plain(Rgb(30, 30, 32)), {x, -0.09f, -0.115f}, 1);
+    RoundedBox(m, {0.025f, 0.012f, 0.2f}, 0.003f, Plain(Rgb(30, 30, 32)), {x, -0.026f, -0.02f}, 1);
+    const size_t brace = m.positions.size();
+    RoundedBox(m, {0.02f, 0.17f, 0.01f}, 0.003f, Plain(Rgb(30, 30, 32)));
+    TransformFrom(m, brace, {x, -0.085f, -0.05f}, Quaternion::Euler(-45, 0, 0));
+  }
+  return OnePart(std::move(m), &atlas);
+}
+
+ModelRecipeResult SignPole() {
+  // The road sign's steel pole, 3.2 m, on a concrete foot.
+  MeshData m;
+  Lathe(m, {{0, -1.6f}, {0.06f, -1.6f, true}, {0.06f, 1.6f, true}, {0, 1.6f}}, Plain(kChrome),
+        {.segments = 10});
+  Lathe(m, {{0, -1.6f}, {0.16f, -1.6f, true}, {0.14f, -1.48f, true}, {0, -1.48f}},
+        Plain(Rgb(150, 148, 140)), {.segments = 10});
+  return OnePart(std::move(m));
 }
 
 }  // namespace
@@ -374,7 +445,12 @@ std::vector<MeshRecipe> PropRecipes() {
           {"RoadSign", NeonSign},
           {"RestroomDoor", RestroomDoor},
           {"CupboardBody", CupboardBody},
-          {"CupboardDoor", CupboardDoor}};
+          {"CupboardDoor", CupboardDoor},
+          {"ToolTable", ToolTable},
+          {"PantryCabinetWide", PantryCabinetWide},
+          {"PantryCabinet", PantryCabinet},
+          {"WallShelf", WallShelf},
+          {"SignPole", SignPole}};
 }
 
 }  // namespace diner::tools

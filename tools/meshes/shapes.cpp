@@ -171,6 +171,15 @@ void Extrude(MeshData& mesh, const std::vector<Vector2>& outline, float depth, c
   }
 }
 
+void PrintTop(MeshData& mesh, size_t first, Vector2 size, Vector4 uv) {
+  for (size_t i = first; i < mesh.positions.size(); ++i)
+    if (mesh.normals[i].y > 0.7f) {
+      const Vector3& v = mesh.positions[i];
+      mesh.uvs[i] = {uv.x + (uv.z - uv.x) * (v.x / size.x + 0.5f),
+                     uv.y + (uv.w - uv.y) * (0.5f - v.z / size.y)};
+    }
+}
+
 void Append(MeshData& mesh, const MeshData& part) {
   const uint32_t base = static_cast<uint32_t>(mesh.positions.size());
   mesh.positions.insert(mesh.positions.end(), part.positions.begin(), part.positions.end());

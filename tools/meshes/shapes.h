@@ -57,6 +57,11 @@ void RoundedBox(MeshData& mesh, Vector3 size, float bevel, const Paint& paint,
 // along Z, centred on z = 0; the caps take the paint's UVs over the outline's bounds.
 void Extrude(MeshData& mesh, const std::vector<Vector2>& outline, float depth, const Paint& paint);
 
+// Lays the texture rectangle `uv` over the faces from `first` on that look up (+Y), as a
+// picture seen from above spanning `size` (x, z) about the origin: +X to its right, +Z at its
+// top, so it reads from -Z. The other faces keep their UVs.
+void PrintTop(MeshData& mesh, size_t first, Vector2 size, Vector4 uv);
+
 // Adds `part`'s vertices and triangles to `mesh`.
 void Append(MeshData& mesh, const MeshData& part);
 
