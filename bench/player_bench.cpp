@@ -1,9 +1,13 @@
 // The player's per-frame update (head bob, walk, look, the interaction ray, the head and step
-// box queries) and a whole headless frame of the test kitchen.
+// box queries) looking about, walking on open floor and standing still, and a whole headless
+// frame of the test kitchen. The updates in instructions:
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bench/bench_player
+//     --benchmark_filter=Player --benchmark_min_time=0.01   (one line)
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "bench/callgrind_marks.h"
 #include "interaction/interactable.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -78,11 +82,38 @@ void BM_PlayerUpdate(benchmark::State& state) {
   // Looking about keeps the ray sliding across the props.
   world.input.SetAxisOverride("Mouse X", 0.02f);
   world.time.deltaTime = kFrame;
+  CountUnderCallgrind("player looking about, 100 updates", 100, [&] { player->Update(); });
   for (auto _ : state)
     player->Update();
   PlayerController::blockGlobal = true;
 }
 BENCHMARK(BM_PlayerUpdate)->Unit(benchmark::kMicrosecond);
+
+// Whole frames (the physics step included) of the player walking back and forth across the
+// open half of the floor, away from the props, or standing there with no input.
+void BM_PlayerWalkingOrStanding(benchmark::State& state) {
+  const bool walking = state.range(0) != 0;
+  World world;
+  InstallEngine(world, Headless());
+  PlayerController* player = BuildPlayerRoom(world);
+  PlayerController::blockGlobal = false;
+  player->Teleport(Vector3(0, 1.1f, -1), 180);  // facing away from the props
+  for (int i = 0; i < 30; ++i)
+    world.Frame(kFrame);
+  int frame = 0;
+  const auto step = [&] {
+    if (walking && frame++ % 30 == 0)  // 5 m each way at the player's 10 m/s
+      world.input.SetAxisOverride("Vertical", (frame / 30) % 2 ? -1.0f : 1.0f);
+    world.Frame(kFrame);
+  };
+  CountUnderCallgrind(walking ? "player walking, 100 frames" : "player standing, 100 frames", 100,
+                      step);
+  for (auto _ : state)
+    step();
+  state.counters["height"] = player->Owner().Position().y;  // 1.1: still on the floor
+  PlayerController::blockGlobal = true;
+}
+BENCHMARK(BM_PlayerWalkingOrStanding)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_KitchenFrame(benchmark::State& state) {
   World world;

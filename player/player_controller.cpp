@@ -113,7 +113,7 @@ void PlayerController::UpdateHeadBob(float dt) {
     bobTimer_ = 0;
     p.y = Lerp(p.y, bobBaseHeight_, dt * walkingBobbingSpeed);
   }
-  recoil->SetLocalPosition(p);
+  if (p != recoil->LocalPosition()) recoil->SetLocalPosition(p);
 }
 
 void PlayerController::UpdateMovement(float dt) {
@@ -121,19 +121,22 @@ void PlayerController::UpdateMovement(float dt) {
   horizontalInput_ = input.GetAxis("Horizontal");
   verticalInput_ = input.GetAxis("Vertical");
 
-  const bool crouchHeld = input.GetAction(InputAction::Crouch);
-  if (CanStandUp()) {
-    cameraHeight_ = crouchHeld ? 0 : kStandingCamera;
-    SetControllerHeight(crouchHeld ? crouchValue : kStandingHeight);
-  } else if (crouchHeld) {
+  if (input.GetAction(InputAction::Crouch)) {
     cameraHeight_ = 0;
     SetControllerHeight(crouchValue);
+  } else if (!Standing() && CanStandUp()) {
+    cameraHeight_ = kStandingCamera;
+    SetControllerHeight(kStandingHeight);
   }  // blocked overhead and not held: stay as we are until the head is clear
 
   GameObject& body = Owner();
   if (Camera* camera = mainCamera.Get()) {
+    GameObject& eye = camera->Owner();
     const Vector3 target = body.Position() + Vector3(0, cameraHeight_, 0);
-    camera->Owner().SetPosition(Lerp(camera->Owner().Position(), target, cameraFollowSpeed_ * dt));
+    const Vector3 next = Lerp(eye.Position(), target, cameraFollowSpeed_ * dt);
+    // Caught up: the place it has is written again only if it moved.
+    const Vector3 local = eye.Parent() ? eye.Parent()->InverseTransformPoint(next) : next;
+    if (local != eye.LocalPosition()) eye.SetLocalPosition(local);
   }
 
   Vector3 horizontal =
@@ -149,6 +152,12 @@ void PlayerController::UpdateMovement(float dt) {
 
   if (CharacterController* controller = characterController_.Get())
     controller->Move(moveVelocity_ * dt);
+}
+
+bool PlayerController::Standing() const {
+  const CharacterController* controller = characterController_.Get();
+  return cameraHeight_ == kStandingCamera &&
+         (!controller || controller->Height() == kStandingHeight);
 }
 
 bool PlayerController::CanStandUp() const {
@@ -193,8 +202,36 @@ void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
   const Vector2 padLook = input.PadLook(dt);  // its own sensitivity, already in degrees
   mouseX_ = input.GetAxis("Mouse X") * mouseSensitivity + padLook.x;
   mouseY_ = (input.GetAxis("Mouse Y") * mouseSensitivity + padLook.y) * (invertLook ? -1.0f : 1.0f);
+  tiltEuler_ = Vector3(0, 0, -kStrafeLean * horizontalInput_);
+  if (!LookAtRest()) Turn(dt, lowerYaw, upperYaw);
 
   Camera* camera = mainCamera.Get();
+  if (input.GetActionDown(InputAction::DropZoom)) zoomBlocked_ = hasGrabObj();
+  if (hasGrabObj() || zoomBlocked_)
+    targetFov_ = fieldOfView_;
+  else
+    targetFov_ = input.GetAction(InputAction::DropZoom) ? ZoomFov() : fieldOfView_;
+  if (camera) camera->fieldOfView = Lerp(camera->fieldOfView, targetFov_, dt * zoomSpeed);
+}
+
+bool PlayerController::LookAtRest() const {
+  if (!lookRest_.valid || mouseX_ != 0 || mouseY_ != 0 || lookRest_.tilt != tiltEuler_)
+    return false;
+  const Camera* camera = mainCamera.Get();
+  const GameObject* recoil = recoilObj.Get();
+  return Owner().LocalRotation() == lookRest_.body &&
+         (!camera || camera->Owner().LocalRotation() == lookRest_.eye) &&
+         (!recoil || recoil->LocalRotation() == lookRest_.lean);
+}
+
+void PlayerController::Turn(float dt, float lowerYaw, float upperYaw) {
+  Camera* camera = mainCamera.Get();
+  GameObject* recoil = recoilObj.Get();
+  GameObject& body = Owner();
+  const bool still = mouseX_ == 0 && mouseY_ == 0;
+  const LookRest before{false, tiltEuler_, body.LocalRotation(),
+                        camera ? camera->Owner().LocalRotation() : Quaternion(),
+                        recoil ? recoil->LocalRotation() : Quaternion()};
   // Checked before this frame's turn: a fast flick may pass the limit for one frame.
   float pitch = camera ? SignedAngle(camera->Owner().LocalEulerAngles().x) : 0;
   if (pitch > kPitchLimit) {
@@ -206,29 +243,27 @@ void PlayerController::UpdateLook(float dt, float lowerYaw, float upperYaw) {
   }
   SetCameraPitch(pitch);
 
-  tiltEuler_ = Vector3(0, 0, -kStrafeLean * horizontalInput_);
-  if (GameObject* recoil = recoilObj.Get()) {
+  if (recoil) {
     recoil->SetLocalRotation(
         RotateTowards(recoil->LocalRotation(), Quaternion::Euler(tiltEuler_), tiltSpeed_ * dt));
   }
-
-  if (input.GetActionDown(InputAction::DropZoom)) zoomBlocked_ = hasGrabObj();
-  if (hasGrabObj() || zoomBlocked_)
-    targetFov_ = fieldOfView_;
-  else
-    targetFov_ = input.GetAction(InputAction::DropZoom) ? ZoomFov() : fieldOfView_;
   if (camera) {
-    camera->fieldOfView = Lerp(camera->fieldOfView, targetFov_, dt * zoomSpeed);
     GameObject& eye = camera->Owner();
     eye.SetLocalRotation(eye.LocalRotation() * Quaternion::AngleAxis(-mouseY_, Vector3::Right()));
   }
 
-  GameObject& body = Owner();
   body.SetLocalRotation(body.LocalRotation() * Quaternion::AngleAxis(mouseX_, Vector3::Up()));
   const Vector3 e = body.LocalEulerAngles();
   bodyEuler_ =
       Vector3(SignedAngle(e.x), Clamp(SignedAngle(e.y), lowerYaw, upperYaw), SignedAngle(e.z));
   body.SetLocalEulerAngles(bodyEuler_);
+
+  // Turned by nothing and every pose written back as it was, bit for bit: the next look with
+  // no turn would write these same poses again.
+  lookRest_ = before;
+  lookRest_.valid = still && body.LocalRotation() == before.body &&
+                    (!camera || camera->Owner().LocalRotation() == before.eye) &&
+                    (!recoil || recoil->LocalRotation() == before.lean);
 }
 
 void PlayerController::SetFieldOfView(float degrees) {
@@ -248,12 +283,20 @@ void PlayerController::UpdateFootsteps() {
   const float speed = controller ? controller->Velocity().Length() : 0;
   steps->volume = std::min(speed / kStepFullSpeed, kStepMaxVolume);
 
+  // What lies under the feet is looked at again when they have moved.
   const GameObject* box = stepCube.Get();
   PhysicsWorld* physics = GetWorld().GetService<PhysicsWorld>();
-  const bool onMetal = box && physics &&
-                       physics->CheckBox(box->Position(), box->LocalScale() / 2, box->Rotation(),
-                                         playerMask, QueryTriggers::Ignore);
-  const Asset<AudioClip>& wanted = onMetal ? walkMetal : walkTile;
+  if (box && physics) {
+    const Vector3 at = box->Position();
+    const Quaternion turn = box->Rotation();
+    if (!feet_.looked || at != feet_.at || turn != feet_.turn)
+      feet_ = {
+          at, turn, true,
+          physics->CheckBox(at, box->LocalScale() / 2, turn, playerMask, QueryTriggers::Ignore)};
+  } else {
+    feet_ = {};
+  }
+  const Asset<AudioClip>& wanted = feet_.onMetal ? walkMetal : walkTile;
   if (steps->clip.name != wanted.name) {
     steps->clip = wanted;
     steps->Play();

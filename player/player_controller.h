@@ -105,6 +105,8 @@ class PlayerController : public PublishedComponent<PlayerController> {
   float ZoomFov() const { return fieldOfView_ * (kZoomFov / kNormalFov); }
   // No collider of crouchLayerMask in the head box. One box query.
   bool CanStandUp() const;
+  // Up at full height, camera and capsule.
+  bool Standing() const;
   void SetControllerHeight(float height);
 
   //---- The hand ----------------------------------------------------------------------------------
@@ -159,6 +161,10 @@ class PlayerController : public PublishedComponent<PlayerController> {
   void UpdateHeadBob(float dt);
   void UpdateMovement(float dt);
   void UpdateLook(float dt, float lowerYaw, float upperYaw);
+  // Nothing turns the view and it stands where the last look with no turn left it.
+  bool LookAtRest() const;
+  // Pitch (held within the limits), lean, eye and body turned by this frame's look.
+  void Turn(float dt, float lowerYaw, float upperYaw);
   void UpdateInteraction();
   void UpdateHeldItem(GrabObject& item);
   void UpdateFootsteps();
@@ -190,6 +196,19 @@ class PlayerController : public PublishedComponent<PlayerController> {
   Vector3 cameraEuler_;
   Vector3 tiltEuler_;
   bool zoomBlocked_ = false;
+  // Where the last look with no turn left the body, the eye and the lean.
+  struct LookRest {
+    bool valid = false;
+    Vector3 tilt;
+    Quaternion body, eye, lean;
+  } lookRest_;
+  // Where the step box was last looked under, and whether it found metal there.
+  struct Feet {
+    Vector3 at;
+    Quaternion turn;
+    bool looked = false;
+    bool onMetal = false;
+  } feet_;
 
   Ref<GrabObject> currentGrabObj_;
   Ref<Interactable> pressedInteractable_;

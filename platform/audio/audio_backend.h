@@ -28,6 +28,9 @@ class AudioBackend {
   virtual const char* Name() const = 0;
   // True when sound really comes out (a device or a loopback renderer).
   virtual bool Audible() const = 0;
+  // False when the backend takes no voices at all: the audio system then works out no voice's
+  // gain or place for it (playheads still run, so another backend can take over mid-clip).
+  virtual bool TakesVoices() const { return true; }
   // Starts `clip` `offset` seconds in. The clip stays alive while the voice plays.
   virtual void Start(VoiceId id, const std::shared_ptr<AudioClip>& clip, float offset,
                      const VoiceParams& params) = 0;
@@ -44,6 +47,7 @@ class SilentBackend final : public AudioBackend {
  public:
   const char* Name() const override { return "silent"; }
   bool Audible() const override { return false; }
+  bool TakesVoices() const override { return false; }
   void Start(VoiceId, const std::shared_ptr<AudioClip>&, float, const VoiceParams&) override {}
   void Update(VoiceId, const VoiceParams&) override {}
   void SetPaused(VoiceId, bool) override {}

@@ -204,6 +204,7 @@ void AudioSystem::SyncVoice(const AudioSource& source, AudioSource::Voice& voice
 }
 
 void AudioSystem::Sync() {
+  if (!backend_->TakesVoices()) return;
   for (AudioSource* s : sources_) {
     if (s->playing_) SyncVoice(*s, s->main_, s->loop);
     for (AudioSource::Voice& v : s->oneShots_)

@@ -104,7 +104,7 @@ void NavMeshAgent::Update() {
       budget = 0;
     }
   }
-  pos = NavWorld::Of(GetWorld()).MoveAlongSurface(start, pos);
+  pos = NavWorld::Of(GetWorld()).MoveAlongSurface(start, pos, spot_);
   o.SetPosition(pos);
   velocity_ = (pos - start) / dt;
   const Vector3 flat(velocity_.x, 0, velocity_.z);

@@ -8,6 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/nav/nav_world.h"
 
 namespace diner {
 
@@ -53,6 +54,7 @@ class NavMeshAgent final : public Component {
   Vector3 destination_;
   Vector3 target_;
   Vector3 velocity_;
+  NavSpot spot_;  // where the last step ended on the mesh
   bool hasPath_ = false;
 };
 

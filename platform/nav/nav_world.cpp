@@ -42,6 +42,7 @@ struct NavWorld::Impl {
   dtNavMesh* mesh = nullptr;
   dtNavMeshQuery* query = nullptr;
   dtQueryFilter filter;
+  uint32_t meshCount = 0;  // meshes set up so far: a NavSpot names the one it was found on
 
   Impl() {
     filter.setIncludeFlags(kWalkFlag);
@@ -97,6 +98,7 @@ bool NavWorld::Impl::Use(unsigned char* data, int size) {
     Clear();
     return false;
   }
+  ++meshCount;
   return true;
 }
 
@@ -271,9 +273,15 @@ std::vector<Vector3> NavWorld::FindPath(Vector3 from, Vector3 to) const {
   return corners;
 }
 
-Vector3 NavWorld::MoveAlongSurface(Vector3 from, Vector3 to) const {
-  float start[3];
-  const dtPolyRef startRef = impl_->Nearest(from, Vector3(2, 4, 2), start);
+Vector3 NavWorld::MoveAlongSurface(Vector3 from, Vector3 to, NavSpot& spot) const {
+  float start[3] = {from.x, from.y, from.z};
+  dtPolyRef startRef = 0;
+  if (impl_->query && spot.poly && spot.mesh == impl_->meshCount && spot.at == from &&
+      impl_->mesh->isValidPolyRef(static_cast<dtPolyRef>(spot.poly)))
+    startRef = static_cast<dtPolyRef>(spot.poly);
+  else
+    startRef = impl_->Nearest(from, Vector3(2, 4, 2), start);
+  spot = NavSpot();
   if (!startRef) return to;
   const float target[3] = {to.x, to.y, to.z};
   float result[3];
@@ -285,7 +293,8 @@ Vector3 NavWorld::MoveAlongSurface(Vector3 from, Vector3 to) const {
     return to;
   float h = result[1];
   impl_->query->getPolyHeight(visited[nvisited - 1], result, &h);
-  return Vector3(result[0], h, result[2]);
+  spot = {visited[nvisited - 1], impl_->meshCount, Vector3(result[0], h, result[2])};
+  return spot.at;
 }
 
 }  // namespace diner

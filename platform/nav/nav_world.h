@@ -2,6 +2,7 @@
 // for the walking agents.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,14 @@
 namespace diner {
 
 class World;
+
+// Where a walker last came to on the mesh: the next slide from that very point starts on the
+// same polygon without searching the mesh around it for one. Zero-initialised: not on the mesh.
+struct NavSpot {
+  uint64_t poly = 0;
+  uint32_t mesh = 0;  // the mesh the polygon belongs to (NavWorld counts its meshes)
+  Vector3 at;
+};
 
 class NavWorld final : public Service {
  public:
@@ -42,8 +51,9 @@ class NavWorld final : public Service {
   // Empty when no mesh or no path; a partial path ends at the reachable point nearest `to`.
   std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
   // Slides from `from` toward `to` along the mesh surface, stopping at walls; the result lies
-  // on the mesh (height included).
-  Vector3 MoveAlongSurface(Vector3 from, Vector3 to) const;
+  // on the mesh (height included). `spot` is the walker's: read when `from` is where it says,
+  // then set to where the slide ended.
+  Vector3 MoveAlongSurface(Vector3 from, Vector3 to, NavSpot& spot) const;
 
   void OnSceneLoaded() override;  // bakes
 

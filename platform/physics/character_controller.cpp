@@ -117,10 +117,10 @@ uint64_t Surroundings(btCollisionWorld& world, const btCollisionObject& self, fl
 
 }  // namespace
 
-bool CharacterController::Resting(Vector3 delta, uint64_t surroundings) const {
+bool CharacterController::MayRest(Vector3 delta) const {
   // The capsule stays upright: only where it is matters, not how the object is turned.
   return resting_ && restPosition_ == Owner().Position() && delta.x == 0 && delta.z == 0 &&
-         delta.y <= 0 && flags_ == CollisionFlags::Below && surroundings == surroundings_;
+         delta.y <= 0 && flags_ == CollisionFlags::Below;
 }
 
 CollisionFlags CharacterController::Move(Vector3 delta) {
@@ -149,8 +149,7 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
   // Standing on the ground, pressed down by nothing but gravity, with nothing near moved or
   // changed since the last Move: that Move's answer holds, and its sweeps would find it again.
   const float nearMargin = std::max(std::max(0.0f, stepOffset), skinWidth) + 0.1f;
-  const uint64_t around = Surroundings(*impl->dynamics, self, nearMargin);
-  if (Resting(delta, around)) {
+  if (MayRest(delta) && Surroundings(*impl->dynamics, self, nearMargin) == surroundings_) {
     velocity_ = Vector3();
     return flags_;
   }
@@ -248,10 +247,11 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
   s->version = o.TransformVersion();
   flags_ = flags;
   velocity_ = dt > 0 ? (end - start) / dt : Vector3();
-  // At rest when this Move made no way: the next one may then skip its sweeps.
+  // At rest when this Move made no way: the next one may then skip its sweeps (what lay
+  // around is taken down only then; a capsule on its way has no use for it).
   resting_ = end == start;
   restPosition_ = end;
-  surroundings_ = Surroundings(*impl->dynamics, self, nearMargin);
+  surroundings_ = resting_ ? Surroundings(*impl->dynamics, self, nearMargin) : 0;
   return flags_;
 }
 

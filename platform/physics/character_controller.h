@@ -56,8 +56,8 @@ class CharacterController final : public Collider {
   float height = 2;
   float radius = 0.5f;
   Vector3 center;
-  // Whether the last Move's answer stands for `delta` among `surroundings`.
-  bool Resting(Vector3 delta, uint64_t surroundings) const;
+  // Whether the last Move's answer stands for `delta`, if nothing near has moved since.
+  bool MayRest(Vector3 delta) const;
 
   CollisionFlags flags_ = CollisionFlags::None;
   Vector3 velocity_;

@@ -223,38 +223,6 @@ void PhysicsWorld::Impl::Overlaps(btCollisionShape& shape, const btTransform& po
 }
 
 namespace {
-// Contacts of a point probe with thin, solid, static boxes a layer meets: plates whose far face
-// is nearer than a small body's own size. A point this deep (metres) is inside: within a box's
-// rounded margin it only touches. Thick boxes push a body out the way it came.
-constexpr float kDeep = 0.005f;
-constexpr float kThin = 0.05f;  // metres: half the thickness below which a box is a plate
-struct ThinPlateCollector final : btCollisionWorld::ContactResultCallback {
-  ThinPlateCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* probe, int layer)
-      : impl(impl), probe(probe), layer(layer) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const ObjectInfo* info = o == probe ? nullptr : InfoOf(o);
-    if (!info || info->kind != ObjectInfo::kSlot || info->trigger || info->hasBody ||
-        !impl.settings.matrix.Collide(layer, info->layer))
-      return false;
-    const auto* box = dynamic_cast<const btBoxShape*>(o->getCollisionShape());
-    if (!box) return false;
-    const btVector3 half = box->getHalfExtentsWithMargin();
-    return std::min({half.x(), half.y(), half.z()}) < kThin;
-  }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                           const btCollisionObjectWrapper*, int, int) override {
-    if (cp.getDistance() < -kDeep) inside = true;
-    return 0;
-  }
-  const PhysicsWorld::Impl& impl;
-  const btCollisionObject* probe;
-  int layer;
-  bool inside = false;
-};
-}  // namespace
-
-namespace {
 // The nearest solid static collider a sphere carried from `from` to `to` runs into.
 struct StaticSweepCollector final : ApproachSweep {
   StaticSweepCollector(const PhysicsWorld::Impl& impl, int layer, const btVector3& from,
@@ -281,15 +249,39 @@ bool PhysicsWorld::Impl::SweepToStatic(const btVector3& from, const btVector3& t
   return true;
 }
 
+// Plates are thin, solid, static boxes: their far face is nearer than a small body's own size,
+// so the solver would push a body whose centre got past the middle out through it. Thick boxes
+// push a body out the way it came.
+void PhysicsWorld::Impl::FindThinPlates() {
+  constexpr float kThin = 0.05f;  // metres: half the thickness below which a box is a plate
+  thinPlates.clear();
+  for (const std::unique_ptr<ColliderSlot>& s : slots) {
+    if (!s->inWorld || !s->object || s->info.hasBody || s->info.trigger) continue;
+    const auto* box = dynamic_cast<const btBoxShape*>(s->object->getCollisionShape());
+    if (!box) continue;
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    if (std::min({half.x(), half.y(), half.z()}) < kThin) thinPlates.push_back(s.get());
+  }
+  thinPlatesStale = false;
+}
+
 bool PhysicsWorld::Impl::InsideThinPlate(const btVector3& point, int layer) {
-  constexpr float kProbeRadius = 0.001f;  // metres
-  btSphereShape sphere(kProbeRadius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), point));
-  ThinPlateCollector collector(*this, &probe, layer);
-  dynamics->contactTest(&probe, collector);
-  return collector.inside;
+  // This deep (metres) is inside: within a box's rounded margin a body only touches it.
+  constexpr float kDeep = 0.004f;
+  if (thinPlatesStale) FindThinPlates();
+  for (const ColliderSlot* s : thinPlates) {
+    const btBroadphaseProxy* bounds = s->object->getBroadphaseHandle();
+    const btVector3& lo = bounds->m_aabbMin;
+    const btVector3& hi = bounds->m_aabbMax;
+    if (point.x() < lo.x() || point.y() < lo.y() || point.z() < lo.z() || point.x() > hi.x() ||
+        point.y() > hi.y() || point.z() > hi.z() || !settings.matrix.Collide(layer, s->info.layer))
+      continue;
+    const auto& box = static_cast<const btBoxShape&>(*s->object->getCollisionShape());
+    const btVector3 depth =
+        box.getHalfExtentsWithMargin() - s->object->getWorldTransform().invXform(point).absolute();
+    if (std::min({depth.x(), depth.y(), depth.z()}) > kDeep) return true;
+  }
+  return false;
 }
 
 bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btTransform& from,

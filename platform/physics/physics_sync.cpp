@@ -235,6 +235,7 @@ void PhysicsWorld::Impl::PlaceSlot(ColliderSlot& s) {
   dynamics->addCollisionObject(s.object.get(), kGroup, kMask);
   s.inWorld = true;
   if (b) b->triggers.push_back(&s);
+  if (!s.info.hasBody && !s.isTrigger) thinPlatesStale = true;
 }
 
 void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
@@ -247,6 +248,7 @@ void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
   if (s.body) std::erase(s.body->triggers, &s);
   s.body = nullptr;
   if (s.object) {
+    if (!s.info.hasBody && !s.isTrigger) thinPlatesStale = true;
     if (s.inWorld) {
       WakeTouching(s.object.get());
       dynamics->removeCollisionObject(s.object.get());
@@ -407,8 +409,8 @@ void ApplyConstraints(btRigidBody& body, const BodyFields& now) {
 constexpr float kSmallBodyHalfExtent = 0.05f;
 
 // Continuous detection sized by the body's smallest half extent, for bodies that ask for it
-// and for every small one.
-void ApplyContinuous(btRigidBody& body, const BodyFields& now, bool hasParts) {
+// and for every small one. Returns whether the body is small.
+bool ApplyContinuous(btRigidBody& body, const BodyFields& now, bool hasParts) {
   float r = 0;
   if (hasParts) {
     btVector3 lo, hi;
@@ -416,9 +418,11 @@ void ApplyContinuous(btRigidBody& body, const BodyFields& now, bool hasParts) {
     const btVector3 half = (hi - lo) * 0.5f;
     r = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
   }
-  const bool swept = hasParts && (now.continuous || r < kSmallBodyHalfExtent);
+  const bool small = hasParts && r < kSmallBodyHalfExtent;
+  const bool swept = small || (hasParts && now.continuous);
   body.setCcdMotionThreshold(swept ? r * 0.5f : 0.0f);
   body.setCcdSweptSphereRadius(swept ? r * 0.8f : 0.0f);
+  return small;
 }
 
 // Kinematic or dynamic with its mass and inertia; `force` wakes a dynamic body.
@@ -491,7 +495,8 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
   if (force || now.drag != was.drag || now.angularDrag != was.angularDrag)
     ApplyDrag(body, now, settings.fixedDeltaTime);
   if (force || now.constraints != was.constraints) ApplyConstraints(body, now);
-  if (force || now.continuous != was.continuous) ApplyContinuous(body, now, !a.parts.empty());
+  if (force || now.continuous != was.continuous)
+    a.small = ApplyContinuous(body, now, !a.parts.empty());
   return readd;
 }
 
@@ -649,7 +654,6 @@ void PhysicsWorld::Impl::Step(float dt) {
   bodyWokeInStep = false;
   dispatcher->Forget();
   dynamics->stepSimulation(dt, 0, dt);
-  KeepSmallBodiesOut();
   WriteBack();
   CollectAndDeliver();
 }
@@ -660,29 +664,24 @@ void PhysicsWorld::Impl::Step(float dt) {
 // stays inside. A step that ends with the centre inside a thin static box is therefore undone:
 // the body goes back to where it was last clear, its motion stopped. A body a station holds
 // in place (kinematic, or every position axis frozen) is left where the station puts it.
-void PhysicsWorld::Impl::KeepSmallBodiesOut() {
-  for (const std::unique_ptr<BodyActor>& actor : bodies) {
-    BodyActor& a = *actor;
-    btRigidBody& body = *a.body;
-    if (!a.inWorld || body.getCcdSweptSphereRadius() <= 0) continue;
-    constexpr auto kFrozen = RigidbodyConstraints::FreezePositionX |
-                             RigidbodyConstraints::FreezePositionY |
-                             RigidbodyConstraints::FreezePositionZ;
-    if (a.fields.isKinematic || (a.fields.constraints & kFrozen) == kFrozen) {
-      a.hasClearPose = false;  // placed by a station: where it was clear before no longer counts
-      continue;
-    }
-    if (!a.activeBefore && !body.isActive()) continue;
-    const btTransform& now = body.getWorldTransform();
-    if (!InsideThinPlate(now.getOrigin(), a.info.layer)) {
-      a.clearPose = now;
-      a.hasClearPose = true;
-    } else if (a.hasClearPose) {
-      body.setWorldTransform(a.clearPose);
-      body.setInterpolationWorldTransform(a.clearPose);
-      body.setLinearVelocity(btVector3(0, 0, 0));
-      body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
-    }
+void PhysicsWorld::Impl::KeepOutOfThinPlates(BodyActor& a) {
+  btRigidBody& body = *a.body;
+  constexpr auto kFrozen = RigidbodyConstraints::FreezePositionX |
+                           RigidbodyConstraints::FreezePositionY |
+                           RigidbodyConstraints::FreezePositionZ;
+  if (a.fields.isKinematic || (a.fields.constraints & kFrozen) == kFrozen) {
+    a.hasClearPose = false;  // placed by a station: where it was clear before no longer counts
+    return;
+  }
+  const btTransform& now = body.getWorldTransform();
+  if (!InsideThinPlate(now.getOrigin(), a.info.layer)) {
+    a.clearPose = now;
+    a.hasClearPose = true;
+  } else if (a.hasClearPose) {
+    body.setWorldTransform(a.clearPose);
+    body.setInterpolationWorldTransform(a.clearPose);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
   }
 }
 
@@ -703,6 +702,7 @@ void PhysicsWorld::Impl::WriteBack() {
       }
       continue;
     }
+    if (a.small) KeepOutOfThinPlates(a);
     if (a.fields.isKinematic) continue;
     GameObject& owner = a.rb->Owner();
     const btTransform& t = a.body->getWorldTransform();

@@ -145,9 +145,10 @@ struct BodyActor {
   bool warnedConcave = false;
   Vector3 com;  // centre of mass in the object's frame
   // The last pose at whose centre of mass a small swept body was clear of thin plates;
-  // a step that carries that centre into one is undone (see KeepSmallBodiesOut).
+  // a step that carries that centre into one is undone (see KeepOutOfThinPlates).
   btTransform clearPose;
   bool hasClearPose = false;
+  bool small = false;  // swept for its size, and kept out of thin plates
   // Interpolation: the object's pose after the previous and the last step.
   Vector3 prevPos, curPos;
   Quaternion prevRot, curRot;
@@ -378,7 +379,11 @@ struct PhysicsWorld::Impl {
   // A body fell awake during the last step: its resting contacts were not looked at by Bullet,
   // so every manifold is read.
   bool bodyWokeInStep = false;
-  btManifoldArray manifolds;      // scratch: those read after a step
+  btManifoldArray manifolds;  // scratch: those read after a step
+  // The plates small bodies are kept out of: the thin solid static boxes, found again when a
+  // static collider comes or goes (not as one moves).
+  std::vector<const detail::ColliderSlot*> thinPlates;
+  bool thinPlatesStale = true;
   std::vector<Rigidbody*> moved;  // scratch: PhysicsWorld::MovedBodies
 
   //---- Mirroring (physics_sync.cpp) --------------------------------------------------------------
@@ -412,8 +417,8 @@ struct PhysicsWorld::Impl {
   // The manifolds that may hold this step's contacts, in the dispatcher's order: those of the
   // pairs Bullet looked at, or all of them after a body fell awake or when most were looked at.
   void GatherManifolds();
-  // Undoes the step of each small swept body whose centre it carried into a thin plate.
-  void KeepSmallBodiesOut();
+  // Undoes the step of a small body, awake in it, that carried its centre into a thin plate.
+  void KeepOutOfThinPlates(detail::BodyActor& a);
   void CollectAndDeliver();
   void ExitPairsOf(detail::ColliderSlot& s);  // trigger exits for a collider leaving the world
   detail::ColliderSlot* SlotFrom(const btCollisionObject* o, int childIndex) const;
@@ -434,6 +439,7 @@ struct PhysicsWorld::Impl {
                      float& fraction);
   // Whether `point` lies inside a thin, solid, static box (a plate) that `layer` collides with.
   bool InsideThinPlate(const btVector3& point, int layer);
+  void FindThinPlates();
   // Pushes `self` out of what it overlaps; returns the correction applied.
   Vector3 Depenetrate(btCollisionObject& self, int layer, Vector3& groundNormal,
                       bool& touchedAbove);

@@ -352,8 +352,10 @@ TEST_P(AudioNoDevice, SourcesKeepTheirState) {
     world.Frame(kFrame);
   EXPECT_FALSE(s->IsPlaying());
 
-  // Swapping in a backend later picks up what plays from where it is.
+  // Swapping in a backend later picks up what plays from where it is, as loud as it is then
+  // (a silent backend is told nothing in the meantime).
   s->loop = true;
+  s->volume = 0.5f;
   s->Play();
   for (int i = 0; i < 10; ++i)
     world.Frame(kFrame);
@@ -363,6 +365,8 @@ TEST_P(AudioNoDevice, SourcesKeepTheirState) {
   world.Frame(kFrame);
   ASSERT_NE(rec->Last("beep"), nullptr);
   EXPECT_NEAR(rec->Last("beep")->offset, 11 * kFrame, 1e-3f);
+  EXPECT_FLOAT_EQ(rec->Last("beep")->params.gain, system->HeardGain(*s));
+  EXPECT_GT(rec->Last("beep")->params.gain, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadlessOrWindowed, AudioNoDevice, ::testing::Bool(),

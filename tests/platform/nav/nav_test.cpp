@@ -178,6 +178,29 @@ TEST(NavMeshAgent, StopsShortByTheStoppingDistanceAndHoldsWhileStopped) {
   EXPECT_EQ(f.walker->Position(), held);
 }
 
+// A walker starts each step on the polygon its last one ended on; put somewhere else by code,
+// or on a mesh baked again, it starts from where it stands.
+TEST(NavMeshAgent, PutElsewhereOrOnANewMeshItWalksOnFromWhereItStands) {
+  RoomFixture f;
+  f.Nav().Bake();
+  ASSERT_TRUE(f.agent->SetDestination(Vector3(5, 0, -6)));
+  for (int i = 0; i < 20; ++i)
+    f.world.Frame(1 / 60.0f);
+  // Across the wall from the path: the next step goes on from there, not back through it.
+  const Vector3 put(-4, 0, 3);
+  f.walker->SetPosition(put);
+  f.world.Frame(1 / 60.0f);
+  const Vector3 d = f.walker->Position() - put;  // across the floor: its height snaps to the mesh
+  EXPECT_LT(Vector3(d.x, 0, d.z).Length(), f.agent->speed / 60 + 0.01f);
+
+  ASSERT_TRUE(f.agent->SetDestination(Vector3(-5, 0, 6)));
+  f.world.Frame(1 / 60.0f);
+  f.wall->SetPosition(Vector3(-2, 1, 8));  // the old mesh and its polygons are freed
+  ASSERT_EQ(f.Nav().Bake(), "");
+  f.WalkUntilStill(10);
+  EXPECT_LT(Distance(f.walker->Position(), Vector3(-5, 0, 6)), 0.2f);
+}
+
 TEST(NavMeshAgent, UnreachableGoalGivesAPartialPathToTheNearestPoint) {
   RoomFixture f;
   // Close the gap: the far side is cut off.

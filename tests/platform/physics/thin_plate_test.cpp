@@ -52,31 +52,42 @@ TEST(ThinPlate, APattyDroppedOrThrownOnAThinPlateRestsOnTop) {
 }
 
 // The hand pulls a held item toward its hold point with a speed in proportion to the distance;
-// aimed low at the grill, that point lies under the plate. Let go there, the patty is on top.
+// aimed low at the grill, that point lies under the plate. Let go there, the patty is on top,
+// whether the plate was there from the start or was put there, or moved there, as the world ran.
 TEST(ThinPlate, APattyPulledIntoThePlateByTheHandIsLeftOnTop) {
-  for (const auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous})
-    for (const float below : {0.02f, 0.05f, 0.1f, 0.15f, 0.3f, 1.0f}) {
-      SCOPED_TRACE(std::to_string(below) + " m below the top, " +
-                   (mode == CollisionDetectionMode::Continuous ? "continuous" : "discrete"));
-      PhysicsFixture f;
-      f.Floor(0);
-      f.Box("Plate", Vector3(0, kPlateTop - kPlate.y * 0.5f, 0), kPlate, false);
-      GameObject* patty = f.Box("Patty", Vector3(0.05f, kPlateTop + 0.3f, -0.3f), kPatty);
-      patty->SetEulerAngles(Vector3(25, 30, 10));
-      auto* body = patty->GetComponent<Rigidbody>();
-      body->SetMass(0.01f);
-      body->SetUseGravity(false);
-      body->SetCollisionDetection(mode);
-      const Vector3 hold(0, kPlateTop - below, 0);
-      for (int step = 0; step < 100; ++step) {
-        body->SetVelocity((hold - patty->Position()) * 700 * 0.02f);
-        f.world.Frame(0.02f);
+  enum class Plate { FromTheStart, PutThereLater, MovedThereLater };
+  const Vector3 platePos(0, kPlateTop - kPlate.y * 0.5f, 0);
+  for (const Plate arrival : {Plate::FromTheStart, Plate::PutThereLater, Plate::MovedThereLater})
+    for (const auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous})
+      for (const float below : {0.02f, 0.05f, 0.1f, 0.15f, 0.3f, 1.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(arrival)) + ", " + std::to_string(below) +
+                     " m below the top, " +
+                     (mode == CollisionDetectionMode::Continuous ? "continuous" : "discrete"));
+        PhysicsFixture f;
+        f.Floor(0);
+        GameObject* plate = nullptr;
+        if (arrival == Plate::FromTheStart) plate = f.Box("Plate", platePos, kPlate, false);
+        if (arrival == Plate::MovedThereLater)
+          plate = f.Box("Plate", platePos + Vector3(3, 0, 0), kPlate, false);
+        GameObject* patty = f.Box("Patty", Vector3(0.05f, kPlateTop + 0.3f, -0.3f), kPatty);
+        patty->SetEulerAngles(Vector3(25, 30, 10));
+        auto* body = patty->GetComponent<Rigidbody>();
+        body->SetMass(0.01f);
+        body->SetUseGravity(false);
+        body->SetCollisionDetection(mode);
+        f.Run(0.1f);
+        if (arrival == Plate::PutThereLater) plate = f.Box("Plate", platePos, kPlate, false);
+        plate->SetPosition(platePos);
+        const Vector3 hold(0, kPlateTop - below, 0);
+        for (int step = 0; step < 100; ++step) {
+          body->SetVelocity((hold - patty->Position()) * 700 * 0.02f);
+          f.world.Frame(0.02f);
+        }
+        body->SetMass(0.12f);
+        body->SetUseGravity(true);
+        f.Run(2);
+        EXPECT_GT(patty->Position().y, kPlateTop + kPatty.y * 0.5f - 0.004f);
       }
-      body->SetMass(0.12f);
-      body->SetUseGravity(true);
-      f.Run(2);
-      EXPECT_GT(patty->Position().y, kPlateTop + kPatty.y * 0.5f - 0.004f);
-    }
 }
 
 }  // namespace
