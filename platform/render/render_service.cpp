@@ -9,7 +9,6 @@
 #include "platform/input/touch_controls.h"
 #include "platform/render/camera.h"
 #include "platform/render/detail/render_backend.h"
-#include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sky.h"
@@ -70,34 +69,6 @@ class PassContext final : public ScriptableRenderContext {
   detail::RenderBackend& backend_;
   const detail::CameraFrame& frame_;
 };
-
-constexpr float kDirectionalDistance = 1e5f;
-
-std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
-  std::vector<const Light*> lit;
-  for (const Light* l : world.Enabled<Light>())
-    lit.push_back(l);
-  // Directional lights first, then the nearest point lights.
-  std::stable_sort(lit.begin(), lit.end(), [eye](const Light* a, const Light* b) {
-    if (a->lightType != b->lightType) return a->lightType == LightType::Directional;
-    return (a->Owner().Position() - eye).SqrLength() < (b->Owner().Position() - eye).SqrLength();
-  });
-  std::vector<detail::LightData> out;
-  for (const Light* l : lit) {
-    if (static_cast<int>(out.size()) == detail::kMaxLights) break;
-    const Color c = l->color * l->intensity;
-    if (l->lightType == LightType::Point) {
-      const Vector3 p = l->Owner().Position();
-      out.push_back({Vector4(p.x, p.y, p.z, 1), Vector4(c.r, c.g, c.b, l->range)});
-    } else {
-      // Far enough along the light's back that its rays are parallel and unattenuated.
-      const Vector3 p = eye - l->Owner().Forward() * kDirectionalDistance;
-      out.push_back(
-          {Vector4(p.x, p.y, p.z, 0), Vector4(c.r, c.g, c.b, kDirectionalDistance * 1e3f)});
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -342,7 +313,7 @@ void RenderService::OnRenderPhase() {
     w.data = {};
     if (draw) {
       BuildFrame(*camera, sources, w.frame, stats_);
-      w.frame.lights = PickLights(world_, camera->Owner().Position());
+      detail::FrameLights(world_, camera->Owner().Position(), w.frame.lights);
     } else {
       w.frame.camera = camera;
       w.frame.width = camera->PixelWidth();
