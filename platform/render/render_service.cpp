@@ -70,6 +70,38 @@ class PassContext final : public ScriptableRenderContext {
   const detail::CameraFrame& frame_;
 };
 
+// The opaque renderers grouped by shader and, within a shader, by material, each group where
+// its first member stood, and the outlined last (their stencil writes are switched on once).
+// Opaque drawing does not depend on the order, and the backend then switches program and
+// material once a group instead of back and forth.
+void OrderOpaque(std::vector<const Renderer*>& opaque, const detail::CameraFrame& frame) {
+  struct Keyed {
+    int outlined, shader, material;
+    const Renderer* renderer;
+  };
+  std::vector<const void*> shaders, materials;
+  auto rank = [](std::vector<const void*>& seen, const void* p) {
+    const auto it = std::find(seen.begin(), seen.end(), p);
+    if (it != seen.end()) return static_cast<int>(it - seen.begin());
+    seen.push_back(p);
+    return static_cast<int>(seen.size()) - 1;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(opaque.size());
+  for (const Renderer* r : opaque) {
+    const Material* m = r->SharedMaterial();
+    keyed.push_back({detail::IsOutlined(*r, frame) ? 1 : 0,
+                     rank(shaders, m ? m->GetShader() : nullptr), rank(materials, m), r});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.outlined != b.outlined) return a.outlined < b.outlined;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    return a.material < b.material;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i)
+    opaque[i] = keyed[i].renderer;
+}
+
 }  // namespace
 
 RenderService::RenderService(World& world, const EngineOptions& options)
@@ -233,9 +265,7 @@ void RenderService::BuildFrame(Camera& camera, const DrawSources& sources,
     (m && m->renderQueue >= 3000 ? frame.transparent : frame.opaque).push_back(r);
     if (detail::IsOutlined(*r, frame)) frame.outlined.push_back(r);
   }
-  // Outlined renderers last: the stencil writes they need are switched on once.
-  std::stable_partition(frame.opaque.begin(), frame.opaque.end(),
-                        [&frame](const Renderer* r) { return !detail::IsOutlined(*r, frame); });
+  OrderOpaque(frame.opaque, frame);
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
                    [eye](const Renderer* a, const Renderer* b) {
                      return (a->Owner().Position() - eye).SqrLength() >

@@ -487,7 +487,7 @@ class GlBackend final : public RenderBackend {
       if (l < 0) continue;
       glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, textures_.Get(t));
-      glUniform1i(l, unit++);
+      p.SetSampler(l, unit++);
       mainBound |= id == Material::MainTexId();
     }
     if (p.hasTexture >= 0) {
@@ -498,7 +498,7 @@ class GlBackend final : public RenderBackend {
       if (const GLint t = p.Location("_MainTex"); t >= 0) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, textures_.White());
-        glUniform1i(t, unit++);
+        p.SetSampler(t, unit++);
       }
     }
     glActiveTexture(GL_TEXTURE0);
@@ -725,20 +725,20 @@ class GlBackend final : public RenderBackend {
       if (l < 0 || name == "_MainTex") continue;
       glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, TextureOf(target));
-      glUniform1i(l, unit++);
+      p.SetSampler(l, unit++);
     }
     if (f.camera->depthTextureMode & kDepthTextureDepth)
       if (const GLint l = p.Location("_CameraDepthTexture"); l >= 0) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, surface_->scene.depth);
-        glUniform1i(l, unit++);
+        p.SetSampler(l, unit++);
       }
     for (const auto& [name, value] : globalFloats_)
       if (const GLint l = p.Location(name); l >= 0) glUniform1f(l, value);
     if (const GLint l = p.Location("_MainTex"); l >= 0) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, source);
-      glUniform1i(l, 0);
+      p.SetSampler(l, 0);
     }
     if (const GLint l = p.Location("_ProjectionParams"); l >= 0)
       glUniform4f(l, f.camera->nearClipPlane, f.camera->farClipPlane, 0, 0);

@@ -51,6 +51,16 @@ GLint GlProgram::Location(const std::string& name) {
   return l;
 }
 
+void GlProgram::SetSampler(GLint location, int unit) {
+  for (auto& [l, u] : samplerUnits)
+    if (l == location) {
+      if (u != unit) glUniform1i(location, u = unit);
+      return;
+    }
+  samplerUnits.emplace_back(location, unit);
+  glUniform1i(location, unit);
+}
+
 bool GlProgram::TakeLightSet(const int* set, int count) {
   if (count == lightCount && std::equal(set, set + count, lightSet)) return true;
   std::copy(set, set + count, lightSet);

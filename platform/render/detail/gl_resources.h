@@ -37,7 +37,10 @@ struct GlProgram {
   int lightSet[kMaxLights] = {};
   int lightCount = -1;  // -1: no lights set for this camera yet
   int hasTextureValue = -1;
+  std::vector<std::pair<GLint, int>> samplerUnits;  // sampler location, its texture unit
   GLint Location(const std::string& name);
+  // Points the sampler at `location` to texture unit `unit` unless it already is.
+  void SetSampler(GLint location, int unit);
   bool IsInt(GLint location) const;
   // Whether `set` (count indices) is the light set the program holds; records it when not.
   bool TakeLightSet(const int* set, int count);
