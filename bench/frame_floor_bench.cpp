@@ -263,7 +263,6 @@ void BM_DinerWindowBesideItsFloors(benchmark::State& state) {
   SDL_GL_GetDrawableSize(window, &w, &h);
   BareTriangles bare(world);
   FillFloor fill(w, h);
-  const int gameDraws = RenderService::Of(world)->LastFrameStats().drawCalls;
   Figures game, bareFigures, fillFigures;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
@@ -287,7 +286,11 @@ void BM_DinerWindowBesideItsFloors(benchmark::State& state) {
   state.counters["game_to_fill_cpu"] = Median(game.cpu) / Median(fillFigures.cpu);
   state.counters["game_to_fill_wall"] = Median(game.wall) / Median(fillFigures.wall);
   state.counters["rounds"] = kRounds;
-  state.counters["game_draws"] = gameDraws;
+  // The game's last frame: its renderers (the bare loop's meshes) and its draws (those, the
+  // sky and the effect passes; the interface counts its own).
+  const RenderService::FrameStats& last = RenderService::Of(world)->LastFrameStats();
+  state.counters["game_renderers"] = last.renderersDrawn;
+  state.counters["game_draws"] = last.drawCalls;
   state.counters["bare_draws"] = bare.Draws();
   state.counters["bare_triangles"] = bare.Triangles();
 }
