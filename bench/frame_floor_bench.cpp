@@ -4,10 +4,12 @@
 // Each round runs a block of frames of each in turn:
 //   game  the diner in play (New Game pressed, a customer walking), 1/60 s steps;
 //   bare  the triangles the diner's camera draws, drawn with nothing but GL calls (one lit
-//         shader, 8 lights, the window's size, no post-processing, no interface);
+//         shader with the game's 8 light slots, each mesh given the lights the game chooses
+//         for it, into the window at its size; no post-processing, no interface);
 //   fill  five trivial full-screen passes at the window's size: the fill floor.
-// Wall and process CPU (every thread, the software rasteriser's included) a frame; min and
-// median over the rounds, and the ratios of the game's medians to the floors'.
+// Wall, process CPU (every thread, the software rasteriser's included) and the calling
+// thread's CPU (what cannot run in parallel) a frame; min and median over the rounds, and the
+// ratios of the game's medians to the floors'.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -27,7 +29,7 @@
 #include "platform/engine/engine_setup.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
+#include "platform/render/detail/light_selection.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_service.h"
 #include "ui/ui_controller.h"
@@ -38,6 +40,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRounds = 7;
 constexpr int kFramesPerBlock = 30;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double ProcessCpuSeconds() {
   rusage u{};
@@ -71,6 +79,8 @@ class BareTriangles {
     if (cameras.empty()) return;
     const Camera& camera = *cameras.front();
     viewProj_ = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    std::vector<detail::LightData> lights;
+    detail::FrameLights(world, camera.Owner().Position(), lights);
     for (const Renderer* r : RenderService::Of(world)->VisibleRenderers(camera)) {
       if (r->Kind() != RendererKind::Mesh) continue;
       const MeshData* m = static_cast<const MeshRenderer*>(r)->Mesh();
@@ -78,17 +88,26 @@ class BareTriangles {
       Mesh mesh;
       mesh.gl = UploadBareMesh(*m);
       mesh.model = r->Owner().LocalToWorld();
+      // The game's choice for this mesh, from the same box.
+      int set[detail::kMaxLights];
+      Aabb box;
+      m->Bounds(box.min, box.max);
+      const int count =
+          detail::SelectLights(lights, box.Transformed(mesh.model), detail::kMaxLights, set);
+      for (int i = 0; i < detail::kMaxLights; ++i) {
+        const detail::LightData l = i < count ? lights[set[i]] : kDarkSlot;
+        const float pos[4] = {l.position.x, l.position.y, l.position.z, l.position.w};
+        const float col[4] = {l.color.x, l.color.y, l.color.z, l.color.w};
+        std::copy(pos, pos + 4, mesh.lightPos + i * 4);
+        std::copy(col, col + 4, mesh.lightColor + i * 4);
+      }
+      constexpr int kFloats = detail::kMaxLights * 4;
+      mesh.newLights =
+          !meshes_.empty() &&
+          (!std::equal(mesh.lightPos, mesh.lightPos + kFloats, meshes_.back().lightPos) ||
+           !std::equal(mesh.lightColor, mesh.lightColor + kFloats, meshes_.back().lightColor));
       triangles_ += mesh.gl.count / 3;
       meshes_.push_back(mesh);
-    }
-    int n = 0;
-    for (const Light* l : world.Enabled<Light>()) {
-      const Vector3 p = l->Owner().Position();
-      const Color c = l->color * l->intensity;
-      const float pos[4] = {p.x, p.y, p.z, 1}, col[4] = {c.r, c.g, c.b, l->range};
-      std::copy(pos, pos + 4, lightPos_ + n * 4);
-      std::copy(col, col + 4, lightColor_ + n * 4);
-      if (++n == 8) break;
     }
   }
   ~BareTriangles() {
@@ -98,8 +117,17 @@ class BareTriangles {
   }
 
   void Frame(SDL_Window* window, int w, int h) {
-    const GLint model = BeginBareLitFrame(program_, w, h, viewProj_, lightPos_, lightColor_, 8);
+    if (meshes_.empty()) return;
+    const GLint model = BeginBareLitFrame(program_, w, h, viewProj_, meshes_[0].lightPos,
+                                          meshes_[0].lightColor, detail::kMaxLights);
+    const GLint lightPos = glGetUniformLocation(program_, "uLightPos");
+    const GLint lightColor = glGetUniformLocation(program_, "uLightColor");
     for (const Mesh& m : meshes_) {
+      // As the game does, the lights go up only when they differ from the last mesh's.
+      if (m.newLights) {
+        glUniform4fv(lightPos, detail::kMaxLights, m.lightPos);
+        glUniform4fv(lightColor, detail::kMaxLights, m.lightColor);
+      }
       glUniformMatrix4fv(model, 1, GL_FALSE, m.model.Data());
       glBindVertexArray(m.gl.vao);
       glDrawElements(GL_TRIANGLES, m.gl.count, GL_UNSIGNED_INT, nullptr);
@@ -115,11 +143,13 @@ class BareTriangles {
   struct Mesh {
     BareMesh gl;
     Matrix4x4 model;
+    float lightPos[detail::kMaxLights * 4], lightColor[detail::kMaxLights * 4];
+    bool newLights = false;  // not the last mesh's lights (the first mesh's come with the frame)
   };
+  static constexpr detail::LightData kDarkSlot{Vector4(0, -1e6f, 0, 1), Vector4(0, 0, 0, 1)};
   GLuint program_ = 0;
   std::vector<Mesh> meshes_;
   Matrix4x4 viewProj_;
-  float lightPos_[32] = {}, lightColor_[32] = {};
   int triangles_ = 0;
 };
 
@@ -174,8 +204,9 @@ class FillFloor {
 };
 
 struct Figures {
-  std::vector<double> wall, cpu;  // ms a frame, one per round
-  void Add(double wallSeconds, double cpuSeconds) {
+  std::vector<double> wall, cpu, main;  // ms a frame, one per round; main: the calling thread
+  void Add(double wallSeconds, double cpuSeconds, double mainSeconds) {
+    main.push_back(mainSeconds * 1e3 / kFramesPerBlock);
     wall.push_back(wallSeconds * 1e3 / kFramesPerBlock);
     cpu.push_back(cpuSeconds * 1e3 / kFramesPerBlock);
   }
@@ -191,12 +222,12 @@ double Min(const std::vector<double>& v) {
 
 template <class Fn>
 void Block(Figures& into, Fn&& frame) {
-  const double cpu = ProcessCpuSeconds();
+  const double cpu = ProcessCpuSeconds(), mainCpu = ThreadCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kFramesPerBlock; ++i)
     frame();
   into.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-           ProcessCpuSeconds() - cpu);
+           ProcessCpuSeconds() - cpu, ThreadCpuSeconds() - mainCpu);
 }
 
 void BM_DinerWindowBesideItsFloors(benchmark::State& state) {
@@ -232,7 +263,6 @@ void BM_DinerWindowBesideItsFloors(benchmark::State& state) {
   SDL_GL_GetDrawableSize(window, &w, &h);
   BareTriangles bare(world);
   FillFloor fill(w, h);
-  const int gameDraws = RenderService::Of(world)->LastFrameStats().drawCalls;
   Figures game, bareFigures, fillFigures;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
@@ -246,6 +276,7 @@ void BM_DinerWindowBesideItsFloors(benchmark::State& state) {
     state.counters[name + "_wall_ms_med"] = Median(f.wall);
     state.counters[name + "_cpu_ms_min"] = Min(f.cpu);
     state.counters[name + "_cpu_ms_med"] = Median(f.cpu);
+    state.counters[name + "_main_cpu_ms_med"] = Median(f.main);
   };
   report("game", game);
   report("bare", bareFigures);
@@ -255,7 +286,11 @@ void BM_DinerWindowBesideItsFloors(benchmark::State& state) {
   state.counters["game_to_fill_cpu"] = Median(game.cpu) / Median(fillFigures.cpu);
   state.counters["game_to_fill_wall"] = Median(game.wall) / Median(fillFigures.wall);
   state.counters["rounds"] = kRounds;
-  state.counters["game_draws"] = gameDraws;
+  // The game's last frame: its renderers (the bare loop's meshes) and its draws (those, the
+  // sky and the effect passes; the interface counts its own).
+  const RenderService::FrameStats& last = RenderService::Of(world)->LastFrameStats();
+  state.counters["game_renderers"] = last.renderersDrawn;
+  state.counters["game_draws"] = last.drawCalls;
   state.counters["bare_draws"] = bare.Draws();
   state.counters["bare_triangles"] = bare.Triangles();
 }

@@ -1,6 +1,7 @@
 // Lights: point and directional, lighting vertices in the retro style. A light lights while
 // its component is enabled and its object active (the story cuts the power by switching
-// them off). The renderer uses the strongest few point lights per object.
+// them off). Each object is lit by every directional light and the point lights with the most
+// influence on it, as many as the lit shader has slots for.
 #pragma once
 
 #include "platform/core/component.h"

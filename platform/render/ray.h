@@ -23,6 +23,17 @@ struct Aabb {
     return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y &&
            p.z <= max.z;
   }
+  // The box around this one carried by `m`.
+  Aabb Transformed(const Matrix4x4& m) const {
+    Aabb box{Vector3(1e30f, 1e30f, 1e30f), Vector3(-1e30f, -1e30f, -1e30f)};
+    for (int i = 0; i < 8; ++i) {
+      const Vector3 corner(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
+      const Vector3 w = m.MultiplyPoint3x4(corner);
+      box.min = Min(box.min, w);
+      box.max = Max(box.max, w);
+    }
+    return box;
+  }
 };
 
 }  // namespace diner

@@ -9,7 +9,6 @@
 #include "platform/input/touch_controls.h"
 #include "platform/render/camera.h"
 #include "platform/render/detail/render_backend.h"
-#include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sky.h"
@@ -71,32 +70,36 @@ class PassContext final : public ScriptableRenderContext {
   const detail::CameraFrame& frame_;
 };
 
-constexpr float kDirectionalDistance = 1e5f;
-
-std::vector<detail::LightData> PickLights(const World& world, Vector3 eye) {
-  std::vector<const Light*> lit;
-  for (const Light* l : world.Enabled<Light>())
-    lit.push_back(l);
-  // Directional lights first, then the nearest point lights.
-  std::stable_sort(lit.begin(), lit.end(), [eye](const Light* a, const Light* b) {
-    if (a->lightType != b->lightType) return a->lightType == LightType::Directional;
-    return (a->Owner().Position() - eye).SqrLength() < (b->Owner().Position() - eye).SqrLength();
-  });
-  std::vector<detail::LightData> out;
-  for (const Light* l : lit) {
-    if (static_cast<int>(out.size()) == detail::kMaxLights) break;
-    const Color c = l->color * l->intensity;
-    if (l->lightType == LightType::Point) {
-      const Vector3 p = l->Owner().Position();
-      out.push_back({Vector4(p.x, p.y, p.z, 1), Vector4(c.r, c.g, c.b, l->range)});
-    } else {
-      // Far enough along the light's back that its rays are parallel and unattenuated.
-      const Vector3 p = eye - l->Owner().Forward() * kDirectionalDistance;
-      out.push_back(
-          {Vector4(p.x, p.y, p.z, 0), Vector4(c.r, c.g, c.b, kDirectionalDistance * 1e3f)});
-    }
+// The opaque renderers grouped by shader and, within a shader, by material, each group where
+// its first member stood, and the outlined last (their stencil writes are switched on once).
+// Opaque drawing does not depend on the order, and the backend then switches program and
+// material once a group instead of back and forth.
+void OrderOpaque(std::vector<const Renderer*>& opaque, const detail::CameraFrame& frame) {
+  struct Keyed {
+    int outlined, shader, material;
+    const Renderer* renderer;
+  };
+  std::vector<const void*> shaders, materials;
+  auto rank = [](std::vector<const void*>& seen, const void* p) {
+    const auto it = std::find(seen.begin(), seen.end(), p);
+    if (it != seen.end()) return static_cast<int>(it - seen.begin());
+    seen.push_back(p);
+    return static_cast<int>(seen.size()) - 1;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(opaque.size());
+  for (const Renderer* r : opaque) {
+    const Material* m = r->SharedMaterial();
+    keyed.push_back({detail::IsOutlined(*r, frame) ? 1 : 0,
+                     rank(shaders, m ? m->GetShader() : nullptr), rank(materials, m), r});
   }
-  return out;
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.outlined != b.outlined) return a.outlined < b.outlined;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    return a.material < b.material;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i)
+    opaque[i] = keyed[i].renderer;
 }
 
 }  // namespace
@@ -262,9 +265,7 @@ void RenderService::BuildFrame(Camera& camera, const DrawSources& sources,
     (m && m->renderQueue >= 3000 ? frame.transparent : frame.opaque).push_back(r);
     if (detail::IsOutlined(*r, frame)) frame.outlined.push_back(r);
   }
-  // Outlined renderers last: the stencil writes they need are switched on once.
-  std::stable_partition(frame.opaque.begin(), frame.opaque.end(),
-                        [&frame](const Renderer* r) { return !detail::IsOutlined(*r, frame); });
+  OrderOpaque(frame.opaque, frame);
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
                    [eye](const Renderer* a, const Renderer* b) {
                      return (a->Owner().Position() - eye).SqrLength() >
@@ -342,7 +343,7 @@ void RenderService::OnRenderPhase() {
     w.data = {};
     if (draw) {
       BuildFrame(*camera, sources, w.frame, stats_);
-      w.frame.lights = PickLights(world_, camera->Owner().Position());
+      detail::FrameLights(world_, camera->Owner().Position(), w.frame.lights);
     } else {
       w.frame.camera = camera;
       w.frame.width = camera->PixelWidth();

@@ -55,15 +55,7 @@ Aabb Renderer::Bounds() const {
     const Vector3 p = Owner().Position();
     return {p, p};
   }
-  const Matrix4x4& m = Owner().LocalToWorld();
-  Aabb box{Vector3(1e30f, 1e30f, 1e30f), Vector3(-1e30f, -1e30f, -1e30f)};
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-    const Vector3 w = m.MultiplyPoint3x4(corner);
-    box.min = Min(box.min, w);
-    box.max = Max(box.max, w);
-  }
-  return box;
+  return Aabb{lo, hi}.Transformed(Owner().LocalToWorld());
 }
 
 }  // namespace diner

@@ -101,8 +101,8 @@ void SetMatrix(GlProgram& p, const char* name, const Matrix4x4& m) {
 }
 
 // The inverse transpose of the model's upper 3x3, for normals under non-uniform scale.
-void SetNormalMatrix(GlProgram& p, const Matrix4x4& model) {
-  const GLint l = p.Location("uNormalMatrix");
+void SetNormalMatrix(const GlProgram& p, const Matrix4x4& model) {
+  const GLint l = p.normalMatrix;
   if (l < 0) return;
   const Matrix4x4 inv = model.Inverse();
   float n[9];
@@ -406,7 +406,8 @@ class GlBackend final : public RenderBackend {
       const auto* mr = static_cast<const MeshRenderer*>(&r);
       const MeshData* m = mr->Mesh();
       if (!m) return nullptr;
-      std::vector<float> weights(static_cast<size_t>(mr->BlendShapeCount()));
+      std::vector<float>& weights = scratchWeights_;
+      weights.resize(static_cast<size_t>(mr->BlendShapeCount()));
       for (size_t i = 0; i < weights.size(); ++i)
         weights[i] = mr->GetBlendShapeWeight(static_cast<int>(i));
       return meshes_.Get(r, *m, mr->MeshVersion(), weights, mr->WeightsVersion());
@@ -435,23 +436,31 @@ class GlBackend final : public RenderBackend {
     SetMatrix(p, "uViewProj", viewProj_);
     if (const GLint l = p.Location("uAmbient"); l >= 0)
       glUniform3f(l, f.ambient.r, f.ambient.g, f.ambient.b);
-    // Every slot is written: unused ones are black point lights far away.
+    p.lightCount = -1;  // each draw sets the lights of its object
+    const Vector3 right = f.camera->Owner().Right(), up = f.camera->Owner().Up();
+    if (const GLint l = p.Location("uCameraRight"); l >= 0)
+      glUniform3f(l, right.x, right.y, right.z);
+    if (const GLint l = p.Location("uCameraUp"); l >= 0) glUniform3f(l, up.x, up.y, up.z);
+  }
+
+  // The lights of the object drawn with `mesh` at `model`, set only when they differ from the
+  // ones the program holds. Unused slots are black point lights far away.
+  void SetObjectLights(GlProgram& p, const GlMesh& mesh, const Matrix4x4& model,
+                       const CameraFrame& f) {
+    int set[kMaxLights];
+    const int count = SelectLights(f.lights, mesh.box.Transformed(model), kMaxLights, set);
+    if (p.TakeLightSet(set, count)) return;
     float pos[kMaxLights * 4], col[kMaxLights * 4];
     for (int i = 0; i < kMaxLights; ++i) {
-      const LightData l = i < static_cast<int>(f.lights.size())
-                              ? f.lights[i]
-                              : LightData{Vector4(0, -1e6f, 0, 1), Vector4(0, 0, 0, 1)};
+      const LightData l =
+          i < count ? f.lights[set[i]] : LightData{Vector4(0, -1e6f, 0, 1), Vector4(0, 0, 0, 1)};
       const float a[4] = {l.position.x, l.position.y, l.position.z, l.position.w};
       const float b[4] = {l.color.x, l.color.y, l.color.z, l.color.w};
       std::copy(a, a + 4, pos + i * 4);
       std::copy(b, b + 4, col + i * 4);
     }
-    if (const GLint l = p.Location("uLightPos[0]"); l >= 0) glUniform4fv(l, kMaxLights, pos);
-    if (const GLint l = p.Location("uLightColor[0]"); l >= 0) glUniform4fv(l, kMaxLights, col);
-    const Vector3 right = f.camera->Owner().Right(), up = f.camera->Owner().Up();
-    if (const GLint l = p.Location("uCameraRight"); l >= 0)
-      glUniform3f(l, right.x, right.y, right.z);
-    if (const GLint l = p.Location("uCameraUp"); l >= 0) glUniform3f(l, up.x, up.y, up.z);
+    if (p.lightPos >= 0) glUniform4fv(p.lightPos, kMaxLights, pos);
+    if (p.lightColor >= 0) glUniform4fv(p.lightColor, kMaxLights, col);
   }
 
   // Sets the material's values; textures from unit `unit` on. "_MainTex" defaults to white.
@@ -478,17 +487,18 @@ class GlBackend final : public RenderBackend {
       if (l < 0) continue;
       glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, textures_.Get(t));
-      glUniform1i(l, unit++);
+      p.SetSampler(l, unit++);
       mainBound |= id == Material::MainTexId();
     }
-    if (const GLint l = p.Location("uHasTexture"); l >= 0) {
-      glUniform1i(l, mainBound ? 1 : 0);
+    if (p.hasTexture >= 0) {
+      if (p.hasTextureValue != (mainBound ? 1 : 0))
+        glUniform1i(p.hasTexture, p.hasTextureValue = mainBound ? 1 : 0);
     } else if (!mainBound) {
       // Shaders that always sample get white.
       if (const GLint t = p.Location("_MainTex"); t >= 0) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, textures_.White());
-        glUniform1i(t, unit++);
+        p.SetSampler(t, unit++);
       }
     }
     glActiveTexture(GL_TEXTURE0);
@@ -526,8 +536,9 @@ class GlBackend final : public RenderBackend {
     }
     SetCameraUniforms(p, f);
     const Matrix4x4& model = r.Owner().LocalToWorld();
-    SetMatrix(p, "uModel", model);
+    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, model.Data());
     SetNormalMatrix(p, model);
+    if (p.lightPos >= 0 || p.lightColor >= 0) SetObjectLights(p, *mesh, model, f);
     // Renderers sharing a material in a row set its values once.
     if (m != currentMaterial_ || m->Version() != currentMaterialVersion_) {
       ApplyMaterial(p, *m, 0);
@@ -714,20 +725,20 @@ class GlBackend final : public RenderBackend {
       if (l < 0 || name == "_MainTex") continue;
       glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, TextureOf(target));
-      glUniform1i(l, unit++);
+      p.SetSampler(l, unit++);
     }
     if (f.camera->depthTextureMode & kDepthTextureDepth)
       if (const GLint l = p.Location("_CameraDepthTexture"); l >= 0) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, surface_->scene.depth);
-        glUniform1i(l, unit++);
+        p.SetSampler(l, unit++);
       }
     for (const auto& [name, value] : globalFloats_)
       if (const GLint l = p.Location(name); l >= 0) glUniform1f(l, value);
     if (const GLint l = p.Location("_MainTex"); l >= 0) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, source);
-      glUniform1i(l, 0);
+      p.SetSampler(l, 0);
     }
     if (const GLint l = p.Location("_ProjectionParams"); l >= 0)
       glUniform4f(l, f.camera->nearClipPlane, f.camera->farClipPlane, 0, 0);
@@ -774,6 +785,7 @@ class GlBackend final : public RenderBackend {
   std::unordered_map<std::string, float> globalFloats_;
   std::unordered_map<const Renderer*, DecalMesh> decals_;
   std::vector<float> scratchVertices_;
+  std::vector<float> scratchWeights_;
   Matrix4x4 view_, proj_, viewProj_;
   uint64_t cameraStamp_ = 0;
   uint64_t frames_ = 0;

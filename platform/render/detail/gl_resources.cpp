@@ -51,6 +51,23 @@ GLint GlProgram::Location(const std::string& name) {
   return l;
 }
 
+void GlProgram::SetSampler(GLint location, int unit) {
+  for (auto& [l, u] : samplerUnits)
+    if (l == location) {
+      if (u != unit) glUniform1i(location, u = unit);
+      return;
+    }
+  samplerUnits.emplace_back(location, unit);
+  glUniform1i(location, unit);
+}
+
+bool GlProgram::TakeLightSet(const int* set, int count) {
+  if (count == lightCount && std::equal(set, set + count, lightSet)) return true;
+  std::copy(set, set + count, lightSet);
+  lightCount = count;
+  return false;
+}
+
 bool GlProgram::IsInt(GLint location) const {
   return std::find(intLocations.begin(), intLocations.end(), location) != intLocations.end();
 }
@@ -93,6 +110,11 @@ GlProgram& GlPrograms::Get(const Shader& shader, int pass, Log& log) {
         if (type == GL_INT || type == GL_BOOL || type == GL_SAMPLER_2D)
           slot->intLocations.push_back(glGetUniformLocation(p, name));
       }
+      slot->model = slot->Location("uModel");
+      slot->normalMatrix = slot->Location("uNormalMatrix");
+      slot->lightPos = slot->Location("uLightPos[0]");
+      slot->lightColor = slot->Location("uLightColor[0]");
+      slot->hasTexture = slot->Location("uHasTexture");
     } else {
       char buf[1024] = {};
       glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
@@ -159,6 +181,7 @@ void GlMeshes::Upload(GlMesh& m, const MeshData& mesh, const std::vector<float>*
   SetVertexLayout();
   glBindVertexArray(0);
   m.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  mesh.Bounds(m.box.min, m.box.max);
   m.source = &mesh;
 }
 

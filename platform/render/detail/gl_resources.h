@@ -11,6 +11,7 @@
 #include "platform/core/mesh_data.h"
 #include "platform/core/ref.h"
 #include "platform/render/detail/gl_api.h"
+#include "platform/render/detail/light_selection.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 
@@ -30,8 +31,19 @@ struct GlProgram {
   std::unordered_map<std::string, GLint> locations;
   std::vector<GLint> intLocations;  // integer and sampler uniforms, which take glUniform1i
   uint64_t frameStamp = 0;          // last camera frame whose shared uniforms were set
+  // The per-draw uniforms, looked up once at link (-1: the program has none).
+  GLint model = -1, normalMatrix = -1, lightPos = -1, lightColor = -1, hasTexture = -1;
+  // What the program holds now, so that a draw sets only what differs.
+  int lightSet[kMaxLights] = {};
+  int lightCount = -1;  // -1: no lights set for this camera yet
+  int hasTextureValue = -1;
+  std::vector<std::pair<GLint, int>> samplerUnits;  // sampler location, its texture unit
   GLint Location(const std::string& name);
+  // Points the sampler at `location` to texture unit `unit` unless it already is.
+  void SetSampler(GLint location, int unit);
   bool IsInt(GLint location) const;
+  // Whether `set` (count indices) is the light set the program holds; records it when not.
+  bool TakeLightSet(const int* set, int count);
 };
 
 class GlPrograms {
@@ -51,6 +63,7 @@ struct GlMesh {
   uint64_t meshVersion = 0, weightsVersion = 0;
   std::shared_ptr<Life> life;  // the renderer's; the entry goes when it dies
   std::vector<float> vertices;
+  Aabb box;  // around the mesh, in its own space: what its lights are chosen for
 };
 
 class GlMeshes {

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine_options.h"
 #include "platform/core/math.h"
+#include "platform/render/detail/light_selection.h"
 
 namespace diner {
 class World;
@@ -26,13 +27,7 @@ struct TouchEvent;
 
 namespace diner::detail {
 
-inline constexpr int kMaxLights = 8;
 inline constexpr int kOutlineLayer = 8;
-
-struct LightData {
-  Vector4 position;  // xyz position (directional lights: far away); w 1 = point, 0 = directional
-  Vector4 color;     // rgb colour times intensity; a = range
-};
 
 // Everything one camera draws this frame, after culling.
 struct CameraFrame {
@@ -45,8 +40,8 @@ struct CameraFrame {
   // scaled up to the window; 0: full size.
   int postWidth = 0, postHeight = 0;
   Color ambient;
-  std::vector<LightData> lights;
-  std::vector<const Renderer*> opaque;       // queue below 3000
+  std::vector<LightData> lights;        // every light that is on; each object takes its own few
+  std::vector<const Renderer*> opaque;  // queue below 3000
   std::vector<const Renderer*> transparent;  // queue 3000 and above, far to near
   std::vector<const Renderer*> outlined;     // IsOutlined (also in the lists above)
   std::vector<const ParticleSystem*> particles;
