@@ -34,7 +34,8 @@ Light* LampLight(const Ref<GameObject>& lamp) {
 }  // namespace
 
 void LampCircuit::Start() {
-  litIntensity_.clear();
+  // An operation called before the first frame has already read the lit state.
+  if (started_) return;
   for (const Ref<GameObject>& lamp : lamps) {
     const Light* light = LampLight(lamp);
     litIntensity_.push_back(light ? light->intensity : 0);
@@ -74,7 +75,6 @@ void LampCircuit::Update() {
 }
 
 void LampCircuit::Apply(float level) {
-  // An operation called before the first frame still finds the lit state to scale.
   if (!started_) Start();
   level = Clamp01(level);
   level_ = level;

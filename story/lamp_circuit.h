@@ -28,7 +28,7 @@ class LampCircuit : public Component {
   float flickerStep = 0.06f;                   // scaled seconds a level holds
   Ref<AudioSource> hum;                        // muted while the lamps are dark; may be none
 
-  // The lamps' intensities and the sky's ambient as authored are the lit state.
+  // The lamps' intensities and the sky's ambient as authored are the lit state, read once.
   void Start() override;
   void PowerOff();
   void PowerOn();

@@ -1,6 +1,7 @@
 // The lamp circuit: a power cut takes every lamp, the ambient and the hum down together and the
 // fuse box brings back exactly what was authored; a flicker steps through its levels and ends
-// lit; a dark diner does not flicker, and a cut in the middle of one stays dark.
+// lit; a dark diner does not flicker, a cut in the middle of one stays dark, and a cut before the
+// first frame still remembers the light as authored.
 #include <gtest/gtest.h>
 
 #include "platform/render/light.h"
@@ -110,6 +111,18 @@ TEST_F(LampCircuitTest, ADarkDinerDoesNotFlickerAndACutDuringOneStaysDark) {
   EXPECT_FALSE(circuit->Flickering());
   EXPECT_FALSE(LampLit(0) || LampLit(1));
   EXPECT_EQ(sky->ambientColor, kDarkAmbient);
+}
+
+TEST_F(LampCircuitTest, ACutBeforeTheFirstFrameStillComesBackToTheAuthoredLight) {
+  GameObject* glow = world.CreateObject("LateGlow");
+  glow->AddComponent<Light>()->intensity = 3;
+  auto* late = world.CreateObject("LateLights")->AddComponent<LampCircuit>();
+  late->lamps.push_back(glow);
+  late->PowerOff();
+  Frames(2);
+  late->PowerOn();
+  EXPECT_FLOAT_EQ(glow->GetComponent<Light>()->intensity, 3);
+  EXPECT_EQ(sky->ambientColor, kLitAmbient);
 }
 
 }  // namespace
