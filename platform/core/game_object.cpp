@@ -152,7 +152,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
   }
   MarkTransformDirty();
-  if (inWorld_) world_->RefreshActive(*this);
+  if (inWorld_) {
+    ++world_->structureVersion_;
+    world_->RefreshActive(*this);
+  }
 }
 
 GameObject* GameObject::Child(int index) const {

@@ -191,6 +191,11 @@ class World {
 
   // Counts, for benchmarks and tests: the components whose Update runs each frame.
   size_t UpdateListSize() const;
+  // Bumped whenever what is active in the world or where it sits changes: a component
+  // enabled or disabled (an object activated, deactivated, added or torn down), an object
+  // marked for destruction or moved to another parent. A service that mirrors the active
+  // tree (the interface's hit list) compares this one number instead of walking it.
+  uint64_t StructureVersion() const { return structureVersion_; }
   size_t PendingRoutineCount() const;
 
  private:
@@ -243,6 +248,7 @@ class World {
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
   bool quitRequested_ = false;
+  uint64_t structureVersion_ = 1;  // see StructureVersion
 };
 
 }  // namespace diner
