@@ -227,6 +227,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  if (inWorld_) ++world_->structureVersion_;
   if (inWorld_ && activeInHierarchy_) world_->ActivateComponent(*raw);
   return raw;
 }

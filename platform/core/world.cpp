@@ -350,6 +350,7 @@ void World::DestroyNow(Component& c) {
   // A component of a tree torn down in this batch went with it.
   if (!c.IsAlive() || c.Owner().tornDown_) return;
   c.removing_ = true;
+  ++structureVersion_;
   DeactivateComponent(c);
   c.StopAllRoutines();
   if (c.awoken_) c.OnDestroy();
@@ -367,6 +368,7 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::TearDown(GameObject& object) {
+  ++structureVersion_;
   std::vector<GameObject*> tree;
   ForEachInTree(object, [&](GameObject& o) {
     o.destroying_ = true;

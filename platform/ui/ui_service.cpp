@@ -41,8 +41,12 @@ struct UiService::Impl {
   // The root canvases, one list for each walk that gathers them, kept from frame to frame.
   std::vector<Canvas*> pointerCanvases, paintCanvases;
   detail::HitList hits;  // what catches the pointer, built again when the interface changed
-  std::vector<VerticalLayout*> layouts;   // Layout's
-  std::vector<ScrollView*> scrolls;       // Layout's
+  // Layout's: the layouts and scroll views under a canvas, parents first, each layout with the
+  // layout of its parent (or null), gathered again when the world's structure changed.
+  std::vector<VerticalLayout*> layouts;
+  std::vector<const VerticalLayout*> arrangers;
+  std::vector<ScrollView*> scrolls;
+  uint64_t layoutStructure = 0;
   uint64_t fontGeneration = 1;            // bumped when text measures differently
   std::function<void()> devWidgets;       // SetDevLayer
   std::unique_ptr<detail::DevLayer> dev;  // made for the first layer; after `font`, gone first
@@ -131,21 +135,30 @@ void UiService::Layout() {
   // The layouts from the world's index rather than a walk over every element, parents first
   // (a child's width comes from its parent's arrangement); each arranges only when what it
   // reads changed.
-  std::vector<VerticalLayout*>& layouts = impl_->layouts;
-  world_.EnabledInto(layouts);
-  ParentsFirst(layouts);
-  for (VerticalLayout* layout : layouts) {
-    const GameObject* parent = layout->Owner().Parent();
-    const VerticalLayout* arranger = parent ? parent->GetComponent<VerticalLayout>() : nullptr;
+  Impl& d = *impl_;
+  if (d.layoutStructure != world_.StructureVersion()) {
+    d.layoutStructure = world_.StructureVersion();
+    world_.EnabledInto(d.layouts);
+    std::erase_if(d.layouts, [](const VerticalLayout* l) { return !UnderCanvas(l->Owner()); });
+    ParentsFirst(d.layouts);
+    d.arrangers.clear();
+    for (const VerticalLayout* layout : d.layouts) {
+      const GameObject* parent = layout->Owner().Parent();
+      d.arrangers.push_back(parent ? parent->GetComponent<VerticalLayout>() : nullptr);
+    }
+    world_.EnabledInto(d.scrolls);
+    std::erase_if(d.scrolls, [](const ScrollView* s) { return !UnderCanvas(s->Owner()); });
+    ParentsFirst(d.scrolls);
+  }
+  for (size_t i = 0; i < d.layouts.size(); ++i) {
+    VerticalLayout* layout = d.layouts[i];
+    const VerticalLayout* arranger = d.arrangers[i];
     // A fitting layout inside another is arranged by its parent, with the width it gets there.
     if (layout->fitHeight && arranger && arranger->IsEnabled()) continue;
-    if (UnderCanvas(layout->Owner())) layout->ArrangeIfChanged(impl_->fontGeneration);
+    layout->ArrangeIfChanged(d.fontGeneration);
   }
-  std::vector<ScrollView*>& scrolls = impl_->scrolls;
-  world_.EnabledInto(scrolls);
-  ParentsFirst(scrolls);
-  for (ScrollView* scroll : scrolls)
-    if (UnderCanvas(scroll->Owner())) scroll->ApplyPosition();
+  for (ScrollView* scroll : d.scrolls)
+    scroll->ApplyPosition();
 }
 
 void UiService::LayoutForRender() {
