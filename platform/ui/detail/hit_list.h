@@ -34,8 +34,6 @@ class HitList {
   const Entry* At(Vector2 pointer) const;
   void Clear();
 
-  size_t Size() const { return entries_.size(); }
-
  private:
   struct CanvasWatch {
     const Canvas* canvas;
