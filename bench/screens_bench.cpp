@@ -2,13 +2,16 @@
 // skipped without one), a headless frame behind the main menu and the pause menu (the whole
 // frame, and the interface's layout and draw lists alone), the settings screen's layout and
 // draw lists, a switch of the language, the main menu with a gamepad's focus, and the
-// console adding a line.
+// console adding a line. The headless menu frames in instructions:
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bench/bench_screens
+//     --benchmark_filter=MenuFrameHeadless --benchmark_min_time=0.01   (one line)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 
+#include "bench/callgrind_marks.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/render/render_service.h"
@@ -73,7 +76,11 @@ std::unique_ptr<World> MenuWorld(int pause) {
 }
 
 void BM_MenuFrameHeadless(benchmark::State& state) {
-  auto world = MenuWorld(static_cast<int>(state.range(0)));
+  const int pause = static_cast<int>(state.range(0));
+  auto world = MenuWorld(pause);
+  CountUnderCallgrind(
+      pause ? "pause menu headless frame, 100 frames" : "main menu headless frame, 100 frames", 100,
+      [&] { world->Frame(kFrame); });
   for (auto _ : state)
     world->Frame(kFrame);
 }

@@ -1,9 +1,13 @@
 // The interface's CPU cost per frame (layout, pointer routing, draw lists) and the font
-// atlas build. Headless: the OpenGL submission is not included.
+// atlas build. Headless: the OpenGL submission is not included. The frame in instructions, with
+// the pointer moving and with it still:
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bench/bench_ui
+//     --benchmark_filter=InterfaceFrame --benchmark_min_time=0.01   (one line)
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/callgrind_marks.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -103,12 +107,16 @@ void BM_InterfaceFrame(benchmark::State& state) {
   InterfaceScene scene;
   int vertices = 0;
   float x = 0;
-  for (auto _ : state) {
-    x = x > 1900 ? 0 : x + 7;
+  const auto frame = [&](bool moving) {
+    if (moving) x = x > 1900 ? 0 : x + 7;
     scene.world.input.SetPointerPosition({x, 540});
     scene.world.Frame(1.0f / 60);
     vertices = scene.ui->BuildDrawLists(1920, 1080);
-  }
+  };
+  CountUnderCallgrind("interface frame, pointer moving, 100 frames", 100, [&] { frame(true); });
+  CountUnderCallgrind("interface frame, pointer still, 100 frames", 100, [&] { frame(false); });
+  for (auto _ : state)
+    frame(true);
   state.counters["vertices"] = vertices;
 }
 BENCHMARK(BM_InterfaceFrame)->Unit(benchmark::kMicrosecond);

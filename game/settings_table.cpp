@@ -15,8 +15,9 @@ const SettingRow* FindSetting(std::string_view key) {
 
 std::string ShownValue(const SettingRow& row, float value) {
   if (row.shown[0] == '\0') return "";
+  const bool percent = std::string_view(row.shown).ends_with("%%");
   char text[32];
-  std::snprintf(text, sizeof text, row.shown, static_cast<double>(value));
+  std::snprintf(text, sizeof text, row.shown, static_cast<double>(value) * (percent ? 100 : 1));
   return text;
 }
 

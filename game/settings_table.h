@@ -27,8 +27,10 @@ struct SettingRow {
   SettingKind kind;
   float defaultValue;  // a choice's index; -1: none, what the launch finds is kept
   float lo, hi;
-  bool whole;         // a slider that steps by whole numbers
-  const char* shown;  // a slider's value label, printf style ("%.2f"); "" when none
+  bool whole;  // a slider that steps by whole numbers
+  // A slider's value label, printf style ("%.2f"); one ending in "%%" shows the value in
+  // hundredths ("%.0f%%": 0.75 as "75%"); "" when none.
+  const char* shown;
   // The registered operation, "Type.Operation", on a component the scene has from its start,
   // that takes the chosen value (from the screen's rows, the console, the launch); "" for the
   // row that applies its own (the resolution: an index into the machine's list).
@@ -45,7 +47,8 @@ namespace setting {
 
 // clang-format off
 inline constexpr SettingRow kVolume{
-    "volumePref", SettingKind::Slider, 1, 0, 1, false, "", "UIController.SetVolume", "", ""};
+    "volumePref", SettingKind::Slider, 1, 0, 1, false, "%.0f%%", "UIController.SetVolume", "",
+    ""};
 inline constexpr SettingRow kSensitivity{
     "sensitivityValue", SettingKind::Slider, 1.4f, 0.1f, 5, false, "%.2f",
     "UIController.SetSensitivity", "", ""};
@@ -72,10 +75,10 @@ inline constexpr SettingRow kFullScreen{
 // The pad's, on the controls screen; read back with the key bindings.
 inline constexpr SettingRow kPadSensitivity{
     "padSensitivity", SettingKind::Slider, InputBindings::kDefaultPadSensitivity, 0.2f, 3, false,
-    "", "ControlsScreen.SetPadSensitivity", "", "LoadStoredBindings"};
+    "%.2f", "ControlsScreen.SetPadSensitivity", "", "LoadStoredBindings"};
 inline constexpr SettingRow kPadDeadZone{
-    "padDeadZone", SettingKind::Slider, InputBindings::kDefaultDeadZone, 0, 0.6f, false, "",
-    "ControlsScreen.SetPadDeadZone", "", "LoadStoredBindings"};
+    "padDeadZone", SettingKind::Slider, InputBindings::kDefaultDeadZone, 0, 0.6f, false,
+    "%.0f%%", "ControlsScreen.SetPadDeadZone", "", "LoadStoredBindings"};
 
 // Every row, in the order the settings screen shows them.
 inline constexpr const SettingRow* kRows[] = {
@@ -91,7 +94,7 @@ inline std::span<const SettingRow* const> SettingsTable() {
 }
 // The row stored under `key`, or null.
 const SettingRow* FindSetting(std::string_view key);
-// A slider's value as its row shows it ("1.40", "90°"); "" for a row shown by no label.
+// A slider's value as its row shows it ("1.40", "90°", "75%"); "" for a row shown by no label.
 std::string ShownValue(const SettingRow& row, float value);
 // The value as a change of the row takes it, as its control would: a slider's clamped to its
 // range and stepped, a choice only when it is one of the row's own indices. False, with why,

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/key_names.h"
 #include "ui/localization.h"
 #include "ui/setting_apply.h"
 #include "ui/stored_bindings.h"
@@ -77,11 +78,17 @@ std::string ControlsScreen::ActionName(ActionId action) {
   return Localization::Text(std::string(ActionLabel(action)));
 }
 
+// The key's name as players know it, in their language.
+std::string ControlsScreen::KeyText(KeyBinding binding) {
+  const Localization* localization = Localization::instance.Get();
+  return PlayerKeyName(binding, localization && localization->English());
+}
+
 std::string ControlsScreen::RowText(int index) const {
   if (index < 0 || index >= kInputActionCount) return "";
   const auto action = static_cast<InputAction>(index);
   const std::string key =
-      index == waitingAction ? "..." : GetWorld().input.bindings.Keys(action).Name();
+      index == waitingAction ? "..." : KeyText(GetWorld().input.bindings.Keys(action));
   return ActionName(action) + ": " + key;
 }
 
@@ -125,10 +132,10 @@ void ControlsScreen::Bind(KeyBinding binding) {
   waitingAction = -1;
   if (refusal.empty()) {
     Store();
-    Say(ActionName(action) + ": " + binding.Name());
+    Say(ActionName(action) + ": " + KeyText(binding));
   } else {
     const ActionId holder = bindings.ActionWith(binding);
-    Say(binding.Name() + " " + Localization::Text("已被占用 is already used by") + " " +
+    Say(KeyText(binding) + " " + Localization::Text("已被占用 is already used by") + " " +
         ActionName(holder));
   }
   Refresh();

@@ -52,11 +52,13 @@ class ControlsScreen : public Component {
   // behind it do not go back as well.
   bool HandlesBack() const;
 
-  // The text of row `index` in the player's language ("向前走: w"); "" when out of range.
+  // The text of row `index` in the player's language ("向前走: W", "Crouch: Left Ctrl"); ""
+  // when out of range.
   std::string RowText(int index) const;
 
  private:
   static std::string ActionName(ActionId action);
+  static std::string KeyText(KeyBinding binding);
   void Refresh();
   void Bind(KeyBinding binding);
   void Say(const std::string& text);

@@ -152,7 +152,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
   }
   MarkTransformDirty();
-  if (inWorld_) world_->RefreshActive(*this);
+  if (inWorld_) {
+    ++world_->structureVersion_;
+    world_->RefreshActive(*this);
+  }
 }
 
 GameObject* GameObject::Child(int index) const {
@@ -224,6 +227,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  if (inWorld_) ++world_->structureVersion_;
   if (inWorld_ && activeInHierarchy_) world_->ActivateComponent(*raw);
   return raw;
 }

@@ -205,6 +205,7 @@ void World::Destroy(GameObject* object, float delay) {
   if (!object || !object->IsAlive() || object->destroying_) return;
   if (delay <= 0) {
     ForEachInTree(*object, [](GameObject& o) { o.destroying_ = true; });
+    ++structureVersion_;
     impl_->AddDestroy({object, nullptr, -1.0, 0});
   } else {
     impl_->AddDestroy({object, nullptr, time.time + static_cast<double>(delay), 0});
@@ -269,6 +270,7 @@ void World::ActivateComponent(Component& c) {
   // Awake may have disabled the component or deactivated its object.
   if (c.enabledCalled_ || !c.IsActiveAndEnabled() || c.removing_) return;
   c.enabledCalled_ = true;
+  ++structureVersion_;
   const uint8_t hooks = HooksOf(c);
   for (int h = 0; h < 3; ++h) {
     if (!(hooks & (1 << h))) continue;
@@ -284,6 +286,7 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  ++structureVersion_;
   for (int h = 0; h < 3; ++h) {
     Impl::HookList& list = impl_->hooks[h];
     const int slot = c.hookSlots_[h];
@@ -347,6 +350,7 @@ void World::DestroyNow(Component& c) {
   // A component of a tree torn down in this batch went with it.
   if (!c.IsAlive() || c.Owner().tornDown_) return;
   c.removing_ = true;
+  ++structureVersion_;
   DeactivateComponent(c);
   c.StopAllRoutines();
   if (c.awoken_) c.OnDestroy();
@@ -364,6 +368,7 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::TearDown(GameObject& object) {
+  ++structureVersion_;
   std::vector<GameObject*> tree;
   ForEachInTree(object, [&](GameObject& o) {
     o.destroying_ = true;

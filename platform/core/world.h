@@ -191,6 +191,12 @@ class World {
 
   // Counts, for benchmarks and tests: the components whose Update runs each frame.
   size_t UpdateListSize() const;
+  // Bumped whenever what is active in the world or where it sits changes: a component added,
+  // enabled, disabled or destroyed (an object activated, deactivated or torn down), an object
+  // marked for destruction or moved to another parent. While it holds, no object or component
+  // of the world has gone, so code that mirrors the tree (the interface's hit list, a layout's
+  // children) compares this one number instead of walking it, and keeps raw pointers.
+  uint64_t StructureVersion() const { return structureVersion_; }
   size_t PendingRoutineCount() const;
 
  private:
@@ -243,6 +249,7 @@ class World {
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
   bool quitRequested_ = false;
+  uint64_t structureVersion_ = 1;  // see StructureVersion
 };
 
 }  // namespace diner

@@ -9,7 +9,9 @@
 // raycastTarget, or any element with a handler) is hit; the hit object's handlers, or else
 // those of its nearest ancestor that has any, get down, up, click and drag. Enter and exit
 // go to every handler on the hit object and its ancestors as the pointer comes and goes.
-// Only the primary button makes presses; nothing is routed while the cursor is locked.
+// Only the primary button makes presses; nothing is routed while the cursor is locked. The
+// service keeps what catches the pointer between frames and routes again only when the pointer
+// moved, the button changed or the interface did (platform/ui/detail/hit_list.h).
 #pragma once
 
 #include "platform/core/math.h"

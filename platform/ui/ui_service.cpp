@@ -11,6 +11,7 @@
 #include "platform/ui/detail/element_walk.h"
 #include "platform/ui/detail/font_atlas.h"
 #include "platform/ui/detail/gl_backend.h"
+#include "platform/ui/detail/hit_list.h"
 #include "platform/ui/detail/painter.h"
 #include "platform/ui/detail/text_layouter.h"
 #include "platform/ui/dropdown.h"
@@ -24,9 +25,6 @@
 #include "platform/ui/vertical_layout.h"
 
 namespace diner {
-
-using detail::ElementParts;
-using detail::ElementState;
 
 struct UiService::Impl {
   struct CachedLayout {
@@ -42,8 +40,13 @@ struct UiService::Impl {
   int64_t renderLayoutFrame = -1;  // the frame whose render phase has laid out
   // The root canvases, one list for each walk that gathers them, kept from frame to frame.
   std::vector<Canvas*> pointerCanvases, paintCanvases;
-  std::vector<VerticalLayout*> layouts;   // Layout's
-  std::vector<ScrollView*> scrolls;       // Layout's
+  detail::HitList hits;  // what catches the pointer, built again when the interface changed
+  // Layout's: the layouts and scroll views under a canvas, parents first, each layout with the
+  // layout of its parent (or null), gathered again when the world's structure changed.
+  std::vector<VerticalLayout*> layouts;
+  std::vector<const VerticalLayout*> arrangers;
+  std::vector<ScrollView*> scrolls;
+  uint64_t layoutStructure = 0;
   uint64_t fontGeneration = 1;            // bumped when text measures differently
   std::function<void()> devWidgets;       // SetDevLayer
   std::unique_ptr<detail::DevLayer> dev;  // made for the first layer; after `font`, gone first
@@ -62,28 +65,6 @@ namespace {
 constexpr float kRepeatDelay = 0.45f;     // seconds a key is held before it repeats
 constexpr float kRepeatInterval = 0.04f;  // seconds between repeats
 constexpr size_t kLayoutCacheSize = 512;  // labels kept laid out before unused ones go
-
-struct Hit {
-  GameObject* object = nullptr;
-  bool blocking = false;
-};
-
-// The topmost element under `p` (canvas units) that catches the pointer; later draws win.
-void HitWalk(GameObject& object, const ElementState& parent, Vector2 p, detail::ElementTypes& types,
-             Hit& hit) {
-  const ElementParts parts = detail::PartsOf(object, types);
-  const ElementState s = detail::Enter(parent, parts);
-  if (!s.pointerable) return;
-  if (s.clip.Contains(p) && s.rect.Contains(p)) {
-    const bool target = parts.handler || (parts.image && parts.image->raycastTarget) ||
-                        (parts.label && parts.label->raycastTarget);
-    if (target) hit = {&object, s.blocking};
-  }
-  ElementState inner = s;
-  inner.clip = detail::ChildClip(s, parts);
-  for (const auto& child : object.Children())
-    if (child->ActiveSelf() && !child->IsDestroying()) HitWalk(*child, inner, p, types, hit);
-}
 
 // Whether the interface lays `object` out: under an enabled canvas, nothing on the way being
 // destroyed.
@@ -154,21 +135,30 @@ void UiService::Layout() {
   // The layouts from the world's index rather than a walk over every element, parents first
   // (a child's width comes from its parent's arrangement); each arranges only when what it
   // reads changed.
-  std::vector<VerticalLayout*>& layouts = impl_->layouts;
-  world_.EnabledInto(layouts);
-  ParentsFirst(layouts);
-  for (VerticalLayout* layout : layouts) {
-    const GameObject* parent = layout->Owner().Parent();
-    const VerticalLayout* arranger = parent ? parent->GetComponent<VerticalLayout>() : nullptr;
+  Impl& d = *impl_;
+  if (d.layoutStructure != world_.StructureVersion()) {
+    d.layoutStructure = world_.StructureVersion();
+    world_.EnabledInto(d.layouts);
+    std::erase_if(d.layouts, [](const VerticalLayout* l) { return !UnderCanvas(l->Owner()); });
+    ParentsFirst(d.layouts);
+    d.arrangers.clear();
+    for (const VerticalLayout* layout : d.layouts) {
+      const GameObject* parent = layout->Owner().Parent();
+      d.arrangers.push_back(parent ? parent->GetComponent<VerticalLayout>() : nullptr);
+    }
+    world_.EnabledInto(d.scrolls);
+    std::erase_if(d.scrolls, [](const ScrollView* s) { return !UnderCanvas(s->Owner()); });
+    ParentsFirst(d.scrolls);
+  }
+  for (size_t i = 0; i < d.layouts.size(); ++i) {
+    VerticalLayout* layout = d.layouts[i];
+    const VerticalLayout* arranger = d.arrangers[i];
     // A fitting layout inside another is arranged by its parent, with the width it gets there.
     if (layout->fitHeight && arranger && arranger->IsEnabled()) continue;
-    if (UnderCanvas(layout->Owner())) layout->ArrangeIfChanged(impl_->fontGeneration);
+    layout->ArrangeIfChanged(d.fontGeneration);
   }
-  std::vector<ScrollView*>& scrolls = impl_->scrolls;
-  world_.EnabledInto(scrolls);
-  ParentsFirst(scrolls);
-  for (ScrollView* scroll : scrolls)
-    if (UnderCanvas(scroll->Owner())) scroll->ApplyPosition();
+  for (ScrollView* scroll : d.scrolls)
+    scroll->ApplyPosition();
 }
 
 void UiService::LayoutForRender() {
@@ -335,6 +325,7 @@ void UiService::RoutePointer() {
 
   if (in.CursorLocked()) {
     // A locked cursor belongs to the game's look: nothing is under it for the interface.
+    routed_.valid = false;
     UpdateHover(nullptr, e);
     hovered_ = nullptr;
     if (GameObject* pressed = pressed_.Get())
@@ -344,21 +335,28 @@ void UiService::RoutePointer() {
     return;
   }
   if (RouteOpenDropdown(e, down, up)) {
+    routed_.valid = false;
     pointerTaken_ = true;
     in.TakePointer();
     return;
   }
 
-  Hit hit;
-  const std::vector<Canvas*>& canvases = impl_->pointerCanvases;
-  detail::RootCanvases(world_, impl_->types, impl_->pointerCanvases);
-  for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.object; ++it) {
-    Canvas* canvas = *it;
-    const ElementState start = detail::CanvasState(*canvas);
-    HitWalk(canvas->Owner(), start, canvas->WindowToCanvas(e.position), impl_->types, hit);
+  // Nothing moved, pressed or changed since the last routing: it would find what it found.
+  const bool stale = impl_->hits.Stale(world_);
+  if (!stale && routed_.valid && !moved && !down && !up && held == routed_.held) {
+    pointerTaken_ = routed_.taken;
+    if (pointerTaken_) in.TakePointer();
+    return;
   }
-  GameObject* target = HandlerObject(hit.object);
-  UpdateHover(hit.object, e);
+  if (stale) {
+    detail::RootCanvases(world_, impl_->types, impl_->pointerCanvases);
+    impl_->hits.Build(world_, impl_->pointerCanvases, impl_->types);
+  }
+  const detail::HitList::Entry* hit = impl_->hits.At(e.position);
+  GameObject* hitObject = hit ? hit->object.Get() : nullptr;
+  const bool blocking = hit && hit->blocking;
+  GameObject* target = HandlerObject(hitObject);
+  UpdateHover(hitObject, e);
   hovered_ = target;
 
   const bool wasPressed = pressed_.Get() != nullptr;
@@ -377,8 +375,10 @@ void UiService::RoutePointer() {
     if (up && target == pressed) Deliver(pressed, [&](PointerHandler& h) { h.OnPointerClick(e); });
     pressed_ = nullptr;
   }
-  pointerTaken_ = target || hit.blocking || wasPressed || pressed;
+  pointerTaken_ = target || blocking || wasPressed || pressed;
   if (pointerTaken_) in.TakePointer();
+  // What a frame with nothing new takes: the pointer over the same target, no press ending.
+  routed_ = {true, held, target || blocking || pressed_.Get() != nullptr};
 }
 
 void UiService::RouteKeyboard() {
@@ -440,6 +440,8 @@ void UiService::OnEndOfFrame() {
 }
 
 void UiService::OnSceneUnloading() {
+  impl_->hits.Clear();
+  routed_.valid = false;
   hoverChain_.clear();
   hovered_ = pressed_ = nullptr;
   focused_ = nullptr;

@@ -122,6 +122,13 @@ class UiService : public Service {
   PadFocus padFocus_;
   Vector2 lastPointer_;
   bool pointerTaken_ = false;
+  // The last full routing: the button as it found it and whether a frame with nothing new
+  // takes the pointer; not valid after a frame the cursor was locked or a dropdown list had it.
+  struct Routed {
+    bool valid = false;
+    bool held = false;
+    bool taken = false;
+  } routed_;
   bool swallowPress_ = false;  // the press that closed a dropdown list, until it ends
   Key repeatKey_ = Key::None;  // key repeat of Backspace, Delete and the arrows
   float repeatTimer_ = 0;

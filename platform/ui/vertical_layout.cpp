@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/core/type_builder.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
@@ -39,34 +41,61 @@ struct Fold {
 
 }  // namespace
 
+void VerticalLayout::Gather() const {
+  const World& world = GetWorld();
+  if (gathered_ == world.StructureVersion()) return;
+  gathered_ = world.StructureVersion();
+  children_.clear();
+  for (const auto& child : Owner().Children())
+    children_.push_back({child.get(), child->GetComponent<RectTransform>(),
+                         child->GetComponent<VerticalLayout>(), child->GetComponent<Label>()});
+  own_ = Owner().GetComponent<RectTransform>();
+  placing_.clear();
+  canvas_ = nullptr;
+  for (const GameObject* o = &Owner(); o && !canvas_; o = o->Parent()) {
+    canvas_ = o->GetComponent<Canvas>();
+    if (const RectTransform* rt = o->GetComponent<RectTransform>(); rt && !canvas_)
+      placing_.push_back(rt);
+  }
+}
+
 uint64_t VerticalLayout::Fingerprint() const {
+  Gather();
   Fold f;
-  f.Add(ElementRect(Owner()).width);
+  // What the own width comes from (ElementRect): the rectangles up to the canvas, its size.
+  for (const RectTransform* rt : placing_)
+    for (float v : {rt->anchorMin.x, rt->anchorMax.x, rt->sizeDelta.x})
+      f.Add(v);
+  if (const Canvas* c = canvas_) {
+    const Screen& screen = GetWorld().screen;
+    f.Add(static_cast<uint64_t>(screen.Width()) << 32 | static_cast<uint32_t>(screen.Height()));
+    for (float v : {c->referenceWidth, c->referenceHeight, c->matchWidthOrHeight})
+      f.Add(v);
+  }
   for (float v : {spacing, paddingTop, paddingBottom, paddingLeft, paddingRight})
     f.Add(v);
   f.Add(static_cast<uint64_t>(controlChildWidth | labelHeights << 1 | fitHeight << 2));
-  for (const auto& child : Owner().Children()) {
-    f.Add(child.get());
-    f.Add(static_cast<uint64_t>(child->ActiveSelf() | child->IsDestroying() << 1));
-    if (!child->ActiveSelf() || child->IsDestroying()) continue;
-    const RectTransform* rt = child->GetComponent<RectTransform>();
-    if (!rt) continue;
+  for (const Child& child : children_) {
+    f.Add(child.object);
+    const bool arranged = child.object->ActiveSelf() && !child.object->IsDestroying();
+    f.Add(static_cast<uint64_t>(child.object->ActiveSelf() | child.object->IsDestroying() << 1));
+    if (!arranged || !child.rect) continue;
+    const RectTransform* rt = child.rect;
     f.Add(rt->sizeDelta);
     f.Add(rt->pivot);
     f.Add(rt->anchorMin);
     f.Add(rt->anchorMax);
     f.Add(rt->anchoredPosition);
-    if (const VerticalLayout* nested = child->GetComponent<VerticalLayout>()) {
-      f.Add(nested->fitHeight ? nested->Fingerprint() : 1);
-    } else if (const Label* label = child->GetComponent<Label>()) {
+    if (child.nested) {
+      f.Add(child.nested->fitHeight ? child.nested->Fingerprint() : 1);
+    } else if (const Label* label = child.label) {
       f.Add(static_cast<uint64_t>(std::hash<std::string_view>{}(label->text)));
       f.Add(label->fontSize);
       f.Add(label->lineSpacing);
       f.Add(static_cast<uint64_t>(label->wrap | label->richText << 1 | label->IsEnabled() << 2));
     }
   }
-  if (fitHeight)
-    if (const RectTransform* own = Owner().GetComponent<RectTransform>()) f.Add(own->sizeDelta);
+  if (fitHeight && own_) f.Add(own_->sizeDelta);
   return f.h;
 }
 

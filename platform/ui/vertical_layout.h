@@ -2,9 +2,15 @@
 // fitHeight the object's own height follows its children, so a scroll view knows its reach.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
 
 namespace diner {
+
+class Canvas;
+class Label;
+class RectTransform;
 
 class VerticalLayout : public Component {
   DINER_COMPONENT(VerticalLayout)
@@ -24,12 +30,28 @@ class VerticalLayout : public Component {
   // Arranges only when something the arrangement reads changed since the last time: the own
   // width and fields, which children are active, their sizes and pivots, their labels' text
   // and type, a fitting child layout's own. `generation` joins in what lies outside (the
-  // font). The interface service calls it before drawing and routing.
+  // font). The interface service calls it before drawing and routing. Cost: a few reads per
+  // child; the children's parts are looked up again only when the world's structure changed.
   void ArrangeIfChanged(uint64_t generation);
 
  private:
+  struct Child {
+    const GameObject* object;
+    const RectTransform* rect;     // null: not arranged
+    const VerticalLayout* nested;  // a layout of its own, which decides its height when fitting
+    const Label* label;
+  };
   uint64_t Fingerprint() const;
-  uint64_t arranged_ = 0;  // the fingerprint after the last arrangement
+  // Looks up the parts the fingerprint reads, when the world's structure changed since.
+  void Gather() const;
+
+  uint64_t arranged_ = 0;          // the fingerprint after the last arrangement
+  mutable uint64_t gathered_ = 0;  // the world's structure version of the parts below
+  mutable std::vector<Child> children_;
+  // The own rectangle and those it is placed in, up to the canvas: what the own width comes from.
+  mutable std::vector<const RectTransform*> placing_;
+  mutable const Canvas* canvas_ = nullptr;
+  mutable const RectTransform* own_ = nullptr;
 };
 
 }  // namespace diner

@@ -17,6 +17,7 @@
 #include "tests/ui/screens_fixture.h"
 #include "ui/controls_screen.h"
 #include "ui/localization.h"
+#include "ui/setting_slider.h"
 #include "ui/settings_bar.h"
 
 namespace diner::test {
@@ -39,8 +40,8 @@ class SettingsScreenTest : public ScreensTest {
   float TypingScale() const { return DialogController::instance->typingTimeScale; }
 };
 
-// The settings table is what the screen shows: every slider has its row's range, every
-// default lies in its row, and no two rows share a stored key.
+// The settings table is what the screen shows: every slider has its row's range and shows its
+// number beside it, every default lies in its row, and no two rows share a stored key.
 TEST_F(SettingsScreenTest, TheSlidersTakeTheirRangesFromTheSettingsTable) {
   std::set<std::string> keys;
   for (const SettingRow* row : SettingsTable()) {
@@ -66,10 +67,16 @@ TEST_F(SettingsScreenTest, TheSlidersTakeTheirRangesFromTheSettingsTable) {
   for (const auto& c : sliders) {
     SCOPED_TRACE(c.slider);
     const std::string path = c.slider[0] == '/' ? c.slider : kRows + std::string(c.slider);
-    const Slider& slider = *world->Find(path)->GetComponent<Slider>();
+    const GameObject& object = *world->Find(path);
+    const Slider& slider = *object.GetComponent<Slider>();
     EXPECT_EQ(slider.minValue, c.row.lo);
     EXPECT_EQ(slider.maxValue, c.row.hi);
+    const Label* value = object.Parent()->GetComponent<SettingSlider>()->valueText.Get();
+    ASSERT_NE(value, nullptr);
+    EXPECT_NE(value->text, "");
+    EXPECT_EQ(value->text, ShownValue(c.row, slider.value));
   }
+  EXPECT_EQ(ShownValue(setting::kVolume, 0.75f), "75%");
 }
 
 struct StoredCase {
@@ -184,14 +191,30 @@ TEST_F(SettingsScreenTest, TheControlsScreenSpeaksThePlayersLanguage) {
   const auto text = [&](const std::string& path) {
     return world->Find("/UI/Controls/" + path)->GetComponent<Label>()->text;
   };
+  // Keys by the names players know, not the names the settings file keeps ("lctrl").
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Rows/Row4/Text", "按下/投掷: 鼠标左键"}, {"Rows/Row6/Text", "使用: E"},
+      {"Rows/Row7/Text", "蹲下: 左Ctrl"},        {"Rows/Row8/Text", "暂停: Esc"},
+      {"Rows/Row9/Text", "控制台: `"},           {"Title", "按键"}};
+  const std::vector<std::string> english = {"Press, throw: Left Mouse",
+                                            "Use: E",
+                                            "Crouch: Left Ctrl",
+                                            "Pause: Esc",
+                                            "Console: `",
+                                            "Controls"};
   controls.Open();
-  EXPECT_EQ(text("Rows/Row6/Text"), "使用: e");
-  EXPECT_EQ(text("Title"), "按键");
+  for (const auto& [path, shown] : rows)
+    EXPECT_EQ(text(path), shown);
   controls.Close();
   Localization::instance->ToggleLanguage();
   controls.Open();
-  EXPECT_EQ(text("Rows/Row6/Text"), "Use: e");
-  EXPECT_EQ(text("Title"), "Controls");
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(text(rows[i].first), english[i]);
+  // A refused key names it the same way.
+  controls.ChooseAction(0);
+  world->Frame(kFrame);
+  Tap(Key::LeftControl);
+  EXPECT_EQ(text("Message"), "Left Ctrl is already used by Crouch");
 }
 
 TEST_F(SettingsScreenTest, TheHoverNameFollowsTheLanguageSwitch) {

@@ -145,7 +145,23 @@ TEST_F(ScrollLogTest, EveryChangeALayoutReadsArrangesItAgain) {
 
   scroll->Owner().GetComponent<RectTransform>()->sizeDelta.x = 400;
   Frame(0, 0, false);
-  EXPECT_GT(ContentRect().height, wrapped + 20 + 20) << "a narrower view wraps more";
+  const float narrow = ContentRect().height;
+  EXPECT_GT(narrow, wrapped + 20 + 20) << "a narrower view wraps more";
+
+  // The lines' parts, kept between frames, are looked up again when they change.
+  GameObject* bare = Box("Bare", 0, 0, 100, 30, &scroll->content->Owner());
+  Frame(0, 0, false);
+  EXPECT_NEAR(ContentRect().height, narrow + 30, 1e-3) << "a line without text keeps its height";
+  bare->AddComponent<Label>()->fontSize = 60;
+  Frame(0, 0, false);
+  EXPECT_NEAR(ContentRect().height, narrow + 60, 1e-3) << "a label added to it";
+  world.Destroy(bare);
+  Frame(0, 0, false);
+  Frame(0, 0, false);  // destroyed at the end of the first
+  EXPECT_NEAR(ContentRect().height, narrow, 1e-3) << "a line destroyed";
+  lines[0]->SetParent(&canvas->Owner());
+  Frame(0, 0, false);
+  EXPECT_LT(ContentRect().height, narrow - 40) << "the wrapped line moved out";
 }
 
 TEST_F(ScrollLogTest, DraggingScrollsAndStopsAtTheEnds) {

@@ -93,7 +93,7 @@ namespace {
 TEST_F(UiTest, TextOutsideTheGlyphListJoinsTheAtlasAtTheEndOfTheFrame) {
   const int before = ui->GlyphCount();
   auto* label = Box("Typed", 0, 0, 500, 50)->AddComponent<Label>();
-  label->text = "鼠龘";     // in no content or code of ours
+  label->text = "龖龘";     // in no content or code of ours
   label->PreferredSize(0);  // measured (or drawn) during the frame
   Frame(0, 0, false);
   EXPECT_EQ(ui->GlyphCount(), before + 2);
