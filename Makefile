@@ -65,9 +65,11 @@ BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 bench: build
 	@$(BENCH_X) sh -c 'for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done'
 
-# Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures).
+# Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures), keeping
+# its hand-written blocks; QUICK=1 runs each briefly, to check the page, not for its figures.
+QUICK ?= 0
 bench-report: deps
-	scripts/bench-report
+	JOBS=$(JOBS) scripts/bench-report $(if $(filter 1,$(QUICK)),--quick)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
