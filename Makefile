@@ -60,8 +60,9 @@ web: configure
 serve-web: web
 	scripts/serve-web build/web $(PORT)
 
-# Without a display the window rows run under a virtual X server of the window's size.
-BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
+# Without a display the window rows run under a virtual X server of the window's size, kept up
+# between windows (-noreset) so one opened as another closes finds it.
+BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24 -noreset")
 bench: build
 	@$(BENCH_X) sh -c 'for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done'
 
