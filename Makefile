@@ -67,7 +67,8 @@ bench: build
 	@$(BENCH_X) sh -c 'for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done'
 
 # Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures), keeping
-# its hand-written blocks; QUICK=1 runs each briefly, to check the page, not for its figures.
+# its hand-written blocks: about 15 min on 15 cores; QUICK=1 runs each briefly (under 3 min),
+# to check the page end to end, not for its figures.
 QUICK ?= 0
 bench-report: deps
 	JOBS=$(JOBS) scripts/bench-report $(if $(filter 1,$(QUICK)),--quick)
