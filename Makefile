@@ -60,14 +60,18 @@ web: configure
 serve-web: web
 	scripts/serve-web build/web $(PORT)
 
-# Without a display the window rows run under a virtual X server of the window's size.
-BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
+# Without a display the window rows run under a virtual X server of the window's size, kept up
+# between windows (-noreset) so one opened as another closes finds it.
+BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24 -noreset")
 bench: build
 	@$(BENCH_X) sh -c 'for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done'
 
-# Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures).
+# Reruns every benchmark and rewrites BENCHMARKS.md (date, core count, load, figures), keeping
+# its hand-written blocks: about 15 min on 15 cores; QUICK=1 runs each briefly (under 3 min),
+# to check the page end to end, not for its figures.
+QUICK ?= 0
 bench-report: deps
-	scripts/bench-report
+	JOBS=$(JOBS) scripts/bench-report $(if $(filter 1,$(QUICK)),--quick)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

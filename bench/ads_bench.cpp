@@ -4,7 +4,10 @@
 //   build/.../bench/bench_ads
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "ads/ad_controller.h"
+#include "bench/callgrind_marks.h"
 #include "platform/ads/off_ad_service.h"
 #include "platform/core/world.h"
 
@@ -24,6 +27,8 @@ void AdEventHandling(benchmark::State& state) {
   info.format = AdFormat::Interstitial;
   info.event = static_cast<AdEvent>(state.range(0));
   info.errorCode = "NoFill";
+  CountUnderCallgrind("AdEventHandling/" + std::to_string(state.range(0)) + " x1000", 1000,
+                      [&] { service->Raise(info); });
   for (auto _ : state)
     service->Raise(info);
   state.SetItemsProcessed(state.iterations());

@@ -2,6 +2,9 @@
 // walking, and cross-fading between two states, with the head look-at.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench/callgrind_marks.h"
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
@@ -58,13 +61,18 @@ void BM_AnimatorFrame(benchmark::State& state) {
   }
   const bool fading = state.range(1) != 0;
   int frame = 0;
-  for (auto _ : state) {
+  auto step = [&] {
     // Keep the fading figures inside a cross-fade every frame.
     if (fading && ++frame % 20 == 0)
       for (Animator* a : animators)
         a->CrossFade(a->CurrentStateName() == "Give" ? "Walk" : "Give", 2);
     system->OnAnimationPhase(1.0f / 60);
-  }
+  };
+  CountUnderCallgrind("BM_AnimatorFrame/" + std::to_string(state.range(0)) + "/" +
+                          std::to_string(state.range(1)) + " x1000",
+                      1000, step);
+  for (auto _ : state)
+    step();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AnimatorFrame)->Args({1, 0})->Args({1, 1})->Args({20, 0})->Args({20, 1});

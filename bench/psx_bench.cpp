@@ -1,18 +1,22 @@
 // The retro look's cost in a real window (run under Xvfb with Mesa's software rasteriser):
-//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" build/.../bench/bench_psx
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_psx
 // The station room at 1280x720, the whole game frame, with the three retro features all on,
-// all off, and one at a time: a pass's cost is its frame less the all-off frame. Besides the
-// wall time, "cpu_ms" counts the processor time of every thread of the process (the software
-// rasteriser's included) per frame, which a busy machine disturbs less. With pixelation on,
-// the scene is drawn at the grid's size, so in the all-on frame the scene, dithering and fog
-// shade one pixel per cell; alone they shade the whole window. Arg 8 runs a pass
-// that makes the same two full-screen copies with no shader, to tell copying from shading.
+// all off, and one at a time: a pass's cost is its frame less the frame without it. Besides
+// the wall time, "cpu_ms" counts the processor time of every thread of the process (the
+// software rasteriser's included) per frame, which a busy machine disturbs less. With
+// pixelation on, the camera draws the scene at the grid's size (512x256), the passes
+// ping-pong between its two colour targets at that size and the window shows the last scaled
+// up; without it, the scene and each pass shade every window pixel. "pass_px" is the size a
+// pass draws at. Arg 8 adds a pass that draws the image through the plain blit shader into
+// the other target, the cost of a pass that shades nothing (9 with pixelation: at the grid).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
+#include "platform/render/command_buffer.h"
+#include "platform/render/material.h"
 #include "platform/render/render_pipeline.h"
 #include "platform/render/render_service.h"
 #include "platform/render/shader.h"
@@ -20,13 +24,17 @@
 namespace diner {
 namespace {
 
-// The frame of one retro pass without its shader: camera image to a temporary target and back.
-class CopyOnlyFeature : public ScriptableRendererFeature {
+// A retro pass without its shading: the camera image drawn through the plain blit shader into
+// the camera's other colour target, as the effect passes draw theirs.
+class PassThroughFeature : public ScriptableRendererFeature {
  public:
+  explicit PassThroughFeature(World& world)
+      : blit_(std::make_shared<Material>(Shader::Find(world, "Hidden/Blit"))) {}
   void Create() override {
-    name = "CopyOnly";
+    name = "PassThrough";
     isActive = false;
     pass_.renderPassEvent = RenderPassEvent::BeforeRenderingPostProcessing;
+    pass_.material = blit_;
   }
   void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData&) override {
     renderer.EnqueuePass(&pass_);
@@ -34,15 +42,38 @@ class CopyOnlyFeature : public ScriptableRendererFeature {
 
  private:
   struct Pass : ScriptableRenderPass {
-    void Execute(ScriptableRenderContext& context, const RenderingData& data) override {
-      static const int temp = Shader::PropertyToID("_TempTargetCopyOnly");
-      CommandBuffer* cb = context.Pool().Get("Copy Only");
-      cb->GetTemporaryRT(temp, data.cameraData.scaledPixelWidth, data.cameraData.scaledPixelHeight);
-      cb->Blit(RenderTargetIdentifier::CameraColor(), RenderTargetIdentifier::Temporary(temp));
-      cb->Blit(RenderTargetIdentifier::Temporary(temp), RenderTargetIdentifier::CameraColor());
+    void Execute(ScriptableRenderContext& context, const RenderingData&) override {
+      const RenderTargetIdentifier camera = RenderTargetIdentifier::CameraColor();
+      CommandBuffer* cb = context.Pool().Get("Pass Through");
+      cb->SetGlobalTexture("_MainTex", camera);
+      cb->Blit(camera, camera, material, 0);
       context.ExecuteCommandBuffer(*cb);
       context.Pool().Release(cb);
     }
+    std::shared_ptr<Material> material;
+  } pass_;
+  std::shared_ptr<Material> blit_;
+};
+
+// The pixels a pass draws this frame: the camera's target as the passes see it, which the
+// render service sizes after the features have enqueued theirs.
+class TargetSizeFeature : public ScriptableRendererFeature {
+ public:
+  void Create() override {
+    name = "TargetSize";
+    pass_.renderPassEvent = RenderPassEvent::AfterRenderingPostProcessing;
+  }
+  void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData&) override {
+    renderer.EnqueuePass(&pass_);
+  }
+  int Pixels() const { return pass_.pixels; }
+
+ private:
+  struct Pass : ScriptableRenderPass {
+    void Execute(ScriptableRenderContext&, const RenderingData& data) override {
+      pixels = data.cameraData.scaledPixelWidth * data.cameraData.scaledPixelHeight;
+    }
+    int pixels = 0;
   } pass_;
 };
 
@@ -54,22 +85,27 @@ struct StationRoom {
     InstallEngine(world, options);
     world.time.vSyncCount = 0;
     error = world.LoadSceneNow("kitchen_stations");
-    if (RenderPipeline* pipeline = RenderPipeline::Of(world))
-      pipeline->AddFeature(std::make_unique<CopyOnlyFeature>());
+    if (RenderPipeline* pipeline = RenderPipeline::Of(world)) {
+      pipeline->AddFeature(std::make_unique<PassThroughFeature>(world));
+      auto size = std::make_unique<TargetSizeFeature>();
+      targetSize = size.get();
+      pipeline->AddFeature(std::move(size));
+    }
     for (int i = 0; i < 10; ++i)
       world.Frame(1.0f / 60);
   }
   // Switches the features on whose bit is set in `mask` (1 pixelation, 2 dithering, 4 fog,
-  // 8 the copies alone).
+  // 8 the pass that shades nothing).
   void Enable(int mask) {
     const char* names[] = {"PixelationRenderFeature", "DitheringRenderFeature", "FogRenderFeature",
-                           "CopyOnly"};
+                           "PassThrough"};
     for (const auto& f : RenderPipeline::Of(world)->Features())
       for (int i = 0; i < 4; ++i)
         if (f->name == names[i]) f->isActive = (mask >> i & 1) != 0;
   }
   World world;
   std::string error;
+  const TargetSizeFeature* targetSize = nullptr;
 };
 
 double ProcessCpuSeconds() {
@@ -101,22 +137,24 @@ void StationFrame(benchmark::State& state) {
       (ProcessCpuSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
   state.counters["buffers"] =
       static_cast<double>(RenderPipeline::Of(room.world)->LastFrame().size());
+  state.counters["pass_px"] = room.targetSize ? room.targetSize->Pixels() : 0;
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-// 0 all off, 1 pixelation, 2 dithering, 4 fog, 7 all three, 8 the two copies alone.
+// 0 all off, 1 pixelation (the scene at the grid), 2 dithering, 4 fog, 7 all three (the game's
+// look), 8 a pass shading nothing at the window's size, 9 the same at the grid's. Run time,
+// repetitions and their interleaving come from the command line (scripts/bench-report: 2 s, 5).
 BENCHMARK(StationFrame)
+    ->ArgName("features")
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
     ->Arg(7)
     ->Arg(8)
+    ->Arg(9)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace diner

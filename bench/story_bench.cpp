@@ -10,6 +10,7 @@
 
 #include "audio/audio_controller.h"
 #include "audio/audio_object.h"
+#include "bench/callgrind_marks.h"
 #include "customers/customer.h"
 #include "customers/customers_controller.h"
 #include "game/reaction_controller.h"
@@ -57,10 +58,17 @@ void TypingWorld(benchmark::State& state, bool typing, bool ticks) {
     line += "晚上好，来一个芝士汉堡。";  // 480 characters
   dialogs->allDialogs.push_back({false, false, {{true, line, 0}}});
   world.Frame(kFrame);
-  int letters = 0;
-  for (auto _ : state) {
+  auto frame = [&] {
     if (typing && !dialogs->IsTyping()) dialogs->StartDialog(0, false, false);
     world.Frame(kFrame);
+  };
+  CountUnderCallgrind(!typing ? "BM_DialogIdleFrame x1000"
+                      : ticks ? "BM_DialogTypingFrame x1000"
+                              : "BM_DialogTypingFrameSilent x1000",
+                      1000, frame);
+  int letters = 0;
+  for (auto _ : state) {
+    frame();
     ++letters;
   }
   state.counters["labelBytes"] = static_cast<double>(label->GetText().size());

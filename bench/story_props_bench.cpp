@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench_options.h"
+#include "bench/callgrind_marks.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_setup.h"
 #include "platform/physics/box_collider.h"
@@ -103,10 +104,13 @@ void DoorFrame(benchmark::State& state, bool swinging) {
   object->AddComponent<BoxCollider>()->SetSize(Vector3(0.05f, 2, 1));
   auto* door = object->AddComponent<CabinetDoor>();
   rig.world.Frame(kFrame);
-  for (auto _ : state) {
+  auto frame = [&] {
     if (swinging && !door->IsSwinging()) door->ToggleDoor();
     rig.world.Frame(kFrame);
-  }
+  };
+  CountUnderCallgrind(swinging ? "BM_DoorSwingFrame x1000" : "BM_DoorRestFrame x1000", 1000, frame);
+  for (auto _ : state)
+    frame();
 }
 
 void BM_DoorSwingFrame(benchmark::State& state) {
