@@ -1,6 +1,7 @@
 // The step over awake objects only: Bullet's pair dispatch and its per-body walks, given the
 // list of what is awake instead of everything (detail/physics_impl.h).
 #include <algorithm>
+#include <utility>
 
 #include "platform/physics/detail/physics_impl.h"
 
@@ -50,8 +51,10 @@ btBroadphasePair* PairTracker::addOverlappingPair(btBroadphaseProxy* p0, btBroad
     untracked_ = true;
     return nullptr;
   }
-  a->neighbours.push_back(p1);
-  b->neighbours.push_back(p0);
+  for (auto [info, other] : {std::pair(a, p1), std::pair(b, p0)}) {
+    if (info->neighbours.empty()) info->neighbours.reserve(8);  // a resting item's usual few
+    info->neighbours.push_back(other);
+  }
   return nullptr;
 }
 
@@ -129,6 +132,19 @@ void DynamicsWorld::Order() {
 }
 
 void DynamicsWorld::BeginStep(Dispatcher& dispatcher, const PairTracker& tracker) {
+  // Bullet's own walks do not keep the list: it is made afresh every few steps, to see whether
+  // enough has fallen asleep to take it up again.
+  if (!listed_) {
+    if (recountIn_-- > 0) {
+      sparse_ = false;
+      objects_.clear();
+      bodies_.resize(0);
+      dispatcher.Only(nullptr);
+      return;
+    }
+    Recount();
+    listed_ = true;
+  }
   // What fell asleep since leaves the list.
   for (size_t i = 0; i < awake_.size();) {
     if (awake_[i]->isActive()) {
@@ -218,9 +234,14 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
   if (islandsAtRest_) return;
   btDiscreteDynamicsWorld::solveConstraints(info);
   // The islands woke what an awake body or kinematic object touches, and put to sleep what
-  // rested long enough; the bodies woken go through the rest of the step too.
+  // rested long enough; the bodies woken go through the rest of the step too. Where most
+  // objects are awake the list waits for a step that needs it.
+  if (!sparse_) {
+    if (listed_) recountIn_ = 15;
+    listed_ = false;
+    return;
+  }
   Recount();
-  if (!sparse_) return;
   const btAlignedObjectArray<btRigidBody*> before = bodies_;
   Order();
   for (int i = 0; i < before.size(); ++i)

@@ -274,7 +274,9 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
   btManifoldArray manifolds_;
   bool islandsAtRest_ = false;
-  bool sparse_ = false;                        // the step walks the lists below, not Bullet's
+  bool sparse_ = false;  // the step walks the lists below, not Bullet's
+  bool listed_ = true;   // every awake object is in awake_
+  int recountIn_ = 0;    // steps until the list is made afresh, while it is not kept
   std::vector<btCollisionObject*> awake_;      // ObjectInfo::awakeAt is the place in it
   std::vector<btCollisionObject*> objects_;    // awake when the step began, in Bullet's order
   btAlignedObjectArray<btRigidBody*> bodies_;  // awake rigid bodies of the step, in that order
