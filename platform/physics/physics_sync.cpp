@@ -65,6 +65,7 @@ PhysicsWorld::Impl::Impl(World& w, const PhysicsSettings& s) : world(w), setting
   config = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<detail::Dispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
+  broadphase->getOverlappingPairCache()->setInternalGhostPairCallback(&pairTracker);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics = std::make_unique<detail::DynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                      solver.get(), config.get());
@@ -260,23 +261,23 @@ void PhysicsWorld::Impl::Unplace(ColliderSlot& s) {
 }
 
 void PhysicsWorld::Impl::WakeTouching(btCollisionObject* o) {
-  btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-  if (!proxy) return;
-  btBroadphasePairArray& pairs = broadphase->getOverlappingPairCache()->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) {
-    const btBroadphasePair& p = pairs[i];
-    if (p.m_pProxy0 != proxy && p.m_pProxy1 != proxy) continue;
-    btBroadphaseProxy* other = p.m_pProxy0 == proxy ? p.m_pProxy1 : p.m_pProxy0;
+  if (!o->getBroadphaseHandle()) return;
+  for (btBroadphaseProxy* other : detail::ObjectInfoOf(*o)->neighbours) {
     // Static geometry stays asleep: woken, Bullet would test it against every body resting on
     // it at every step from then on.
-    auto* o = static_cast<btCollisionObject*>(other->m_clientObject);
-    if (!o->isStaticObject()) o->activate(true);
+    auto* touching = static_cast<btCollisionObject*>(other->m_clientObject);
+    if (!touching->isStaticObject()) Wake(*touching);
   }
+}
+
+void PhysicsWorld::Impl::Wake(btCollisionObject& o) {
+  o.activate(true);
+  dynamics->Note(o);
 }
 
 void PhysicsWorld::Impl::ReAdd(btCollisionObject* o) {
   WakeTouching(o);
-  if (!o->isStaticObject()) o->activate(true);
+  if (!o->isStaticObject()) Wake(*o);
   if (auto* rb = btRigidBody::upcast(o)) {
     dynamics->removeRigidBody(rb);
     dynamics->addRigidBody(rb, kGroup, kMask);
@@ -485,6 +486,7 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
   if (force || now.isKinematic != was.isKinematic || mass != a.mass) {
     readd = now.isKinematic != was.isKinematic;
     ApplyMassAndKind(a, now, mass, force);
+    dynamics->Note(body);
     for (ColliderSlot* s : a.triggers) {
       s->info.dynamic = a.info.dynamic;
       if (readd && s->inWorld) ReAdd(s->object.get());
@@ -495,6 +497,10 @@ bool PhysicsWorld::Impl::ApplyBodyFields(BodyActor& a, bool force) {
   if (force || now.drag != was.drag || now.angularDrag != was.angularDrag)
     ApplyDrag(body, now, settings.fixedDeltaTime);
   if (force || now.constraints != was.constraints) ApplyConstraints(body, now);
+  // Held in place by a station now, or let go: where it was last clear of the thin plates no
+  // longer counts (KeepOutOfThinPlates looks only at the bodies awake in a step).
+  if (now.isKinematic != was.isKinematic || now.constraints != was.constraints)
+    a.hasClearPose = false;
   if (force || now.continuous != was.continuous)
     a.small = ApplyContinuous(body, now, !a.parts.empty());
   return readd;
@@ -541,7 +547,7 @@ void PhysicsWorld::Impl::TeleportBody(BodyActor& a) {
   if (!a.rb->IsKinematic()) {
     // Kinematic bodies keep the old pose here so Bullet derives their velocity from the move.
     a.body->setInterpolationWorldTransform(pose);
-    a.body->activate(true);
+    Wake(*a.body);
   }
   a.body->updateInertiaTensor();
   dynamics->updateSingleAabb(a.body.get());
@@ -653,7 +659,9 @@ void PhysicsWorld::Impl::Step(float dt) {
   }
   bodyWokeInStep = false;
   dispatcher->Forget();
+  dynamics->BeginStep(*dispatcher, pairTracker);
   dynamics->stepSimulation(dt, 0, dt);
+  dispatcher->Only(nullptr);
   WriteBack();
   CollectAndDeliver();
 }
@@ -685,23 +693,18 @@ void PhysicsWorld::Impl::KeepOutOfThinPlates(BodyActor& a) {
   }
 }
 
+// Over the bodies awake in the step: one asleep all step was not moved by Bullet, and is drawn
+// where it lies (at most one step's easing short of it, as it was when it fell asleep).
 void PhysicsWorld::Impl::WriteBack() {
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    BodyActor& a = *bodies[i];
+  const btAlignedObjectArray<btRigidBody*>& stepped = dynamics->SteppedBodies();
+  for (int i = 0; i < stepped.size(); ++i) {
+    BodyActor& a = ActorOf(*stepped[i]);
     if (!a.inWorld) continue;
     const bool active = a.body->isActive();
     if ((active || a.activeBefore) && !a.awake) pairsMayWake = true;
     if (active && !a.activeBefore) bodyWokeInStep = true;
     a.awake = active;
-    if (!active && !a.activeBefore) {
-      // Asleep all step: Bullet did not move it, and it is drawn where it lies.
-      if (!a.settled) {
-        a.prevPos = a.curPos;
-        a.prevRot = a.curRot;
-        a.settled = true;
-      }
-      continue;
-    }
+    if (!active && !a.activeBefore) continue;
     if (a.small) KeepOutOfThinPlates(a);
     if (a.fields.isKinematic) continue;
     GameObject& owner = a.rb->Owner();
@@ -730,8 +733,10 @@ void PhysicsWorld::Impl::Interpolate() {
   const Time& time = world.time;
   if (time.fixedDeltaTime <= 0) return;
   const float alpha = Clamp01((time.time - time.fixedTime) / time.fixedDeltaTime);
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    BodyActor& a = *bodies[i];
+  // Only a body the last step moved has somewhere to ease to.
+  const btAlignedObjectArray<btRigidBody*>& stepped = dynamics->SteppedBodies();
+  for (int i = 0; i < stepped.size(); ++i) {
+    BodyActor& a = ActorOf(*stepped[i]);
     if (a.settled || !a.inWorld || a.rb->IsKinematic() || !a.rb->Interpolation()) continue;
     GameObject& owner = a.rb->Owner();
     if (owner.TransformVersion() != a.version) continue;  // code moved it: leave it there

@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#include <algorithm>
+
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/physics_impl.h"
@@ -7,6 +9,7 @@
 
 namespace diner {
 
+using detail::BodyActor;
 using detail::ToBt;
 
 namespace {
@@ -18,9 +21,10 @@ namespace {
 void LimitSpin(btDynamicsWorld* dynamics, btScalar step) {
   auto& impl = *static_cast<PhysicsWorld::Impl*>(dynamics->getWorldUserInfo());
   const btScalar limit = SIMD_PI / (4 * step);
-  for (const auto& a : impl.bodies) {
-    btRigidBody* body = a->body.get();
-    if (!a->inWorld || !body->isActive() || a->fields.isKinematic) continue;
+  const btAlignedObjectArray<btRigidBody*>& bodies = impl.dynamics->SteppedBodies();
+  for (int i = 0; i < bodies.size(); ++i) {
+    btRigidBody* body = bodies[i];
+    if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
     const btScalar spin = body->getAngularVelocity().length();
     if (spin > limit) body->setAngularVelocity(body->getAngularVelocity() * (limit / spin));
   }
@@ -135,12 +139,31 @@ int PhysicsWorld::AwakeBodyCount() const {
 const std::vector<Rigidbody*>& PhysicsWorld::MovedBodies() {
   std::vector<Rigidbody*>& out = impl_->moved;
   out.clear();
-  for (const auto& b : impl_->bodies)
-    // Not yet in the simulation, awake now (new bodies start so, moved ones are woken) or
-    // during the last step, or moved by code since.
-    if (!b->inWorld || b->activeBefore || b->body->isActive() ||
-        b->owner->TransformVersion() != b->version)
-      out.push_back(b->rb);
+  if (impl_->bodiesDirty) {
+    // Bodies not yet in the simulation are among them: one walk of all.
+    for (const auto& b : impl_->bodies)
+      if (!b->inWorld || b->activeBefore || b->body->isActive() ||
+          b->owner->TransformVersion() != b->version)
+        out.push_back(b->rb);
+    return out;
+  }
+  // Awake during the last step or woken since (new bodies start awake, moved ones are woken by
+  // the step that finds them moved), in the order of their creation.
+  std::vector<BodyActor*>& found = impl_->movedScratch;
+  found.clear();
+  const btAlignedObjectArray<btRigidBody*>& stepped = impl_->dynamics->SteppedBodies();
+  for (int i = 0; i < stepped.size(); ++i) {
+    BodyActor& a = PhysicsWorld::Impl::ActorOf(*stepped[i]);
+    if (a.activeBefore || a.awake || a.body->isActive()) found.push_back(&a);
+  }
+  for (btCollisionObject* o : impl_->dynamics->MaybeAwake())
+    if (auto* body = btRigidBody::upcast(o); body && body->isActive())
+      found.push_back(&PhysicsWorld::Impl::ActorOf(*body));
+  std::sort(found.begin(), found.end(),
+            [](const BodyActor* x, const BodyActor* y) { return x->id < y->id; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  for (const BodyActor* a : found)
+    out.push_back(a->rb);
   return out;
 }
 

@@ -77,8 +77,9 @@ class PhysicsWorld final : public Service {
   int BodyCount() const;
   int AwakeBodyCount() const;
   // What may have moved since the step before last: the bodies awake during the last step,
-  // those code moved since and those added since. Sleeping bodies lie where they lay. One
-  // comparison a body; valid until the next call or a body is added or removed.
+  // those woken since and those added since. Sleeping bodies lie where they lay; one that code
+  // moved while asleep is woken, and so listed, by the next step. Costs what the awake bodies
+  // cost; valid until the next call or a body is added or removed.
   const std::vector<Rigidbody*>& MovedBodies();
   int ColliderCount() const;
 

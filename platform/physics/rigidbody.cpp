@@ -11,6 +11,15 @@ using detail::BodyActor;
 using detail::FromBt;
 using detail::ToBt;
 
+namespace {
+
+// Awake, and among the bodies the next step looks at.
+void Wake(const Rigidbody& rb, btRigidBody& body) {
+  PhysicsWorld::Of(rb.GetWorld()).Internal().Wake(body);
+}
+
+}  // namespace
+
 DINER_REGISTER(Rigidbody) {
   type.OnePerObject()
       .Field("mass", &Rigidbody::mass)
@@ -54,7 +63,7 @@ void Rigidbody::SetVelocity(Vector3 v) {
   BodyActor* a = Actor();
   if (!a || isKinematic) return;
   a->body->setLinearVelocity(ToBt(v) * a->body->getLinearFactor());
-  a->body->activate(true);
+  Wake(*this, *a->body);
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
@@ -66,7 +75,7 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
   BodyActor* a = Actor();
   if (!a || isKinematic) return;
   a->body->setAngularVelocity(ToBt(w) * a->body->getAngularFactor());
-  a->body->activate(true);
+  Wake(*this, *a->body);
 }
 
 Vector3 Rigidbody::WorldCenterOfMass() const {
@@ -93,7 +102,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
       b.setLinearVelocity(b.getLinearVelocity() + f * b.getLinearFactor());
       break;
   }
-  b.activate(true);
+  Wake(*this, b);
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
@@ -123,7 +132,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
       b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor());
       break;
   }
-  b.activate(true);
+  Wake(*this, b);
 }
 
 void Rigidbody::AddExplosionForce(float force, Vector3 centre, float radius, float upwardsModifier,
@@ -156,7 +165,7 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::WakeUp() {
-  if (BodyActor* a = Actor()) a->body->activate(true);
+  if (BodyActor* a = Actor()) Wake(*this, *a->body);
 }
 
 }  // namespace diner

@@ -53,6 +53,8 @@ struct ObjectInfo {
   bool dynamic = false;           // a non-kinematic body
   const void* bodyKey = nullptr;  // the body this belongs to, so its own parts never pair
   void* owner = nullptr;          // the ColliderSlot or BodyActor holding this
+  int awakeAt = -1;               // place in DynamicsWorld's list of awake objects, or -1
+  std::vector<btBroadphaseProxy*> neighbours;  // the other side of each of its pairs
 };
 
 // The parameters a shape was built from; a difference means rebuild.
@@ -156,6 +158,9 @@ struct BodyActor {
 
 // Bullet's dispatcher, noting the collision algorithms that ran in the last step: contacts are
 // then read from the pairs Bullet looked at, not from every manifold of a mostly sleeping scene.
+// Given the awake objects of a step (Only), it looks at their pairs alone, in the pair cache's
+// order: a pair of two sleeping objects is left alone by Bullet anyway, and walking past every
+// such pair of a resting pile was most of its cost.
 class Dispatcher final : public btCollisionDispatcher {
  public:
   explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
@@ -164,6 +169,10 @@ class Dispatcher final : public btCollisionDispatcher {
   // Algorithms that ran since the last Forget(); valid until the next step.
   const std::vector<btCollisionAlgorithm*>& Ran() const { return ran_; }
   void Forget() { ran_.clear(); }
+  // The objects whose pairs the next dispatch looks at (every awake one among them); null: all.
+  void Only(const std::vector<btCollisionObject*>* awake) { only_ = awake; }
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override;
 
  private:
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
@@ -175,41 +184,80 @@ class Dispatcher final : public btCollisionDispatcher {
     if (pair.m_algorithm) static_cast<Dispatcher&>(d).ran_.push_back(pair.m_algorithm);
   }
   std::vector<btCollisionAlgorithm*> ran_;
+  const std::vector<btCollisionObject*>* only_ = nullptr;
+  std::vector<btBroadphasePair*> pairs_;  // scratch
 };
 
+// Follows Bullet's pair cache as pairs come and go, so that each object knows its own pairs
+// (ObjectInfo::neighbours) without a walk of every pair.
+class PairTracker final : public btOverlappingPairCallback {
+ public:
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1) override;
+  void* removeOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1,
+                              btDispatcher* dispatcher) override;
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+  // An object of the pairs has no ObjectInfo: its neighbours are not known.
+  bool Untracked() const { return untracked_; }
+
+ private:
+  bool untracked_ = false;
+};
+
+// The object's own record, or null for an object that is not ours.
+inline ObjectInfo* ObjectInfoOf(const btCollisionObject& o) {
+  return static_cast<ObjectInfo*>(o.getUserPointer());
+}
+
 // Bullet's world, showing the contacts it made up for fast (continuous) bodies this step.
+//
+// Bullet walks every body, asleep or not, several times a step (kinematic state, gravity,
+// prediction, boxes, integration, activation, forces). Here those walks go over the objects
+// awake in the step only, kept in a list as they wake (Note) and pruned as they fall asleep,
+// not found by a walk: a resting pile costs what its awake members cost. Bullet's islands are
+// the one place where Bullet itself wakes bodies, and they walk every object anyway: after
+// them the list is made afresh. Where most objects are awake, Bullet's own walks are used.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const {
     return m_predictiveManifolds;
   }
+  // `o` may have woken (code activated it): it is looked at from the next step on.
+  void Note(btCollisionObject& o);
+  // Call before stepSimulation: takes the awake objects of the step, whose pairs `tracker`
+  // knows.
+  void BeginStep(Dispatcher& dispatcher, const PairTracker& tracker);
+  // The rigid bodies awake in the last step (when it began or when it ended), or every one.
+  const btAlignedObjectArray<btRigidBody*>& SteppedBodies() const {
+    return sparse_ ? bodies_ : m_nonStaticRigidBodies;
+  }
+  // Objects that may be awake now: every awake one, and some that fell asleep since.
+  const std::vector<btCollisionObject*>& MaybeAwake() const { return awake_; }
+
+  void addCollisionObject(btCollisionObject* o, int group, int mask) override;
+  void addRigidBody(btRigidBody* body, int group, int mask) override;
+  void removeRigidBody(btRigidBody* body) override;
+  void removeCollisionObject(btCollisionObject* o) override;
 
  protected:
+  void saveKinematicState(btScalar timeStep) override;
+  void applyGravity() override;
   // Bullet damps and predicts every dynamic body at each step, asleep or not. A sleeping body
   // has no velocity (Bullet zeroes it as the body falls asleep, Sleep does too) and nothing
-  // reads its predicted pose until it wakes and is predicted again: only awake bodies are, so
-  // a resting pile costs less than Bullet's own.
-  void predictUnconstraintMotion(btScalar timeStep) override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-      btRigidBody* body = m_nonStaticRigidBodies[i];
-      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
-      body->applyDamping(timeStep);
-      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
-    }
-  }
-
+  // reads its predicted pose until it wakes and is predicted again: only awake bodies are.
+  void predictUnconstraintMotion(btScalar timeStep) override;
+  void createPredictiveContacts(btScalar timeStep) override;
+  void updateAabbs() override;
   // Bullet rebuilds its islands and walks them for the solver at every step, which for a
   // resting pile is most of the step: a union of every touching pair, then a sort. When every
   // dynamic body sleeps and nothing awake that pushes touches one, the islands can only come
   // out all asleep, the solver gets nothing, and both are skipped.
-  void calculateSimulationIslands() override {
-    islandsAtRest_ = IslandsAtRest();
-    if (!islandsAtRest_) btDiscreteDynamicsWorld::calculateSimulationIslands();
-  }
-  void solveConstraints(btContactSolverInfo& info) override {
-    if (!islandsAtRest_) btDiscreteDynamicsWorld::solveConstraints(info);
-  }
+  void calculateSimulationIslands() override;
+  void solveConstraints(btContactSolverInfo& info) override;
+  void integrateTransforms(btScalar timeStep) override;
+  void updateActivationState(btScalar timeStep) override;
+  void synchronizeMotionStates() override;
+  void clearForces() override;
 
  private:
   // Bullet's island building wakes a sleeping dynamic body touched (through a manifold, with or
@@ -218,27 +266,21 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     return k.isKinematicObject() && k.getActivationState() != ISLAND_SLEEPING &&
            k.hasContactResponse() && !other.isStaticOrKinematicObject();
   }
-  // Only pairs with an awake side ran their algorithm this step (Dispatcher::Ran), and an
-  // awake kinematic object's pairs are among them: their manifolds are the ones to look at.
-  bool IslandsAtRest() {
-    if (getNumConstraints() > 0) return false;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-      const btRigidBody& b = *m_nonStaticRigidBodies[i];
-      if (!b.isStaticOrKinematicObject() && b.getActivationState() != ISLAND_SLEEPING) return false;
-    }
-    for (btCollisionAlgorithm* algorithm : static_cast<Dispatcher*>(m_dispatcher1)->Ran()) {
-      manifolds_.resize(0);
-      algorithm->getAllContactManifolds(manifolds_);
-      for (int i = 0; i < manifolds_.size(); ++i) {
-        const btPersistentManifold& m = *manifolds_[i];
-        if (Wakes(*m.getBody0(), *m.getBody1()) || Wakes(*m.getBody1(), *m.getBody0()))
-          return false;
-      }
-    }
-    return true;
-  }
+  bool IslandsAtRest();
+  void Forget(btCollisionObject& o);
+  // Every awake object into the list, after Bullet's islands may have woken some.
+  void Recount();
+  // objects_ and bodies_ from the list, in Bullet's order of its objects.
+  void Order();
+
   btManifoldArray manifolds_;
   bool islandsAtRest_ = false;
+  bool sparse_ = false;  // the step walks the lists below, not Bullet's
+  bool listed_ = true;   // every awake object is in awake_
+  int recountIn_ = 0;    // steps until the list is made afresh, while it is not kept
+  std::vector<btCollisionObject*> awake_;      // ObjectInfo::awakeAt is the place in it
+  std::vector<btCollisionObject*> objects_;    // awake when the step began, in Bullet's order
+  btAlignedObjectArray<btRigidBody*> bodies_;  // awake rigid bodies of the step, in that order
 };
 
 // A pair of slot ids, smaller first.
@@ -359,6 +401,7 @@ struct PhysicsWorld::Impl {
   PhysicsSettings settings;
   std::unique_ptr<btDefaultCollisionConfiguration> config;
   std::unique_ptr<detail::Dispatcher> dispatcher;
+  detail::PairTracker pairTracker;  // outlives the broadphase, which tells it of every pair
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<detail::DynamicsWorld> dynamics;
@@ -385,6 +428,7 @@ struct PhysicsWorld::Impl {
   std::vector<const detail::ColliderSlot*> thinPlates;
   bool thinPlatesStale = true;
   std::vector<Rigidbody*> moved;  // scratch: PhysicsWorld::MovedBodies
+  std::vector<detail::BodyActor*> movedScratch;
 
   //---- Mirroring (physics_sync.cpp) --------------------------------------------------------------
   void AddCollider(Collider& c);
@@ -404,6 +448,11 @@ struct PhysicsWorld::Impl {
   void RebuildBody(detail::BodyActor& a);
   bool ApplyBodyFields(detail::BodyActor& a, bool force);
   void ReAdd(btCollisionObject* o);
+  void Wake(btCollisionObject& o);  // activates `o` and lists it among the awake
+  // The body of a rigid body in the simulation.
+  static detail::BodyActor& ActorOf(const btRigidBody& body) {
+    return *static_cast<detail::BodyActor*>(detail::ObjectInfoOf(body)->owner);
+  }
   void WakeTouching(btCollisionObject* o);  // wakes what rests on something about to change
   void TeleportBody(detail::BodyActor& a);
   void WriteBack();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "tests/platform/physics/physics_fixture.h"
 
@@ -189,6 +191,54 @@ TEST(Rigidbody, AKinematicBodyPushesASleepingPileAwake) {
     f.world.Frame(0.02f);
   }
   EXPECT_GT(box->Position().x, 0.5f);
+}
+
+// A step looks only at the bodies awake in it (their pairs, their poses, MovedBodies): among
+// forty sleeping boxes, each way of waking one must still reach it, and no other may stir.
+TEST(Rigidbody, InASleepingRowEachWayOfWakingOneMovesThatOneAlone) {
+  PhysicsFixture f;
+  f.Floor(0, Vector3(60, 1, 20));
+  std::vector<GameObject*> row;
+  for (int i = 0; i < 40; ++i)
+    row.push_back(f.Box("Box" + std::to_string(i), Vector3(-29.25f + 1.5f * i, 0.5f, 0)));
+  f.Run(2);
+  ASSERT_EQ(f.Physics().AwakeBodyCount(), 0);
+  EXPECT_TRUE(f.Physics().MovedBodies().empty());
+  std::vector<Vector3> rest;
+  for (GameObject* box : row)
+    rest.push_back(box->Position());
+  auto moved = [&](size_t i) { return (row[i]->Position() - rest[i]).Length() > 0.05f; };
+
+  // Thrown at box 10: the only awake body meets a sleeping one.
+  GameObject* ball = f.Box("Ball", Vector3(rest[10].x, 0.8f, -3), Vector3(0.3f, 0.3f, 0.3f));
+  ball->GetComponent<Rigidbody>()->SetVelocity(Vector3(0, 1, 10));
+  // Lifted by code while asleep: it falls back.
+  row[20]->SetPosition(rest[20] + Vector3(0, 1, 0));
+  // Pushed by code: it slides.
+  row[30]->GetComponent<Rigidbody>()->AddForce(Vector3(1.5f, 0, 0), ForceMode::VelocityChange);
+  f.Run(0.1f);
+  EXPECT_LT(row[20]->Position().y, rest[20].y + 1);
+  f.Run(0.6f);
+  // Gone while awake, and a new one dropped beside the row.
+  f.world.Destroy(ball);
+  GameObject* late = f.Box("Late", Vector3(0, 3, 4));
+  f.Run(3);
+  EXPECT_TRUE(moved(10)) << "the ball passed through the box it was thrown at";
+  EXPECT_NEAR(row[20]->Position().y, rest[20].y, 0.02f);
+  EXPECT_GT(row[30]->Position().x, rest[30].x + 0.1f);
+  EXPECT_NEAR(late->Position().y, 0.5f, 0.02f);
+  for (size_t i = 0; i < row.size(); ++i)
+    if (i != 10 && i != 20 && i != 30) {
+      EXPECT_FALSE(moved(i)) << row[i]->Name();
+    }
+  EXPECT_EQ(f.Physics().AwakeBodyCount(), 0);
+  EXPECT_TRUE(f.Physics().MovedBodies().empty());
+
+  // Woken by code, it is among the moved until it sleeps again, alone.
+  row[5]->GetComponent<Rigidbody>()->WakeUp();
+  const std::vector<Rigidbody*>& woken = f.Physics().MovedBodies();
+  ASSERT_EQ(woken.size(), 1u);
+  EXPECT_EQ(woken[0], row[5]->GetComponent<Rigidbody>());
 }
 
 TEST(Rigidbody, WorldScaleAppliesToShapes) {
