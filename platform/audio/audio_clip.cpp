@@ -90,8 +90,10 @@ std::shared_ptr<AudioClip> ParseWav(std::string_view bytes, std::string name, st
   return clip;
 }
 
-std::shared_ptr<AudioClip> LoadWavFile(const std::string& path, std::string name,
-                                       std::string& error) {
+namespace {
+
+// The whole file parsed, samples and all.
+std::shared_ptr<AudioClip> ReadWav(const std::string& path, std::string name, std::string& error) {
   std::string bytes;
   if (!ReadTextFile(path, bytes, error)) {
     error = "cannot open " + path + " (" + error + ")";
@@ -100,6 +102,37 @@ std::shared_ptr<AudioClip> LoadWavFile(const std::string& path, std::string name
   auto clip = ParseWav(bytes, std::move(name), error);
   if (!clip) error = path + ": " + error;
   return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> LoadWavFile(const std::string& path, std::string name,
+                                       std::string& error) {
+  auto clip = ReadWav(path, std::move(name), error);
+  if (!clip) return nullptr;
+  clip->path = path;
+  clip->DropSamples();
+  return clip;
+}
+
+bool AudioClip::ReadSamples(std::string& error) {
+  if (!samples.empty()) return true;
+  if (path.empty()) {
+    error = "clip:" + name + " has no samples";
+    return false;
+  }
+  const auto read = ReadWav(path, name, error);
+  if (!read) return false;
+  channels = read->channels;
+  sampleRate = read->sampleRate;
+  samples = std::move(read->samples);
+  return !samples.empty();
+}
+
+void AudioClip::DropSamples() {
+  if (path.empty()) return;
+  fileFrames = Frames();
+  std::vector<int16_t>().swap(samples);
 }
 
 }  // namespace diner

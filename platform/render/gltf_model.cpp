@@ -371,6 +371,16 @@ const ModelPart* Model::Find(std::string_view name) const {
 
 MeshData Model::Merged() const {
   MeshData out;
+  size_t vertices = 0, indices = 0;  // sized once: a merged model is kept as long as it is drawn
+  for (const ModelPart& p : parts) {
+    vertices += p.mesh.positions.size();
+    indices += p.mesh.indices.size();
+  }
+  out.positions.reserve(vertices);
+  out.normals.reserve(vertices);
+  out.uvs.reserve(vertices);
+  out.colors.reserve(vertices);
+  out.indices.reserve(indices);
   std::vector<Matrix4x4> world(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     const ModelPart& p = parts[i];
@@ -387,7 +397,7 @@ MeshData Model::Merged() const {
     for (uint32_t idx : p.mesh.indices)
       out.indices.push_back(first + idx);
   }
-  if (out.normals.size() != out.positions.size()) out.normals.clear();
+  if (out.normals.size() != out.positions.size()) std::vector<Vector3>().swap(out.normals);
   return out;
 }
 
