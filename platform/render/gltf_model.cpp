@@ -449,13 +449,19 @@ std::unique_ptr<Model> ReadGlb(const uint8_t* data, size_t size, std::string_vie
 }
 
 std::unique_ptr<Model> LoadGlb(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     error = path + ": cannot be opened";
     return nullptr;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  // One sized read: a byte at a time through the stream was a third of the scene's load.
+  const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    error = path + ": cannot be read";
+    return nullptr;
+  }
   return ReadGlb(bytes.data(), bytes.size(), path, error);
 }
 
