@@ -46,7 +46,9 @@ FontAtlas::~FontAtlas() = default;
 void FontAtlas::Build(Log& log) {
   atlas_ = std::make_unique<ImFontAtlas>();
   atlas_->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-  atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors;
+  // The texture as tall as its glyphs need, not rounded up to a power of two (up to twice
+  // the memory, in the atlas and on the GPU).
+  atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
   font_ = nullptr;
   filePath_.clear();
   ++version_;
