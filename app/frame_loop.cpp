@@ -113,11 +113,15 @@ int FrameLoop::RunWindowed(World& world, std::optional<float> seconds) {
   if (!HasWindow(world)) return kNoWindow;
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
+  bool drawn = false;
   while (!world.QuitRequested() && !interrupted) {
     const Clock::time_point now = Clock::now();
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowFrame);
     last = now;
     world.Frame(dt);
+    // What bench/launch_bench.cpp times the launch by.
+    if (!drawn) world.log.Debug("First frame drawn");
+    drawn = true;
     if (!SceneLoadsOk(world)) return kSceneError;
     if (seconds && world.time.unscaledTime >= *seconds) break;
     if (const int target = world.time.targetFrameRate; target > 0) {

@@ -160,6 +160,10 @@ int Main(const std::vector<std::string>& args) {
   if (cl.seed) options.seed = *cl.seed;
   InstallEngine(world, options);
   FrameLoop::HandleInterrupts(world);
+  // A window's interface font is rasterised before the scene and the shaders take their
+  // memory: the megabytes it works in go back to the heap those reuse, not on top of them.
+  if (!options.headless)
+    if (auto* ui = world.GetService<UiService>()) ui->FontFile();
 
   // Play in a window keeps the last minute for F9; --record writes the whole session. The
   // recorder goes in before the interface, which reads input in the same phase.

@@ -1,5 +1,8 @@
-// The benchmark process's resident memory, read from /proc/self/status (0 where there is none).
+// Resident memory: the benchmark process's own, read from /proc/self/status (0 where there is
+// none), and a child's peak, from what wait4 tells of it.
 #pragma once
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <string>
@@ -20,6 +23,10 @@ inline double ResidentMegabytes() {
 }
 inline double PeakResidentMegabytes() {
   return StatusMegabytes("VmHWM:");
+}
+// The peak of a process that has ended (ru_maxrss, in kilobytes on Linux); megabytes.
+inline double PeakMegabytesOf(const rusage& usage) {
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace diner

@@ -17,9 +17,9 @@ uint16_t ReadU16(const char* p) {
   return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
 
-}  // namespace
-
-std::shared_ptr<AudioClip> ParseWav(std::string_view bytes, std::string name, std::string& error) {
+// Checks the file and reads its format; the samples too with `decode`, else only their count.
+std::shared_ptr<AudioClip> ReadWavBytes(std::string_view bytes, std::string name, bool decode,
+                                        std::string& error) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
     error = "not a RIFF/WAVE file";
     return nullptr;
@@ -79,6 +79,10 @@ std::shared_ptr<AudioClip> ParseWav(std::string_view bytes, std::string name, st
   clip->sampleRate = static_cast<int>(rate);
   const size_t bytesPerFrame = static_cast<size_t>(channels) * (bits / 8);
   const size_t frames = data.size() / bytesPerFrame;
+  if (!decode) {
+    clip->fileFrames = static_cast<int>(frames);
+    return clip;
+  }
   clip->samples.resize(frames * channels);
   if (bits == 16) {
     for (size_t i = 0; i < clip->samples.size(); ++i)
@@ -90,16 +94,49 @@ std::shared_ptr<AudioClip> ParseWav(std::string_view bytes, std::string name, st
   return clip;
 }
 
-std::shared_ptr<AudioClip> LoadWavFile(const std::string& path, std::string name,
+std::shared_ptr<AudioClip> ReadWavFile(const std::string& path, std::string name, bool decode,
                                        std::string& error) {
   std::string bytes;
   if (!ReadTextFile(path, bytes, error)) {
     error = "cannot open " + path + " (" + error + ")";
     return nullptr;
   }
-  auto clip = ParseWav(bytes, std::move(name), error);
+  auto clip = ReadWavBytes(bytes, std::move(name), decode, error);
   if (!clip) error = path + ": " + error;
   return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> ParseWav(std::string_view bytes, std::string name, std::string& error) {
+  return ReadWavBytes(bytes, std::move(name), true, error);
+}
+
+std::shared_ptr<AudioClip> LoadWavFile(const std::string& path, std::string name,
+                                       std::string& error) {
+  auto clip = ReadWavFile(path, std::move(name), false, error);
+  if (clip) clip->path = path;
+  return clip;
+}
+
+bool AudioClip::ReadSamples(std::string& error) {
+  if (!samples.empty()) return true;
+  if (path.empty()) {
+    error = "clip:" + name + " has no samples";
+    return false;
+  }
+  const auto read = ReadWavFile(path, name, true, error);
+  if (!read) return false;
+  channels = read->channels;
+  sampleRate = read->sampleRate;
+  samples = std::move(read->samples);
+  return !samples.empty();
+}
+
+void AudioClip::DropSamples() {
+  if (path.empty()) return;
+  fileFrames = Frames();
+  std::vector<int16_t>().swap(samples);
 }
 
 }  // namespace diner

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct OpenAlBackend::Impl {
       alDeleteBuffers(1, &it->second.id);
       buffers.erase(it);
     }
+    std::string unread;  // a clip whose file went away since it loaded stays silent
+    if (!clip->ReadSamples(unread)) return 0;
     ALuint id = 0;
     alGetError();
     alGenBuffers(1, &id);
@@ -66,6 +69,7 @@ struct OpenAlBackend::Impl {
       return 0;
     }
     buffers[clip.get()] = {clip, id};
+    clip->DropSamples();  // OpenAL keeps its own copy
     return id;
   }
 
@@ -180,7 +184,7 @@ const char* OpenAlBackend::Name() const {
 
 void OpenAlBackend::Start(VoiceId id, const std::shared_ptr<AudioClip>& clip, float offset,
                           const VoiceParams& params) {
-  if (!clip || clip->samples.empty()) return;
+  if (!clip || clip->Frames() == 0) return;
   impl_->MakeCurrent();
   Stop(id);
   const ALuint buffer = impl_->BufferFor(clip);

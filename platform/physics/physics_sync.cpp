@@ -62,7 +62,13 @@ float Volume(const btCollisionShape& shape) {
 }  // namespace
 
 PhysicsWorld::Impl::Impl(World& w, const PhysicsSettings& s) : world(w), settings(s) {
-  config = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, 4.4 MB
+  // written through at start; the whole diner has about 50 at once, and past its pools Bullet
+  // allocates what it needs.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  config = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher = std::make_unique<detail::Dispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   broadphase->getOverlappingPairCache()->setInternalGhostPairCallback(&pairTracker);

@@ -371,6 +371,16 @@ const ModelPart* Model::Find(std::string_view name) const {
 
 MeshData Model::Merged() const {
   MeshData out;
+  size_t vertices = 0, indices = 0;  // sized once: a merged model is kept as long as it is drawn
+  for (const ModelPart& p : parts) {
+    vertices += p.mesh.positions.size();
+    indices += p.mesh.indices.size();
+  }
+  out.positions.reserve(vertices);
+  out.normals.reserve(vertices);
+  out.uvs.reserve(vertices);
+  out.colors.reserve(vertices);
+  out.indices.reserve(indices);
   std::vector<Matrix4x4> world(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     const ModelPart& p = parts[i];
@@ -387,7 +397,7 @@ MeshData Model::Merged() const {
     for (uint32_t idx : p.mesh.indices)
       out.indices.push_back(first + idx);
   }
-  if (out.normals.size() != out.positions.size()) out.normals.clear();
+  if (out.normals.size() != out.positions.size()) std::vector<Vector3>().swap(out.normals);
   return out;
 }
 
@@ -439,13 +449,19 @@ std::unique_ptr<Model> ReadGlb(const uint8_t* data, size_t size, std::string_vie
 }
 
 std::unique_ptr<Model> LoadGlb(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     error = path + ": cannot be opened";
     return nullptr;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  // One sized read: a byte at a time through the stream was a third of the scene's load.
+  const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    error = path + ": cannot be read";
+    return nullptr;
+  }
   return ReadGlb(bytes.data(), bytes.size(), path, error);
 }
 

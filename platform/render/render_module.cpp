@@ -135,6 +135,19 @@ void RegisterMeshes(World& world, std::shared_ptr<detail::ModelFiles> models) {
   });
 }
 
+// The model files go once the loads of a scene or of a frame are done: the assets keep what was
+// made from them, and a whole file kept behind those is megabytes.
+class ModelFileRelease final : public Service {
+ public:
+  explicit ModelFileRelease(std::shared_ptr<detail::ModelFiles> models)
+      : models_(std::move(models)) {}
+  void OnSceneLoaded() override { models_->Forget(); }
+  void OnEndOfFrame() override { models_->Forget(); }
+
+ private:
+  std::shared_ptr<detail::ModelFiles> models_;
+};
+
 }  // namespace
 
 void InstallRender(World& world, const EngineOptions& options) {
@@ -143,6 +156,7 @@ void InstallRender(World& world, const EngineOptions& options) {
   RegisterTextures(world, models);
   RegisterMaterials(world, models);
   RegisterMeshes(world, models);
+  world.AddService(std::make_unique<ModelFileRelease>(models));
   RegisterTextLoader<VolumeProfile>(
       world, VolumeProfile::kAssetPrefix, "volumes", ".volume",
       [](std::string_view text, std::string& error) { return VolumeProfile::Parse(text, error); },

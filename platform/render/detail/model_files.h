@@ -1,6 +1,7 @@
 // The model files behind "mesh:NAME" and "mesh:NAME#PART": content/meshes/NAME.glb (an
-// artist's file, which wins) or else generated/meshes/NAME.glb (built by tools/meshes). Each
-// file is read once per world.
+// artist's file, which wins) or else generated/meshes/NAME.glb (built by tools/meshes). A file
+// read is kept until Forget (the render module's at the end of a scene load and of a frame),
+// so the meshes of one scene share one read and no whole file stays behind the meshes made.
 #pragma once
 
 #include <map>
@@ -31,6 +32,10 @@ class ModelFiles {
   std::shared_ptr<Material> ModelMaterial(std::string_view name);
   // The model's base-colour texture; null without a file or a texture.
   std::shared_ptr<Texture> ModelTexture(std::string_view name);
+  // Lets every file read so far go; what was made from them stays with its holders.
+  void Forget() {
+    if (!files_.empty()) files_.clear();
+  }
 
  private:
   struct Entry {

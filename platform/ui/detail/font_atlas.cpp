@@ -11,15 +11,30 @@ namespace diner::detail {
 
 namespace {
 
-// The whole file, or "" when it cannot be read. One sized read: fonts run to megabytes.
-std::string ReadFile(const std::string& path) {
+// Reads the whole file in one sized read into memory from `allocate(size)`; 0 when it cannot
+// be read (nothing is left allocated then). Fonts run to megabytes: no second copy.
+template <class Allocate, class Free>
+size_t ReadFileInto(const std::string& path, Allocate allocate, Free free, char*& out) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
+  if (!in) return 0;
   const std::streamoff size = in.tellg();
-  if (size <= 0) return {};
-  std::string bytes(static_cast<size_t>(size), '\0');
+  if (size <= 0) return 0;
+  out = allocate(static_cast<size_t>(size));
   in.seekg(0);
-  if (!in.read(bytes.data(), size)) return {};
+  if (!in.read(out, size)) {
+    free(out);
+    out = nullptr;
+    return 0;
+  }
+  return static_cast<size_t>(size);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  char* data = nullptr;
+  const size_t size = ReadFileInto(
+      path, [&](size_t n) { return (bytes.resize(n), bytes.data()); }, [&](char*) {}, data);
+  bytes.resize(size);
   return bytes;
 }
 
@@ -31,7 +46,9 @@ FontAtlas::~FontAtlas() = default;
 void FontAtlas::Build(Log& log) {
   atlas_ = std::make_unique<ImFontAtlas>();
   atlas_->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-  atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors;
+  // The texture as tall as its glyphs need, not rounded up to a power of two (up to twice
+  // the memory, in the atlas and on the GPU).
+  atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
   font_ = nullptr;
   filePath_.clear();
   ++version_;
@@ -57,10 +74,17 @@ void FontAtlas::Build(Log& log) {
   if (!located_) file_ = FindInterfaceFont();
   located_ = true;
   const FontFile& file = file_;
-  std::string bytes = file.path.empty() ? std::string() : ReadFile(file.path);
+  // Read straight into memory the atlas owns and frees with ImGui's allocator.
+  char* data = nullptr;
+  const size_t size =
+      file.path.empty()
+          ? 0
+          : ReadFileInto(
+                file.path, [](size_t n) { return static_cast<char*>(ImGui::MemAlloc(n)); },
+                [](char* p) { ImGui::MemFree(p); }, data);
   if (file.path.empty()) {
     log.Warning("Interface font: fontconfig found no font; using the built-in ASCII font");
-  } else if (bytes.empty()) {
+  } else if (size == 0) {
     log.Warning("Interface font: cannot read " + file.path + "; using the built-in ASCII font");
   } else {
     if (!file.coversCjk)
@@ -70,13 +94,13 @@ void FontAtlas::Build(Log& log) {
     config.PixelSnapH = true;
     config.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_NoHinting;
     config.OversampleH = config.OversampleV = 1;
-    // The atlas frees the copy it is given with ImGui's allocator.
-    void* data = ImGui::MemAlloc(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
-    font_ = atlas_->AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), kBaseSize, &config,
+    font_ = atlas_->AddFontFromMemoryTTF(data, static_cast<int>(size), kBaseSize, &config,
                                          ranges_.Data);
     if (font_ && atlas_->Build()) {
       filePath_ = file.path;
+      // The glyphs are rasterised: the font file (megabytes) is not read again until the
+      // next Build, which reads it anew.
+      atlas_->ClearInputData();
     } else {
       log.Warning("Interface font: cannot rasterise " + file.path +
                   "; using the built-in ASCII font");

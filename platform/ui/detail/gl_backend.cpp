@@ -48,7 +48,9 @@ GLuint Compile(GLenum kind, const char* source) {
   return shader;
 }
 
-GLuint MakeTexture(int width, int height, const void* rgba, bool smooth, bool repeat) {
+// `format` GL_RGBA, or GL_RED for one byte a texel.
+GLuint MakeTexture(int width, int height, const void* pixels, bool smooth, bool repeat,
+                   GLenum format = GL_RGBA) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -58,7 +60,8 @@ GLuint MakeTexture(int width, int height, const void* rgba, bool smooth, bool re
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  const GLint internal = format == GL_RED ? GL_R8 : GL_RGBA;
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
   return id;
 }
 
@@ -124,8 +127,17 @@ void GlBackend::UploadFont(FontAtlas& font) {
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
+#ifdef __EMSCRIPTEN__  // WebGL 2 has no texture swizzle
   font.Atlas().GetTexDataAsRGBA32(&pixels, &w, &h);
   fontTexture_ = MakeTexture(w, h, pixels, true, false);
+#else
+  // One byte a texel, read as white with that coverage: a quarter of the RGBA copy, and the
+  // atlas keeps no RGBA copy of its own.
+  font.Atlas().GetTexDataAsAlpha8(&pixels, &w, &h);
+  fontTexture_ = MakeTexture(w, h, pixels, true, false, GL_RED);
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#endif
   fontVersion_ = font.Version();
 }
 

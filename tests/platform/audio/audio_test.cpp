@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "platform/audio/audio_listener.h"
@@ -498,6 +499,54 @@ TEST(AudioOpenAl, LoopbackMixFollowsTheLevels) {
   EXPECT_EQ(peak(), 0.0f);
   system.Mixer().SetFloat("sound", -6.0206f);
   EXPECT_NEAR(peak() / full, 0.5f, 0.05f);
+}
+
+// A clip from a file holds no samples until it first plays; once OpenAL has its copy they go
+// again, the clip plays again all the same, and its file gives the samples back when asked.
+TEST(AudioOpenAl, FileClipsReadTheirSamplesOnFirstPlayAndLetThemGo) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "diner-audio-lazy-clip.wav").string();
+  std::string samples;
+  for (int i = 0; i < 4800; ++i) {
+    const auto v = static_cast<int16_t>(i % 100 < 50 ? 12000 : -12000);
+    samples += {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff)};
+  }
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << Wav(1, 1, 48000, 16, samples);
+  }
+  std::string error;
+  auto clip = LoadWavFile(path, "square", error);
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_TRUE(clip->samples.empty());
+  EXPECT_EQ(clip->Frames(), 4800);
+  EXPECT_NEAR(clip->Length(), 0.1f, 1e-6f);
+
+  auto backend = OpenAlBackend::OpenLoopback(48000, error);
+  if (!backend) GTEST_SKIP() << error;
+  OpenAlBackend* al = backend.get();
+  World world;
+  InstallAudio(world, std::move(backend));
+  auto* s = world.CreateObject("S")->AddComponent<AudioSource>();
+  s->clip = {"square", clip};
+  std::vector<float> out(2 * 800);
+  auto peak = [&] {
+    s->Play();
+    world.Frame(kFrame);
+    al->Render(out.data(), 800);
+    float p = 0;
+    for (float v : out)
+      p = std::max(p, std::fabs(v));
+    return p;
+  };
+  EXPECT_GT(peak(), 0.05f);
+  EXPECT_TRUE(clip->samples.empty()) << "OpenAL holds the samples; the clip need not";
+  EXPECT_EQ(clip->Frames(), 4800);
+  EXPECT_GT(peak(), 0.05f);
+  ASSERT_TRUE(clip->ReadSamples(error)) << error;
+  EXPECT_EQ(clip->samples[0], 12000);
+  EXPECT_EQ(clip->samples[50], -12000);
+  std::filesystem::remove(path);
 }
 
 }  // namespace

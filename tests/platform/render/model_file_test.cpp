@@ -207,6 +207,22 @@ TEST_F(ModelAssetsTest, NamesWholeModelsPartsAndTheirOwnMaterial) {
   EXPECT_FALSE(r.world.assets.Get<MeshData>("NoSuchMesh"));
 }
 
+// A file read goes at the end of the frame; the meshes made from it stay, and a mesh of it
+// asked for later reads the file anew.
+TEST_F(ModelAssetsTest, MeshesOutliveTheirFileAndALaterOneReadsItAgain) {
+  RenderWorld r;
+  auto head = r.world.assets.Get<MeshData>("Trucker#Head");
+  ASSERT_TRUE(head);
+  const size_t headVertices = head->positions.size();
+  r.world.Frame(1.0f / 60);
+  auto whole = r.world.assets.Get<MeshData>("Trucker");
+  ASSERT_TRUE(whole);
+  EXPECT_GT(whole->positions.size(), headVertices);
+  EXPECT_EQ(whole->normals.size(), whole->positions.size());
+  EXPECT_EQ(head->positions.size(), headVertices);
+  EXPECT_EQ(r.world.assets.Get<MeshData>("Trucker#Head").ptr, head.ptr);
+}
+
 TEST_F(ModelAssetsTest, ABrokenFileIsNamedInTheLogAndStandsInAsABox) {
   RenderWorld r;
   auto broken = r.world.assets.Get<MeshData>("Broken");
