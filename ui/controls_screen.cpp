@@ -156,7 +156,7 @@ void ControlsScreen::Close() {
 void ControlsScreen::Back() {
   if (waitingAction >= 0) {
     waitingAction = -1;
-    Say(kCancelledText);
+    Say(Localization::Text(kCancelledText));
     Refresh();
     return;
   }
@@ -171,7 +171,7 @@ void ControlsScreen::ChooseAction(int index) {
   if (index < 0 || index >= kInputActionCount) return;
   waitingAction = index;
   waitFrame_ = GetWorld().time.frameCount;
-  Say(kWaitingText);
+  Say(Localization::Text(kWaitingText));
   Refresh();
 }
 
@@ -179,7 +179,7 @@ void ControlsScreen::ResetToDefaults() {
   GetWorld().input.bindings.ResetToDefaults();
   waitingAction = -1;
   Store();
-  Say(kResetText);
+  Say(Localization::Text(kResetText));
   Refresh();
 }
 
