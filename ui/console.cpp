@@ -100,6 +100,8 @@ void Console::Update() {
   const Input& input = GetWorld().input;
   // While the input has the keyboard these keys come through the field's own events.
   if (input.GetActionDown(InputAction::Console)) ToggleConsole();
+  // A click on the log takes the keyboard from the field: Escape still closes the console.
+  if (IsShown() && input.GetKeyDown(Key::Escape)) ToggleConsole();
   if (input.GetKeyDown(Key::Return) && IsShown()) HandleReturn();
   if (input.GetKeyDown(Key::Down))
     ArrowKey(+1);
@@ -137,11 +139,16 @@ bool Console::IsShown() const {
   return consoleHolder && consoleHolder->ActiveSelf();
 }
 
+bool Console::HandlesBack() const {
+  return IsShown() || closedFrame_ == GetWorld().time.frameCount;
+}
+
 void Console::ToggleConsole() {
   GameObject* holder = consoleHolder.Get();
   if (!holder) return;
   holder->SetActive(!holder->ActiveSelf());
   const bool shown = holder->ActiveSelf();
+  if (!shown) closedFrame_ = GetWorld().time.frameCount;
   Input& input = GetWorld().input;
   if (shown) {
     cursorLockedBefore_ = input.CursorLocked();

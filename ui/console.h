@@ -11,6 +11,7 @@
 // step through the commands submitted before (Up the older ones).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ class Console : public Component {
 
   //---- Read-outs (tests, automation) -------------------------------------------------------------
   bool IsShown() const;
+  // True while the console takes Escape (also on the frame it closed), so the screens behind
+  // it do not pause or go back as well.
+  bool HandlesBack() const;
   // The log's lines, oldest first.
   std::vector<std::string> LogLines() const;
   int LogLineCount() const { return static_cast<int>(lines_.size()); }
@@ -98,7 +102,8 @@ class Console : public Component {
   int logListener_ = 0;
   std::vector<std::string> history_;  // submitted commands, oldest first
   int historyIndex_ = -1;             // the recalled entry; -1 when not browsing
-  bool cursorLockedBefore_ = true;    // the cursor as the console found it when it opened
+  int64_t closedFrame_ = -1;
+  bool cursorLockedBefore_ = true;  // the cursor as the console found it when it opened
   bool cursorVisibleBefore_ = false;
 };
 

@@ -48,8 +48,12 @@ void ControlsScreen::Awake() {
     const int column = i / kRowsPerColumn, line = i % kRowsPerColumn;
     rect->anchoredPosition = Vector2(column == 0 ? -kColumnX : kColumnX, -kRowStep * line);
     rect->sizeDelta = Vector2(kRowWidth, kRowHeight);
-    row->AddComponent<Image>()->color = Color(0.12f, 0.1f, 0.09f, 0.85f);
+    // The plate of the screens' buttons (content/templates/MenuButton.json): the tints
+    // multiply it, so it is authored lit and drawn dark until the pointer is over it.
+    row->AddComponent<Image>()->color = Color(0.36f, 0.3f, 0.27f, 0.85f);
     auto* button = row->AddComponent<Button>();
+    button->normalColor = Color(0.3333f, 0.3333f, 0.3333f, 1);
+    button->disabledColor = Color(0.25f, 0.25f, 0.25f, 0.5f);
     button->highlightedColor = Color(1, 0.85f, 0.6f, 1);
     button->pressedColor = Color(0.8f, 0.6f, 0.4f, 1);
     button->clicked.Subscribe(*this, [this, i] { ChooseAction(i); });
@@ -156,7 +160,7 @@ void ControlsScreen::Close() {
 void ControlsScreen::Back() {
   if (waitingAction >= 0) {
     waitingAction = -1;
-    Say(kCancelledText);
+    Say(Localization::Text(kCancelledText));
     Refresh();
     return;
   }
@@ -171,7 +175,7 @@ void ControlsScreen::ChooseAction(int index) {
   if (index < 0 || index >= kInputActionCount) return;
   waitingAction = index;
   waitFrame_ = GetWorld().time.frameCount;
-  Say(kWaitingText);
+  Say(Localization::Text(kWaitingText));
   Refresh();
 }
 
@@ -179,7 +183,7 @@ void ControlsScreen::ResetToDefaults() {
   GetWorld().input.bindings.ResetToDefaults();
   waitingAction = -1;
   Store();
-  Say(kResetText);
+  Say(Localization::Text(kResetText));
   Refresh();
 }
 

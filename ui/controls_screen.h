@@ -26,7 +26,8 @@ class ControlsScreen : public Component {
   Ref<Label> messageText;          // waiting, refused, cancelled, reset
   int waitingAction = -1;          // the action waiting for a new key; -1 when none
 
-  // What the screen says while it waits, and when Escape cancels.
+  // What the screen says while it waits, when Escape cancels and after a reset, as authored
+  // (shown through the language's table).
   static constexpr const char* kWaitingText = "请按新的键 Press the new key (Esc: cancel)";
   static constexpr const char* kCancelledText = "已取消 Cancelled";
   static constexpr const char* kResetText = "已恢复默认 Defaults restored";

@@ -21,6 +21,7 @@
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
 #include "story/dialog_controller.h"
+#include "ui/console.h"
 #include "ui/controls_screen.h"
 #include "ui/localization.h"
 #include "ui/setting_apply.h"
@@ -181,6 +182,7 @@ void UIController::HandleEscape() {
     if (dropdown->IsOpen()) return dropdown->Close();
   if (const ControlsScreen* controls = controlsScreen.Get(); controls && controls->HandlesBack())
     return;
+  if (const Console* console = Console::instance.Get(); console && console->HandlesBack()) return;
   if (Shown(cookBook)) {
     CloseCookBook();
   } else if (pauseMenu && !PlayerController::blockGlobal && !Shown(pauseMenu)) {

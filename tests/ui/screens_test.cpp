@@ -9,11 +9,14 @@
 #include "game/reaction_controller.h"
 #include "game/settings_table.h"
 #include "platform/app/application.h"
+#include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
 #include "tests/ui/screens_fixture.h"
+#include "ui/controls_screen.h"
 #include "ui/resolution_bar.h"
 #include "ui/settings_bar.h"
 
@@ -150,6 +153,29 @@ TEST_F(ScreensTest, NewGameStoresDayZeroSoTheNextLaunchCanContinue) {
   EXPECT_TRUE(Stored().HasKey("currentDay"));
   Launch();
   EXPECT_TRUE(Shown("/UI/MainMenu/Buttons/Continue"));
+}
+
+// A button under the pointer, or with the pad's focus, is drawn clearly brighter than the
+// others: the tint multiplies its plate, and a warm tint on a dark plate only darkened it.
+TEST_F(ScreensTest, EveryButtonLightsUpUnderThePointer) {
+  Launch("diner");
+  ui->OpenSettings(false);
+  Run(0.1f);
+  world->Find("/UI/Controls")->GetComponent<ControlsScreen>()->Open();  // its rows are made
+  Run(0.1f);
+  const auto brightness = [](Color c) { return (c.r + c.g + c.b) / 3; };
+  int buttons = 0;
+  for (const Button* button : world->Find("/UI")->GetComponentsInChildren<Button>(true)) {
+    const Image* plate = button->Owner().GetComponent<Image>();
+    if (!plate) continue;
+    SCOPED_TRACE(button->Owner().Path());
+    ++buttons;
+    EXPECT_GT(brightness(plate->color * button->highlightedColor),
+              brightness(plate->color * button->normalColor) + 0.08f);
+    EXPECT_LE(brightness(plate->color * button->disabledColor),
+              brightness(plate->color * button->normalColor));
+  }
+  EXPECT_GT(buttons, 20);
 }
 
 TEST_F(ScreensTest, TheLinkButtonsOpenOurTwoPages) {

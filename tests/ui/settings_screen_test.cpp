@@ -215,6 +215,20 @@ TEST_F(SettingsScreenTest, TheControlsScreenSpeaksThePlayersLanguage) {
   world->Frame(kFrame);
   Tap(Key::LeftControl);
   EXPECT_EQ(text("Message"), "Left Ctrl is already used by Crouch");
+  // So do the wait, its cancel and the reset, in one language at a time.
+  const auto says = [&](const std::string& english, const std::string& chinese) {
+    EXPECT_EQ(text("Message"), Localization::instance->English() ? english : chinese);
+  };
+  for (int language = 0; language < 2; ++language) {
+    controls.ChooseAction(6);
+    says("Press the new key (Esc: cancel)", "请按新的键（Esc 取消）");
+    world->Frame(kFrame);
+    Tap(Key::Escape);
+    says("Cancelled", "已取消");
+    controls.ResetToDefaults();
+    says("Defaults restored", "已恢复默认");
+    Localization::instance->ToggleLanguage();
+  }
 }
 
 TEST_F(SettingsScreenTest, TheHoverNameFollowsTheLanguageSwitch) {
