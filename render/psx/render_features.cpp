@@ -40,7 +40,8 @@ void PixelationRenderFeature::Create() {
 bool PixelationRenderFeature::DrawnByTheLook(ScriptableRenderer& renderer) {
   const MergedLook look = MergedLook::Of(world_, *this);
   if (!look) return false;
-  look_->Setup(renderer.CameraColorTarget(), {pass_.get(), look.dithering->GetPass(), look.fog->GetPass()});
+  look_->Setup(renderer.CameraColorTarget(),
+               {pass_.get(), look.dithering->GetPass(), look.fog->GetPass()});
   renderer.EnqueuePass(look_.get());
   return true;
 }

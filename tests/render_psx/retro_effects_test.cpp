@@ -56,10 +56,17 @@ TEST(RetroEffects, TheThreeInTheLooksOrderAreOneDrawElseEachDrawsItsOwn) {
     for (const char* k = c.features; *k; ++k) {
       ScriptableRendererFeature* f = nullptr;
       switch (std::toupper(*k)) {
-        case 'P': f = w.Add<PixelationRenderFeature>(); break;
-        case 'D': f = w.Add<DitheringRenderFeature>(); break;
-        case 'F': f = w.Add<FogRenderFeature>(); break;
-        default: f = w.Add<IdleFeature>();
+        case 'P':
+          f = w.Add<PixelationRenderFeature>();
+          break;
+        case 'D':
+          f = w.Add<DitheringRenderFeature>();
+          break;
+        case 'F':
+          f = w.Add<FogRenderFeature>();
+          break;
+        default:
+          f = w.Add<IdleFeature>();
       }
       f->isActive = std::isupper(*k) != 0;
     }
