@@ -1,5 +1,6 @@
 #include "platform/render/render_module.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <type_traits>
@@ -63,6 +64,34 @@ void RegisterTextLoader(World& world, const char* prefix, const char* folder, co
   });
 }
 
+std::filesystem::path ShaderFile(std::string_view name) {
+  return std::filesystem::path(ContentDir()) / "shaders" / (std::string(name) + ".glsl");
+}
+
+// Puts the text of the shader file NAME.glsl in place of each "//@include NAME" line, so that
+// effects share their functions. One level: an included file's own includes stay comments.
+// False, logged, when an included file is missing.
+bool ExpandIncludes(World& world, std::string_view file, std::string& text) {
+  static constexpr std::string_view kInclude = "//@include ";
+  for (size_t at = text.find(kInclude); at != std::string::npos; at = text.find(kInclude, at)) {
+    if (at > 0 && text[at - 1] != '\n') {
+      at += kInclude.size();
+      continue;
+    }
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string name = text.substr(at + kInclude.size(), end - at - kInclude.size());
+    std::string included;
+    if (!SafeName(name) || !ReadFile(world, ShaderFile(name), included)) {
+      world.log.Error("content/shaders/" + std::string(file) + ".glsl: included '" + name +
+                      "' is not there");
+      return false;
+    }
+    text.replace(at, end - at, included);
+    at += included.size();
+  }
+  return true;
+}
+
 void RegisterShaders(World& world) {
   auto builtins = std::make_shared<std::map<std::string, std::shared_ptr<Shader>, std::less<>>>();
   for (auto& s : detail::BuiltinShaders())
@@ -73,10 +102,7 @@ void RegisterShaders(World& world) {
       return std::shared_ptr<void>(it->second);
     if (!SafeName(name)) return none;
     std::string text;
-    if (!ReadFile(world,
-                  std::filesystem::path(ContentDir()) / "shaders" / (std::string(name) + ".glsl"),
-                  text))
-      return none;
+    if (!ReadFile(world, ShaderFile(name), text) || !ExpandIncludes(world, name, text)) return none;
     auto shader = std::make_shared<Shader>();
     shader->name = std::string(name);
     shader->passes = Shader::ParseSource(text, detail::FullScreenVertex());

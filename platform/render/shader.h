@@ -1,7 +1,8 @@
 // Shaders by name ("Diner/Lit", "PostEffect/Fog"): GLSL ES 3.0 sources per pass. Built-in
 // shaders are registered by the render service; more are read from content/shaders/NAME.glsl,
 // a file whose vertex and fragment stages follow "//@vertex" and "//@fragment" lines (a
-// "//@pass" line starts another pass). A file with a fragment stage only is a full-screen
+// "//@pass" line starts another pass; a "//@include NAME" line takes NAME.glsl's text, one
+// level deep). A file with a fragment stage only is a full-screen
 // effect: its vertex stage passes aPosition through and hands `in vec2 vUv` to it. Headless
 // runs find shaders the same way.
 #pragma once

@@ -6,12 +6,27 @@
 
 namespace diner::PSX {
 
-EffectPass::EffectPass(World& world, RenderPassEvent event, const Names& names) : names_(names) {
+std::shared_ptr<Material> EffectMaterial(World& world, const char* shader) {
+  if (auto found = Shader::Find(world, shader)) return std::make_shared<Material>(std::move(found));
+  world.log.Error("Shader not found.");
+  return nullptr;
+}
+
+void DrawCameraImage(ScriptableRenderContext& context, const char* bufferName,
+                     RenderTargetIdentifier target, const std::shared_ptr<Material>& material) {
+  CommandBufferPool& pool = context.Pool();
+  CommandBuffer* buffer = pool.Get(bufferName);
+  buffer->SetGlobalTexture("_MainTex", target);
+  // Drawn into the camera's other colour target, which then holds the image: the passes
+  // ping-pong between two targets instead of copying into a temporary first.
+  buffer->Blit(target, target, material, 0);
+  context.ExecuteCommandBuffer(*buffer);
+  pool.Release(buffer);
+}
+
+EffectPass::EffectPass(World& world, RenderPassEvent event, const Names& names)
+    : material(EffectMaterial(world, names.shader)), names_(names) {
   renderPassEvent = event;
-  if (auto shader = Shader::Find(world, names.shader))
-    material = std::make_shared<Material>(std::move(shader));
-  else
-    world.log.Error("Shader not found.");
 }
 
 void EffectPass::Execute(ScriptableRenderContext& context, const RenderingData& data) {
@@ -20,25 +35,13 @@ void EffectPass::Execute(ScriptableRenderContext& context, const RenderingData& 
     return;
   }
   if (!data.cameraData.postProcessEnabled || !data.volumeStack) return;
-  if (!FetchComponent(*data.volumeStack)) return;
-  CommandBufferPool& pool = context.Pool();
-  CommandBuffer* buffer = pool.Get(names_.commandBuffer);
-  Record(*buffer);
-  context.ExecuteCommandBuffer(*buffer);
-  pool.Release(buffer);
+  if (!SetValues(*data.volumeStack, *material)) return;
+  DrawCameraImage(context, names_.commandBuffer, cameraTarget, material);
 }
 
 void EffectPass::AskCamera(const RenderingData& data) const {
   if (material && data.cameraData.postProcessEnabled && data.cameraData.camera)
     data.cameraData.camera->depthTextureMode |= kDepthTextureDepth;
-}
-
-void EffectPass::Record(CommandBuffer& buffer) {
-  SetProperties(*material);
-  buffer.SetGlobalTexture("_MainTex", cameraTarget);
-  // Drawn into the camera's other colour target, which then holds the image: the passes
-  // ping-pong between two targets instead of copying into a temporary first.
-  buffer.Blit(cameraTarget, cameraTarget, material, 0);
 }
 
 }  // namespace diner::PSX

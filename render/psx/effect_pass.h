@@ -14,6 +14,14 @@
 
 namespace diner::PSX {
 
+// A material made from the named effect shader; null, logged once ("Shader not found."),
+// when the shader is missing.
+std::shared_ptr<Material> EffectMaterial(World& world, const char* shader);
+// Records and executes, in the pooled buffer `bufferName`, the camera image `target` drawn
+// through `material` into the camera's other colour target, which then holds the image.
+void DrawCameraImage(ScriptableRenderContext& context, const char* bufferName,
+                     RenderTargetIdentifier target, const std::shared_ptr<Material>& material);
+
 class EffectPass : public ScriptableRenderPass {
  public:
   // The effect's names: its shader and the command buffer it records.
@@ -33,6 +41,13 @@ class EffectPass : public ScriptableRenderPass {
   void AskCamera(const RenderingData& data) const;
   // Before the camera renders: what the pass asks of the camera's renderer (nothing here).
   virtual void Prepare(ScriptableRenderer&, const RenderingData&) {}
+  // Sets this frame's blended values of the effect on `target` (the pass's own material or
+  // the one the whole look is drawn through); false when the stack has no such component.
+  bool SetValues(VolumeStack& stack, Material& target) {
+    if (!FetchComponent(stack)) return false;
+    SetProperties(target);
+    return true;
+  }
 
  protected:
   EffectPass(World& world, RenderPassEvent event, const Names& names);
@@ -42,8 +57,6 @@ class EffectPass : public ScriptableRenderPass {
   virtual void SetProperties(Material& target) const = 0;
 
  private:
-  void Record(CommandBuffer& buffer);
-
   Names names_;
 };
 

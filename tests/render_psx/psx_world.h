@@ -17,6 +17,13 @@
 
 namespace diner::PSX {
 
+// A feature that is on and enqueues nothing: between two of the look's it keeps them apart.
+struct IdleFeature : ScriptableRendererFeature {
+  explicit IdleFeature(World&) {}
+  void Create() override {}
+  void AddRenderPasses(ScriptableRenderer&, const RenderingData&) override {}
+};
+
 struct PsxWorld {
   explicit PsxWorld(bool window = false) {
     EngineOptions options;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string_view>
+
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer_feature_list.h"
@@ -31,26 +34,81 @@ size_t Count(const World& world, std::string_view message) {
   return n;
 }
 
-TEST(RetroEffects, EachCameraWithPostProcessingGetsTheThreePassesInFeatureOrder) {
+// The three in the look's order, next to each other among the features that are on, are drawn
+// by one pass; any other arrangement keeps a pass each, in feature order.
+TEST(RetroEffects, TheThreeInTheLooksOrderAreOneDrawElseEachDrawsItsOwn) {
+  const std::string look = "Render Retro Look", pixelation = "Render Pixelation Effects",
+                    dithering = "Render Dithering Effects", fog = "Render Fog Effects";
+  struct Case {
+    const char* features;  // P pixelation, D dithering, F fog, I idle; lower case: off
+    std::vector<std::string> buffers;
+  } cases[] = {
+      {"PDF", {look}},
+      {"PDiF", {look}},
+      {"IPDFI", {look}},
+      {"PdF", {pixelation, fog}},
+      {"FPD", {fog, pixelation, dithering}},
+      {"PDIF", {pixelation, dithering, fog}},
+      {"PFD", {pixelation, fog, dithering}},
+  };
+  for (const Case& c : cases) {
+    PsxWorld w;
+    for (const char* k = c.features; *k; ++k) {
+      ScriptableRendererFeature* f = nullptr;
+      switch (std::toupper(*k)) {
+        case 'P':
+          f = w.Add<PixelationRenderFeature>();
+          break;
+        case 'D':
+          f = w.Add<DitheringRenderFeature>();
+          break;
+        case 'F':
+          f = w.Add<FogRenderFeature>();
+          break;
+        default:
+          f = w.Add<IdleFeature>();
+      }
+      f->isActive = std::isupper(*k) != 0;
+    }
+    w.world.Frame(1.0f / 60);
+    std::vector<std::string> buffers;
+    for (const auto& b : w.pipeline->LastFrame()) {
+      EXPECT_EQ(b.event, 550) << b.buffer;
+      EXPECT_EQ(b.commands, 2u) << "global texture, one draw through the material";
+      buffers.push_back(b.buffer);
+    }
+    EXPECT_EQ(buffers, c.buffers) << c.features;
+    EXPECT_EQ(w.pipeline->Pool().Allocated(), 1u) << "one pooled buffer reused";
+    EXPECT_EQ(bool(w.camera->depthTextureMode & kDepthTextureDepth),
+              std::string_view(c.features).find('F') != std::string_view::npos)
+        << c.features;
+
+    w.camera->postProcessing = false;
+    w.world.Frame(1.0f / 60);
+    EXPECT_TRUE(w.pipeline->LastFrame().empty());
+  }
+}
+
+// The merged look draws the camera image through its own material, which holds each effect's
+// values, into what the camera finally shows.
+TEST(RetroEffects, TheMergedLookDrawsWithEachEffectsValues) {
   PsxWorld w;
-  w.Add<PixelationRenderFeature>();
+  auto* pixelation = w.Add<PixelationRenderFeature>();
   w.Add<DitheringRenderFeature>();
   w.Add<FogRenderFeature>();
+  Dithering* d = w.profile->Add<Dithering>();
+  d->patternIndex.Override(2);
+  Fog* f = w.profile->Add<Fog>();
+  f->fogDensity.Override(50);
   w.world.Frame(1.0f / 60);
-  std::vector<std::string> buffers;
-  for (const auto& b : w.pipeline->LastFrame()) {
-    EXPECT_EQ(b.event, 550) << b.buffer;
-    EXPECT_EQ(b.commands, 2u) << "global texture, one draw through the material";
-    buffers.push_back(b.buffer);
-  }
-  EXPECT_EQ(buffers, (std::vector<std::string>{"Render Pixelation Effects",
-                                               "Render Dithering Effects", "Render Fog Effects"}));
-  EXPECT_TRUE(w.camera->depthTextureMode & kDepthTextureDepth);
-  EXPECT_EQ(w.pipeline->Pool().Allocated(), 1u) << "one pooled buffer reused";
-
-  w.camera->postProcessing = false;
-  w.world.Frame(1.0f / 60);
-  EXPECT_TRUE(w.pipeline->LastFrame().empty());
+  const RetroLookPass* pass = pixelation->LookPass();
+  ASSERT_TRUE(pass && pass->material);
+  const Material& m = *pass->material;
+  EXPECT_EQ(m.ShaderName(), "PostEffect/RetroLook");
+  EXPECT_EQ(m.GetFloat("_WidthPixelation"), 512);
+  EXPECT_EQ(m.GetInt("_PatternIndex"), 2);
+  EXPECT_EQ(m.GetFloat("_FogDensity"), 10) << "held at its range's end, as the fog pass does";
+  EXPECT_EQ(m.GetColor("_FogColor"), Color(1, 1, 1, 1));
 }
 
 // The passes shade the grid's cells, not the screen's pixels: pixelation asks the camera's

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -149,6 +150,52 @@ TEST(RetroWindow, FogDarkensFarGeometryMoreThanNear) {
   EXPECT_GT(Brightness(*clear, fx, fy), 30) << "the far box is visible without fog";
   EXPECT_GT(nearKept, 0.6f);
   EXPECT_LT(farKept, nearKept * 0.5f);
+}
+
+// The look in one draw shows what its three passes show one after another, but for the 8-bit
+// rounding between them: the game's settings over a wall of colours and a far box in fog.
+TEST(RetroWindow, TheMergedLookMatchesItsThreePasses) {
+  REAL_WINDOW_ONLY();
+  auto shoot = [](bool merged) {
+    PsxWorld w(true);
+    BuildDetailWall(w);
+    w.AddBox(Vector3(3, 1, 25), Vector3(6, 6, 6), Color(0.9f, 0.8f, 0.6f));
+    Pixelation* p = w.profile->Add<Pixelation>();
+    p->widthPixelation.Override(512);
+    p->heightPixelation.Override(256);
+    p->colorPrecision.Override(16);
+    Dithering* d = w.profile->Add<Dithering>();
+    d->ditherThreshold.Override(24);
+    d->ditherStrength.Override(0.8f);
+    Fog* f = w.profile->Add<Fog>();
+    f->fogDensity.Override(0.8f);
+    f->fogDistance.Override(16);
+    f->fogNear.Override(2.5f);
+    f->fogFar.Override(40);
+    f->noiseScale.Override(160);
+    f->fogColor.Override(Color(0.07f, 0.06f, 0.1f, 1));
+    w.Add<PixelationRenderFeature>();
+    w.Add<DitheringRenderFeature>();
+    if (!merged) w.Add<IdleFeature>();
+    w.Add<FogRenderFeature>();
+    auto shot = w.Shot(merged ? "look_merged" : "look_passes");
+    EXPECT_EQ(w.pipeline->LastFrame().size(), merged ? 1u : 3u);
+    return shot;
+  };
+  auto merged = shoot(true), passes = shoot(false);
+  ASSERT_TRUE(merged && passes);
+  ASSERT_EQ(merged->pixels.size(), passes->pixels.size());
+  int worst = 0, differing = 0;
+  for (size_t i = 0; i < merged->pixels.size(); ++i) {
+    const int d = std::abs(merged->pixels[i] - passes->pixels[i]);
+    worst = std::max(worst, d);
+    differing += d > 0;
+  }
+  EXPECT_LE(worst, 1) << "of 255, in " << differing << " channels";
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < merged->pixels.size(); i += 4)
+    colours.insert(merged->pixels[i] << 16 | merged->pixels[i + 1] << 8 | merged->pixels[i + 2]);
+  EXPECT_GT(colours.size(), 20u) << "too little in the image to compare";
 }
 
 TEST(RetroWindow, AMissingShaderLogsItsLinesAndLeavesTheImage) {

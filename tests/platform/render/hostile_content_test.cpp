@@ -71,5 +71,27 @@ TEST_F(HostileContentTest, AMissingVolumeProfileIsEmptyAndSaidOnce) {
   EXPECT_EQ(said, 1);
 }
 
+// Effects share functions through "//@include NAME" lines; one that names no file, or a name
+// outside the shaders folder, leaves the shader out with the file named.
+TEST_F(HostileContentTest, AShaderIncludeTakesTheFileOrLeavesTheShaderOut) {
+  auto write = [&](const char* name, const char* text) {
+    std::ofstream(root_ / "shaders" / name) << text;
+  };
+  write("Shared.glsl", "float Half(float x) { return x * 0.5; }\n//@include Shared\n");
+  write("Good.glsl", "//@fragment\n//@include Shared\nvoid main() {}\n");
+  write("Missing.glsl", "//@fragment\n//@include NotThere\nvoid main() {}\n");
+  write("Outside.glsl", "//@fragment\n//@include ../volumes/Retro\nvoid main() {}\n");
+  RenderWorld w;
+  auto good = Shader::Find(w.world, "Good");
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->passes.at(0).fragmentSource,
+            "float Half(float x) { return x * 0.5; }\n//@include Shared\n\nvoid main() {}\n\n")
+      << "one level: the included file's own include stays a comment";
+  EXPECT_EQ(Shader::Find(w.world, "Missing"), nullptr);
+  EXPECT_TRUE(Logged(w, "content/shaders/Missing.glsl: included 'NotThere' is not there"));
+  EXPECT_EQ(Shader::Find(w.world, "Outside"), nullptr);
+  EXPECT_TRUE(Logged(w, "content/shaders/Outside.glsl: included '../volumes/Retro' is not there"));
+}
+
 }  // namespace
 }  // namespace diner

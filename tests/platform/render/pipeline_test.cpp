@@ -159,7 +159,8 @@ TEST(Shaders, FoundByNameAndSplitIntoPasses) {
   RenderWorld r;
   EXPECT_NE(Shader::Find(r.world, "Diner/Lit"), nullptr);
   EXPECT_EQ(Shader::Find(r.world, "PostEffect/DoesNotExist"), nullptr);
-  for (const char* effect : {"PostEffect/Pixelation", "PostEffect/Dithering", "PostEffect/Fog"}) {
+  for (const char* effect : {"PostEffect/Pixelation", "PostEffect/Dithering", "PostEffect/Fog",
+                             "PostEffect/RetroLook"}) {
     auto shader = Shader::Find(r.world, effect);
     ASSERT_NE(shader, nullptr) << effect;
     EXPECT_EQ(shader->passes.size(), 1u) << effect;
