@@ -14,6 +14,8 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_input.h"
 #include "player/player_controller.h"
+#include "ui/key_names.h"
+#include "ui/localization.h"
 #include "ui/setting_apply.h"
 
 namespace diner {
@@ -23,6 +25,7 @@ DINER_REGISTER(Console) {
       .Field("inputField", &Console::inputField)
       .Field("scrollRect", &Console::scrollRect)
       .Field("consoleHolder", &Console::consoleHolder)
+      .Field("titleText", &Console::titleText)
       .Field("textTemplate", &Console::textTemplate)
       .Field("contentObj", &Console::contentObj)
       .Field("suggestionsTextObjects", &Console::suggestionsTextObjects)
@@ -30,6 +33,7 @@ DINER_REGISTER(Console) {
       .State("shown", &Console::IsShown)
       .State("logLineCount", &Console::LogLineCount)
       .State("lastLine", &Console::LastLine)
+      .State("title", &Console::TitleText)
       .State("shownSuggestionCount", &Console::ShownSuggestionCount)
       .State("selectedSuggestionIndex", &Console::SelectedSuggestionIndex)
       .State("selectedSuggestion", &Console::SelectedSuggestionText)
@@ -88,6 +92,8 @@ void Console::Start() {
       if (key == Key::Escape) ToggleConsole();
     });
   }
+  if (Localization* localization = Localization::instance.Get())
+    localization->languageChanged.Subscribe(*this, [this] { ShowTitle(); });
 }
 
 void Console::OnDestroy() {
@@ -98,8 +104,9 @@ void Console::OnDestroy() {
 
 void Console::Update() {
   const Input& input = GetWorld().input;
-  // While the input has the keyboard these keys come through the field's own events.
-  if (input.GetActionDown(InputAction::Console)) ToggleConsole();
+  // While the input has the keyboard these keys come through the field's own events; the
+  // console's key is not one the field passes on, so it is read as the device pressed it.
+  if (input.GetActionDown(InputAction::Console) || (IsShown() && ConsoleKeyDown())) ToggleConsole();
   // A click on the log takes the keyboard from the field: Escape still closes the console.
   if (IsShown() && input.GetKeyDown(Key::Escape)) ToggleConsole();
   if (input.GetKeyDown(Key::Return) && IsShown()) HandleReturn();
@@ -139,6 +146,28 @@ bool Console::IsShown() const {
   return consoleHolder && consoleHolder->ActiveSelf();
 }
 
+bool Console::ConsoleKeyDown() const {
+  const Input& input = GetWorld().input;
+  const KeyBinding bound = input.bindings.Keys(InputAction::Console);
+  return bound.Bound() && input.AnyBindingDown() == bound;
+}
+
+void Console::ShowTitle() {
+  Label* label = titleText.Get();
+  if (!label) return;
+  const Localization* localization = Localization::instance.Get();
+  const std::string key = PlayerKeyName(GetWorld().input.bindings.Keys(InputAction::Console),
+                                        localization && localization->English());
+  std::string title = Localization::Text(kTitle);
+  if (const size_t at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, key);
+  label->SetText(title);
+}
+
+std::string Console::TitleText() const {
+  const Label* label = titleText.Get();
+  return label ? label->text : std::string();
+}
+
 bool Console::HandlesBack() const {
   return IsShown() || closedFrame_ == GetWorld().time.frameCount;
 }
@@ -161,10 +190,12 @@ void Console::ToggleConsole() {
     input.SetCursorVisible(cursorVisibleBefore_);
     input.SetCursorLocked(cursorLockedBefore_);
   }
-  if (shown)
+  if (shown) {
+    ShowTitle();  // the key may have been rebound since
     FocusInput();
-  else if (TextInput* field = inputField.Get())
+  } else if (TextInput* field = inputField.Get()) {
     field->Blur();
+  }
   ClearInput();
 }
 
@@ -191,13 +222,10 @@ void Console::HandleReturn() {
 }
 
 void Console::OnValueChanged() {
-  TextInput* field = inputField.Get();
-  // The backquote that closes the console is typed into the field as well: take it back out.
-  if (field && field->text.find('`') != std::string::npos) {
-    std::string text = field->text;
-    std::erase(text, '`');
-    field->SetTextWithoutNotify(text);
-    if (IsShown()) ToggleConsole();
+  // The console's key may type its character into the field as it goes down: closing takes it
+  // out with the rest of the input, before it is offered suggestions.
+  if (IsShown() && ConsoleKeyDown()) {
+    ToggleConsole();
     return;
   }
   RefreshSuggestions();

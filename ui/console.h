@@ -1,6 +1,8 @@
 // The developer console: a window with a scrolling log that mirrors every line the game
 // writes to the log (colour tags shown as colours), a one-line input, suggestions that follow
-// what is typed, and a few commands. The backquote key and an authored control open it.
+// what is typed, and a few commands. The Console action's key (the backquote unless rebound) and
+// an authored control open it; that key closes it too, also while its field has the keyboard, and
+// the title names it as the player knows it.
 // Value commands change the player's matching values: "walkSpeed 5" sets movementSpeed,
 // "jumpSpeed", "gravity" and "sensitivity" set theirs; "runSpeed" and "crouchSpeed" only
 // answer (the player has no separate run or crouch speed). Every stored setting is a value
@@ -35,11 +37,14 @@ class Console : public Component {
 
   static constexpr size_t kMaxLogLines = 71;  // a line beyond this empties the log first
   static constexpr size_t kMaxHistory = 50;   // submitted commands kept for Up and Down
+  // The title in the table of texts; {0} is the closing key's name.
+  static constexpr const char* kTitle = "控制台 Console  ({0} to close)";
 
   //---- Authored ----------------------------------------------------------------------------------
   Ref<TextInput> inputField;                       // where commands are typed
   Ref<ScrollView> scrollRect;                      // scrolls the log
   Ref<GameObject> consoleHolder;                   // the window, shown and hidden as a whole
+  Ref<Label> titleText;                            // says which key closes the window
   Asset<Template> textTemplate;                    // one log line: an object with a Label
   Ref<GameObject> contentObj;                      // parent of the log lines
   std::vector<Ref<Label>> suggestionsTextObjects;  // the slots; first child: highlight marker
@@ -48,7 +53,7 @@ class Console : public Component {
   void Awake() override;
   // Listens to the log and to the input field.
   void Start() override;
-  // Return, the arrows and the backquote key.
+  // Return, the arrows and the console's key.
   void Update() override;
   void OnDestroy() override;
 
@@ -73,6 +78,8 @@ class Console : public Component {
   std::string InputText() const;
   // The last line of the log; "" when empty.
   std::string LastLine() const;
+  // The window's title as shown.
+  std::string TitleText() const;
   // Runs a command as if typed and submitted (automation).
   void Run(std::string command);
 
@@ -86,6 +93,9 @@ class Console : public Component {
   void AddLogLine(const std::string& line);
   void ClearLog();
   void HandleLogMessage(const LogEntry& entry);
+  // The console's key or button went down this frame, whatever has the keyboard.
+  bool ConsoleKeyDown() const;
+  void ShowTitle();
   void HandleReturn();
   void ArrowKey(int step);
   // step -1: one older command; +1: one newer; past the newest: an empty input.

@@ -191,8 +191,8 @@ diner_window_test(app_inspector_f1_window
 # It starts from no stored night (a night an earlier run stored would make Continue play it),
 # and may take minutes under the sanitizers.
 diner_cli_test(monkey_soak_diner 0
-  "monkey: seed 3, 54000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*night 3 reached.*the ending played to the menu [1-9][0-9]* times.*no invariant failed"
-  --monkey --seconds 900 --seed 3 --scene diner --data-dir ${app_data_dir}/soak-diner)
+  "monkey: seed 3, 72000 frames.*walked [1-9][0-9]* m, [1-9][0-9]* pick-ups, [1-9][0-9]* uses.*night 3 reached.*the ending played to the menu [1-9][0-9]* times.*no invariant failed"
+  --monkey --seconds 1200 --seed 3 --scene diner --data-dir ${app_data_dir}/soak-diner)
 add_test(NAME app_monkey_soak_diner_fresh COMMAND ${CMAKE_COMMAND}
   -DDIR=${app_data_dir}/soak-diner -P ${PROJECT_SOURCE_DIR}/tests/ui/fresh_dir.cmake)
 set_tests_properties(app_monkey_soak_diner_fresh PROPERTIES FIXTURES_SETUP soak_diner_fresh)

@@ -122,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
       return "Day" + std::to_string(info.param.day) + (info.param.gameEnded ? "Ended" : "");
     });
 
+// The lever's handle drops when the power goes and a press pulls it back up, eased between.
+TEST_F(StoryPropsTest, TheFuseBoxLeverDropsAtAPowerCutAndAPressPullsItBackUp) {
+  auto* box = MakeProp<ElectricBox>("FuseBox");
+  GameObject* handle = world.CreateObject("Handle", &box->Owner());
+  box->lever = handle;
+  Frames(1);
+  // Where the handle's knob points, in the box's frame.
+  auto knob = [handle] { return handle->LocalRotation() * Vector3(0, 1, 0); };
+  EXPECT_GT(knob().y, 0.8f) << "the power is on: the handle stands up";
+  box->Trip();
+  Seconds(ElectricBox::kTripTime + 0.05f);
+  EXPECT_LT(knob().y, -0.8f) << "tripped: the handle hangs down";
+  EXPECT_GT(knob().z, 0.4f) << "the handle went into the case";
+  box->Press();
+  Frames(6);
+  EXPECT_GT(knob().y, -0.8f) << "a pull turns it, it does not jump";
+  EXPECT_LT(knob().y, 0.8f);
+  Seconds(ElectricBox::kPullTime);
+  EXPECT_GT(knob().y, 0.8f);
+  EXPECT_GT(knob().z, 0.4f);
+  EXPECT_FLOAT_EQ(box->LeverAngle(), box->onAngle);
+}
+
 TEST_F(StoryPropsTest, TheGiftStartsTheCreditsOnceAfterItsDelay) {
   auto* gift = MakeProp<Gift>("Gift");
   Frames(1);

@@ -1,6 +1,7 @@
 // The developer console of the menu room: commands and their answers, the suggestions and
 // their highlight, the log's limit and mirroring, the drag bounds and the keys that open it.
 #include "ui/console.h"
+#include "game/input_actions.h"
 #include "game/settings_table.h"
 #include "platform/physics/character_controller.h"
 #include "platform/ui/label.h"
@@ -10,6 +11,7 @@
 #include "player/player_controller.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/console_ui_button_helper.h"
+#include "ui/localization.h"
 
 namespace diner::test {
 namespace {
@@ -24,6 +26,14 @@ class ConsoleTest : public ScreensTest {
     world->Frame(kFrame);
   }
   void Type(const std::string& text) { console->inputField->SetText(text); }
+  // A key that goes down with its character typed in the same frame, as a keyboard sends it.
+  void PressTyping(Key key, const char* typed) {
+    world->input.SetKeyState(key, true);
+    world->input.AddTypedText(typed);
+    world->Frame(kFrame);
+    world->input.SetKeyState(key, false);
+    world->Frame(kFrame);
+  }
   Console* console = nullptr;
 };
 
@@ -181,9 +191,9 @@ TEST_F(ConsoleTest, BackquoteAndEscapeCloseItAndBackquoteOpensIt) {
   ASSERT_TRUE(console->IsShown());
   EXPECT_TRUE(console->inputField->IsFocused());
   EXPECT_FALSE(world->input.CursorLocked());
-  // Typed into the focused field, the backquote closes the console and leaves no trace.
-  world->input.AddTypedText("`");
-  world->Frame(kFrame);
+  // Down with its character typed into the focused field, the backquote closes the console and
+  // leaves no trace.
+  PressTyping(Key::BackQuote, "`");
   EXPECT_FALSE(console->IsShown());
   EXPECT_EQ(console->InputText(), "");
   // Opened over the main menu: the cursor stays free to press its buttons.
@@ -200,6 +210,48 @@ TEST_F(ConsoleTest, BackquoteAndEscapeCloseItAndBackquoteOpensIt) {
   Tap(Key::Escape);
   EXPECT_FALSE(console->IsShown());
   EXPECT_FALSE(Shown("/UI/PauseMenu"));  // the field kept Escape from the screens
+}
+
+// The field has the keyboard while the console is open: the console's key still closes it,
+// whichever it is, and the title names it in the player's language.
+TEST_F(ConsoleTest, ItsKeyClosesItWhateverItIsBoundToAndTheTitleNamesIt) {
+  struct KeyCase {
+    Key key;
+    const char* typed;  // what the key types
+    bool english;
+    const char* title;
+  };
+  const KeyCase cases[] = {
+      {Key::BackQuote, "`", true, "Console  (` to close)"},
+      {Key::BackQuote, "`", false, "控制台（按 ` 关闭）"},
+      {Key::F2, "", true, "Console  (F2 to close)"},
+      {Key::F2, "", false, "控制台（按 F2 关闭）"},
+      {Key::K, "k", true, "Console  (K to close)"},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(std::string(KeyName(c.key)) + (c.english ? " in English" : " in Chinese"));
+    console->Run("close");
+    world->input.bindings.SetKeys(InputAction::Console, KeyBinding::OfKey(c.key));
+    Localization::instance->SetEnglish(c.english);
+    Tap(c.key);
+    ASSERT_TRUE(console->IsShown());
+    EXPECT_TRUE(console->inputField->IsFocused());
+    EXPECT_EQ(console->TitleText(), c.title);
+    Type("grav");
+    PressTyping(c.key, c.typed);
+    EXPECT_FALSE(console->IsShown());
+    EXPECT_EQ(console->InputText(), "");
+    Tap(c.key);  // opens again with an empty field
+    EXPECT_TRUE(console->IsShown());
+    EXPECT_EQ(console->InputText(), "");
+  }
+  // Switched while it is open, the title follows the language.
+  Localization::instance->SetEnglish(false);
+  EXPECT_EQ(console->TitleText(), "控制台（按 K 关闭）");
+  // Rebound away from it, the backquote is typed like any other character.
+  PressTyping(Key::BackQuote, "`");
+  EXPECT_TRUE(console->IsShown());
+  EXPECT_EQ(console->InputText(), "`");
 }
 
 TEST_F(ConsoleTest, ASecondConsoleRemovesItself) {

@@ -175,12 +175,19 @@ ModelRecipeResult FuseBox() {
 }
 
 ModelRecipeResult FuseLever() {
-  // The main switch: a red handle on a black pivot block, along Y.
-  MeshData m;
-  RoundedBox(m, {0.05f, 0.06f, 0.03f}, 0.008f, Plain(Rgb(30, 30, 30)), {0, -0.07f, -0.015f}, 1);
-  RoundedBox(m, {0.018f, 0.16f, 0.018f}, 0.006f, Plain(Rgb(180, 180, 185)), {0, 0.0f, 0.0f}, 1);
-  RoundedBox(m, {0.05f, 0.035f, 0.035f}, 0.012f, Plain(Rgb(200, 30, 30)), {0, 0.08f, 0.0f}, 1);
-  return OnePart(std::move(m));
+  // The main switch: a black pivot block and a red-knobbed handle standing up from the pivot at
+  // the origin, a part of its own so the fuse box can turn it.
+  ModelRecipeResult model;
+  MeshData base;
+  RoundedBox(base, {0.05f, 0.07f, 0.03f}, 0.008f, Plain(Rgb(30, 30, 30)), {0, 0, -0.015f}, 1);
+  FixWinding(base);
+  model.nodes.push_back({"Base", -1, Vector3(), Quaternion::Identity(), std::move(base)});
+  MeshData handle;
+  RoundedBox(handle, {0.018f, 0.13f, 0.018f}, 0.006f, Plain(Rgb(180, 180, 185)), {0, 0.065f, 0}, 1);
+  RoundedBox(handle, {0.05f, 0.035f, 0.035f}, 0.012f, Plain(Rgb(200, 30, 30)), {0, 0.13f, 0}, 1);
+  FixWinding(handle);
+  model.nodes.push_back({"Handle", -1, Vector3(), Quaternion::Identity(), std::move(handle)});
+  return model;
 }
 
 ModelRecipeResult Gift() {
